@@ -1,0 +1,20 @@
+# Warnings for all of our own targets; errors in CI (TREMLA_WERROR).
+add_library(tremla_warnings INTERFACE)
+target_compile_options(tremla_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(TREMLA_WERROR)
+  target_compile_options(tremla_warnings INTERFACE -Werror)
+endif()
+
+if(TREMLA_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${_san})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# tremla_library(NAME SOURCES... [LIBS ...]) makes one static library per subsystem.
+function(tremla_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE tremla_warnings)
+endfunction()

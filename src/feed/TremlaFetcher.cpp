@@ -1,0 +1,144 @@
+#include "feed/TremlaFetcher.h"
+
+#include "platform/BundleInfo.h"
+#include "platform/NotificationCenter.h"
+#include "preferences/SettingsKeys.h"
+
+#include <QNetworkAccessManager>
+
+namespace {
+const QString errorTitleKey = QStringLiteral("errorTitle");
+const QString errorMsgKey = QStringLiteral("errorMsg");
+} // namespace
+
+const QStringList& TremlaFetcher::periodNames()
+{
+    static const QStringList names{QStringLiteral("hour"), QStringLiteral("day"),
+                                   QStringLiteral("week"), QStringLiteral("month")};
+    return names;
+}
+
+const QStringList& TremlaFetcher::magnitudeComponents()
+{
+    static const QStringList components{QStringLiteral("all"), QStringLiteral("1.0"),
+                                        QStringLiteral("2.5"), QStringLiteral("4.5")};
+    return components;
+}
+
+QString TremlaFetcher::defaultBaseUrl()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TREMLA_FEED_BASE_URL");
+    return fromEnvironment.isEmpty() ? platform::defaultFeedBaseUrl() : fromEnvironment;
+}
+
+TremlaFetcher::TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
+                             QNetworkAccessManager& network, QObject* parent)
+    : QObject(parent), m_network(network), m_baseUrl(defaultBaseUrl())
+{
+    setTimePeriodIndexAndMinMagnitude(timePeriodIndex, minMagnitude);
+}
+
+TremlaFetcher::TremlaFetcher(qint64 timePeriodIndex, QNetworkAccessManager& network,
+                             QObject* parent)
+    : TremlaFetcher(timePeriodIndex, QVariant::fromValue(0.0f), network, parent)
+{
+}
+
+TremlaFetcher::~TremlaFetcher() = default;
+
+void TremlaFetcher::setTimePeriodIndexAndMinMagnitude(qint64 timePeriodIndex,
+                                                      const QVariant& minMagnitude)
+{
+    m_timePeriodIndex = timePeriodIndex;
+    m_minMagnitude = minMagnitude;
+}
+
+void TremlaFetcher::setBaseUrl(const QString& baseUrl)
+{
+    m_baseUrl = baseUrl;
+    while (m_baseUrl.endsWith(QLatin1Char('/'))) {
+        m_baseUrl.chop(1);
+    }
+}
+
+QString TremlaFetcher::buildURL() const
+{
+    // A missing or non-numeric value reads as 0; NaN fails every comparison and gives "all".
+    bool ok = false;
+    float m = m_minMagnitude.toFloat(&ok);
+    if (!ok) {
+        m = 0.0f;
+    }
+    int component = 0;
+    if (m >= 4.5f) {
+        component = 3;
+    } else if (m >= 2.5f) {
+        component = 2;
+    } else if (m >= 1.0f) {
+        component = 1;
+    }
+    // The settings keep the index within 0 to 3; anything else falls back to the past day
+    // rather than reading outside the list.
+    const qint64 index =
+        (m_timePeriodIndex >= 0 && m_timePeriodIndex < periodNames().size()) ? m_timePeriodIndex : 1;
+    return QStringLiteral("%1/%2_%3.geojson")
+        .arg(m_baseUrl, magnitudeComponents().at(component), periodNames().at(index));
+}
+
+void TremlaFetcher::fetchData()
+{
+    if (m_reloadInProgress) {
+        return;
+    }
+    m_reloadInProgress = true;
+    const QUrl url(buildURL());
+    m_connection = platform::UrlConnection::start(m_network, url, *this, m_timeout);
+    m_shakeData = QByteArray("");
+    m_lastHttpStatus = 0;
+    if (!m_connection) {
+        m_reloadInProgress = false;
+        platform::NotificationCenter::defaultCenter().postQueued(
+            notifications::ZKVfetchError, this,
+            {{errorTitleKey, QStringLiteral("connection failed")}});
+    }
+}
+
+void TremlaFetcher::connectionDidReceiveResponse(int httpStatus)
+{
+    m_lastHttpStatus = httpStatus;
+    m_shakeData.truncate(0);
+}
+
+void TremlaFetcher::connectionDidReceiveData(const QByteArray& data)
+{
+    m_shakeData.append(data);
+}
+
+void TremlaFetcher::connectionDidFailWithError(const platform::UrlError& error)
+{
+    endConnection();
+    m_reloadInProgress = false;
+    m_shakeData.truncate(0);
+    QVariantMap userInfo{{errorTitleKey, error.localizedDescription}};
+    if (!error.failingUrl.isEmpty()) {
+        userInfo.insert(errorMsgKey, error.failingUrl);
+    }
+    platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchError, this,
+                                                             userInfo);
+}
+
+void TremlaFetcher::connectionDidFinishLoading()
+{
+    endConnection();
+    m_reloadInProgress = false;
+    platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchFinished,
+                                                             this);
+}
+
+void TremlaFetcher::endConnection()
+{
+    // We are inside the connection's own callback: let it unwind before it is destroyed.
+    if (m_connection) {
+        m_connection.release()->deleteLater();
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/UrlConnection.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+
+// Downloads one document of the USGS GeoJSON summary feed at a time and announces the end of
+// each download with ZKVfetchFinished or ZKVfetchError, queued to the event loop.
+class TremlaFetcher final : public QObject, private platform::UrlConnectionDelegate
+{
+    Q_OBJECT
+public:
+    static const QStringList& periodNames();
+    static const QStringList& magnitudeComponents();
+
+    // The feed directory: TREMLA_FEED_BASE_URL from the environment if set, else the build's.
+    static QString defaultBaseUrl();
+
+    TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
+                  QNetworkAccessManager& network, QObject* parent = nullptr);
+    TremlaFetcher(qint64 timePeriodIndex, QNetworkAccessManager& network,
+                  QObject* parent = nullptr);
+    ~TremlaFetcher() override;
+
+    void setTimePeriodIndexAndMinMagnitude(qint64 timePeriodIndex, const QVariant& minMagnitude);
+    qint64 timePeriodIndex() const { return m_timePeriodIndex; }
+    void setTimePeriodIndex(qint64 index) { m_timePeriodIndex = index; }
+    QVariant minMagnitude() const { return m_minMagnitude; }
+    void setMinMagnitude(const QVariant& minMagnitude) { m_minMagnitude = minMagnitude; }
+
+    QString baseUrl() const { return m_baseUrl; }
+    void setBaseUrl(const QString& baseUrl);
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+
+    QString buildURL() const;
+    void fetchData();
+
+    bool reloadInProgress() const { return m_reloadInProgress; }
+    // The bytes of the current download: a null array before the first download. Every
+    // download starts a new buffer, so a copy taken earlier keeps its bytes.
+    QByteArray shakeData() const { return m_shakeData; }
+    // The HTTP status of the last response (0 for a file address or before any response).
+    int lastHttpStatus() const { return m_lastHttpStatus; }
+
+private:
+    void connectionDidReceiveResponse(int httpStatus) override;
+    void connectionDidReceiveData(const QByteArray& data) override;
+    void connectionDidFailWithError(const platform::UrlError& error) override;
+    void connectionDidFinishLoading() override;
+    void endConnection();
+
+    bool m_reloadInProgress = false;
+    QByteArray m_shakeData;
+    qint64 m_timePeriodIndex = 0;
+    QVariant m_minMagnitude;
+
+    QNetworkAccessManager& m_network;
+    QString m_baseUrl;
+    std::chrono::milliseconds m_timeout = platform::UrlConnection::defaultTimeout;
+    std::unique_ptr<platform::UrlConnection> m_connection;
+    int m_lastHttpStatus = 0;
+};

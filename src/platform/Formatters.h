@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Date.h"
+
+#include <QString>
+
+#include <memory>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class DecimalFormat;
+class DateFormat;
+U_NAMESPACE_END
+
+namespace platform {
+
+// The locale that number and date texts follow: the user's, unless set (tests set "en_US").
+QString formattingLocale();
+void setFormattingLocale(const QString& localeName);
+
+// A number format from a UTS #35 pattern such as "#,##0.## km".
+class NumberFormatter final
+{
+public:
+    explicit NumberFormatter(const QString& pattern, const QString& locale = formattingLocale());
+    ~NumberFormatter();
+    NumberFormatter(NumberFormatter&&) noexcept;
+    NumberFormatter& operator=(NumberFormatter&&) noexcept;
+
+    void setMinimumFractionDigits(int digits);
+    void setMaximumFractionDigits(int digits);
+    QString format(double value) const;
+
+private:
+    std::unique_ptr<icu::DecimalFormat> m_format;
+};
+
+enum class DateStyle { None, Short, Medium, Long, Full };
+
+// Date and time texts, by styles or by a UTS #35 pattern, in UTC unless another zone is set.
+class DateFormatter final
+{
+public:
+    DateFormatter(DateStyle dateStyle, DateStyle timeStyle,
+                  const QString& locale = formattingLocale());
+    explicit DateFormatter(const QString& pattern, const QString& locale = formattingLocale());
+    ~DateFormatter();
+    DateFormatter(DateFormatter&&) noexcept;
+    DateFormatter& operator=(DateFormatter&&) noexcept;
+
+    void setTimeZoneUtc();
+    // A zone that is a fixed number of minutes east of UTC (negative: west).
+    void setTimeZoneOffsetMinutes(int minutes);
+    QString format(const Date& date) const;
+
+private:
+    std::unique_ptr<icu::DateFormat> m_format;
+};
+
+} // namespace platform

@@ -1,0 +1,136 @@
+#include "UrlConnection.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace platform {
+
+std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manager,
+                                                    const QUrl& url,
+                                                    UrlConnectionDelegate& delegate,
+                                                    std::chrono::milliseconds timeout)
+{
+    const QString scheme = url.scheme().toLower();
+    const bool network = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    const bool local = scheme == QLatin1String("file") || scheme == QLatin1String("qrc");
+    if (!url.isValid() || !(network || local) || (network && url.host().isEmpty())) {
+        return nullptr;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // Redirects are followed, but never from https down to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+
+    QNetworkReply* reply = manager.get(request);
+    return std::unique_ptr<UrlConnection>(new UrlConnection(reply, url, delegate));
+}
+
+UrlConnection::UrlConnection(QNetworkReply* reply, const QUrl& url,
+                             UrlConnectionDelegate& delegate)
+    : m_reply(reply), m_url(url), m_delegate(delegate)
+{
+    connect(reply, &QNetworkReply::metaDataChanged, this, &UrlConnection::onMetaData);
+    connect(reply, &QNetworkReply::readyRead, this, &UrlConnection::onReadyRead);
+    connect(reply, &QNetworkReply::finished, this, &UrlConnection::onFinished);
+}
+
+UrlConnection::~UrlConnection()
+{
+    cancel();
+}
+
+void UrlConnection::cancel()
+{
+    m_done = true;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+}
+
+void UrlConnection::onMetaData()
+{
+    if (m_done || !m_reply) {
+        return;
+    }
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // A redirect that is being followed is no response of ours.
+    if (m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid() &&
+        status.toInt() >= 300 && status.toInt() < 400) {
+        return;
+    }
+    m_httpStatus = status.toInt();
+    m_responseSeen = true;
+    m_bodyBytes = 0;
+    m_delegate.connectionDidReceiveResponse(m_httpStatus);
+}
+
+void UrlConnection::onReadyRead()
+{
+    if (m_done || !m_reply) {
+        return;
+    }
+    if (!m_responseSeen) {
+        onMetaData();
+    }
+    const QByteArray chunk = m_reply->readAll();
+    if (chunk.isEmpty()) {
+        return;
+    }
+    m_bodyBytes += chunk.size();
+    if (m_bodyBytes > maximumBodySize) {
+        const QString address = m_url.toString();
+        cancel();
+        m_delegate.connectionDidFailWithError(
+            {QCoreApplication::translate("UrlConnection",
+                                         "The feed is too large (more than %1 MiB)")
+                 .arg(maximumBodySize / (1024 * 1024)),
+             address});
+        return;
+    }
+    m_delegate.connectionDidReceiveData(chunk);
+}
+
+void UrlConnection::onFinished()
+{
+    if (m_done || !m_reply) {
+        return;
+    }
+    QNetworkReply* reply = m_reply;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Qt reports 4xx and 5xx answers as errors above the transport range; those came with a
+    // whole response and are not failures of the connection.
+    const bool httpErrorStatus = status >= 400 && reply->error() > QNetworkReply::UnknownProxyError;
+    if (reply->error() == QNetworkReply::NoError || httpErrorStatus) {
+        // An HTTP error status is no failure: its body is the document.
+        if (!m_responseSeen) {
+            onMetaData();
+        }
+        onReadyRead();
+        if (m_done) {
+            return;
+        }
+        m_done = true;
+        m_reply = nullptr;
+        reply->deleteLater();
+        m_delegate.connectionDidFinishLoading();
+        return;
+    }
+    UrlError error{reply->errorString(), reply->url().isEmpty() ? m_url.toString()
+                                                                 : reply->url().toString()};
+    m_done = true;
+    m_reply = nullptr;
+    reply->deleteLater();
+    m_delegate.connectionDidFailWithError(error);
+}
+
+} // namespace platform

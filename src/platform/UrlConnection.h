@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace platform {
+
+struct UrlError
+{
+    QString localizedDescription;
+    QString failingUrl; // empty when not known
+};
+
+// Receives one connection's events on the main thread: responseReceived for every response
+// (a redirect gives one per hop), dataReceived for each chunk in order, then exactly one of
+// finished (whatever the HTTP status) or failed.
+class UrlConnectionDelegate
+{
+public:
+    virtual ~UrlConnectionDelegate() = default;
+    virtual void connectionDidReceiveResponse(int httpStatus) = 0;
+    virtual void connectionDidReceiveData(const QByteArray& data) = 0;
+    virtual void connectionDidFailWithError(const UrlError& error) = 0;
+    virtual void connectionDidFinishLoading() = 0;
+};
+
+// One GET that uses no cached data, with a transfer time-out, over a network access manager
+// that the caller owns. TLS certificates are always verified.
+class UrlConnection final : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds defaultTimeout{60000};
+    // Upper bound on a body; a larger one fails the connection rather than filling memory.
+    static constexpr qint64 maximumBodySize = 64LL * 1024 * 1024;
+
+    // Starts the request at once. Returns null when no connection can be made for the address
+    // (not a valid http, https, file or qrc URL).
+    static std::unique_ptr<UrlConnection> start(QNetworkAccessManager& manager, const QUrl& url,
+                                                UrlConnectionDelegate& delegate,
+                                                std::chrono::milliseconds timeout = defaultTimeout);
+    ~UrlConnection() override;
+
+    QUrl url() const { return m_url; }
+    int httpStatus() const { return m_httpStatus; }
+    // Stops the transfer; no further callbacks arrive.
+    void cancel();
+
+private:
+    UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectionDelegate& delegate);
+    void onMetaData();
+    void onReadyRead();
+    void onFinished();
+
+    QPointer<QNetworkReply> m_reply;
+    QUrl m_url;
+    UrlConnectionDelegate& m_delegate;
+    int m_httpStatus = 0;
+    qint64 m_bodyBytes = 0;
+    bool m_responseSeen = false;
+    bool m_done = false;
+};
+
+} // namespace platform

@@ -1,0 +1,219 @@
+#include "UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace platform {
+namespace {
+
+std::unique_ptr<UserDefaults>& standardSlot()
+{
+    static std::unique_ptr<UserDefaults> slot;
+    return slot;
+}
+
+// Settings files are text a user can edit: every reading below is checked and yields
+// nothing when the text is not of the requested kind.
+std::optional<qint64> readInteger(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        bool ok = false;
+        const qint64 n = v.toLongLong(&ok);
+        return ok ? std::optional<qint64>(n) : std::nullopt;
+    }
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        const QString text = v.toString().trimmed();
+        bool ok = false;
+        const qint64 n = text.toLongLong(&ok);
+        if (ok) {
+            return n;
+        }
+        const double d = text.toDouble(&ok);
+        // A fractional value is cut toward zero; beyond the 64-bit range it is no integer.
+        if (!ok || !std::isfinite(d) || d >= 9.2233720368547758e18 || d < -9.2233720368547758e18) {
+            return std::nullopt;
+        }
+        return static_cast<qint64>(d);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> readBool(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Bool) {
+        return v.toBool();
+    }
+    const QString text = v.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("yes")) {
+        return true;
+    }
+    if (text == QLatin1String("false") || text == QLatin1String("no")) {
+        return false;
+    }
+    if (const auto n = readInteger(v)) {
+        return *n != 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> readFloat(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Float:
+        return v.toFloat();
+    case QMetaType::Double:
+        return static_cast<float>(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? 1.0f : 0.0f;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return static_cast<float>(v.toLongLong());
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? std::optional<float>(static_cast<float>(d)) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+template <typename T, typename Reader>
+T typedRead(const UserDefaults& defaults, const QSettings& settings, const QString& key,
+            Reader reader)
+{
+    if (settings.contains(key)) {
+        if (const auto stored = reader(settings.value(key))) {
+            return *stored;
+        }
+    }
+    const QVariant registered = defaults.registeredDefaults().value(key);
+    if (registered.isValid()) {
+        if (const auto value = reader(registered)) {
+            return *value;
+        }
+    }
+    return T{};
+}
+
+} // namespace
+
+UserDefaults& UserDefaults::standard()
+{
+    auto& slot = standardSlot();
+    if (!slot) {
+        slot = std::make_unique<UserDefaults>();
+    }
+    return *slot;
+}
+
+void UserDefaults::setStandardFile(const QString& filePath)
+{
+    standardSlot() = std::make_unique<UserDefaults>(filePath);
+}
+
+UserDefaults::UserDefaults(const QString& filePath)
+    : m_settings(filePath.isEmpty()
+                     ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                   QCoreApplication::organizationName(),
+                                                   QCoreApplication::applicationName())
+                     : std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+{
+}
+
+UserDefaults::~UserDefaults()
+{
+    m_settings->sync();
+}
+
+void UserDefaults::registerDefaults(const QVariantMap& defaults)
+{
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        m_defaults.insert(it.key(), it.value());
+    }
+}
+
+qint64 UserDefaults::integerForKey(const QString& key) const
+{
+    return typedRead<qint64>(*this, *m_settings, key, readInteger);
+}
+
+bool UserDefaults::boolForKey(const QString& key) const
+{
+    return typedRead<bool>(*this, *m_settings, key, readBool);
+}
+
+float UserDefaults::floatForKey(const QString& key) const
+{
+    return typedRead<float>(*this, *m_settings, key, readFloat);
+}
+
+QVariant UserDefaults::valueForKey(const QString& key) const
+{
+    if (m_settings->contains(key)) {
+        return m_settings->value(key);
+    }
+    return m_defaults.value(key);
+}
+
+bool UserDefaults::hasStoredValue(const QString& key) const
+{
+    return m_settings->contains(key);
+}
+
+void UserDefaults::setInteger(qint64 value, const QString& key)
+{
+    m_settings->setValue(key, value);
+}
+
+void UserDefaults::setBool(bool value, const QString& key)
+{
+    m_settings->setValue(key, value);
+}
+
+void UserDefaults::setFloat(float value, const QString& key)
+{
+    // Nine significant digits bring every 32-bit float back exactly.
+    m_settings->setValue(key, QString::number(static_cast<double>(value), 'g', 9));
+}
+
+void UserDefaults::setValue(const QVariant& value, const QString& key)
+{
+    m_settings->setValue(key, value);
+}
+
+void UserDefaults::removeObjectForKey(const QString& key)
+{
+    m_settings->remove(key);
+}
+
+bool UserDefaults::synchronize()
+{
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
+QString UserDefaults::fileName() const
+{
+    return m_settings->fileName();
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+
+class QSettings;
+
+namespace platform {
+
+// Persistent user settings with registered defaults. Registered values live in memory only
+// and answer reads of keys the user has not set. Stored values that cannot be read as the
+// requested kind fall back to the registered default, never to garbage.
+class UserDefaults final
+{
+public:
+    // The process-wide store, in the user's configuration directory.
+    static UserDefaults& standard();
+    // Points the process-wide store at another file (tests use a temporary directory).
+    static void setStandardFile(const QString& filePath);
+
+    explicit UserDefaults(const QString& filePath = {});
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
+
+    void registerDefaults(const QVariantMap& defaults);
+    QVariantMap registeredDefaults() const { return m_defaults; }
+
+    qint64 integerForKey(const QString& key) const;
+    bool boolForKey(const QString& key) const;
+    float floatForKey(const QString& key) const;
+    // The stored value, else the registered one, else an invalid QVariant.
+    QVariant valueForKey(const QString& key) const;
+    bool hasStoredValue(const QString& key) const;
+
+    void setInteger(qint64 value, const QString& key);
+    void setBool(bool value, const QString& key);
+    void setFloat(float value, const QString& key);
+    void setValue(const QVariant& value, const QString& key);
+    void removeObjectForKey(const QString& key);
+
+    // Writes pending changes out; false when the file could not be written or read.
+    bool synchronize();
+    QString fileName() const;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_defaults;
+};
+
+} // namespace platform

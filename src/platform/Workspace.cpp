@@ -1,0 +1,33 @@
+#include "Workspace.h"
+
+#include <QDesktopServices>
+
+namespace platform {
+namespace {
+std::unique_ptr<Workspace>& sharedSlot()
+{
+    static std::unique_ptr<Workspace> slot;
+    return slot;
+}
+} // namespace
+
+Workspace& Workspace::shared()
+{
+    auto& slot = sharedSlot();
+    if (!slot) {
+        slot = std::make_unique<DesktopWorkspace>();
+    }
+    return *slot;
+}
+
+void Workspace::setShared(std::unique_ptr<Workspace> workspace)
+{
+    sharedSlot() = std::move(workspace);
+}
+
+bool DesktopWorkspace::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace platform

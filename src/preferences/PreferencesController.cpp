@@ -1,0 +1,5 @@
+#include "preferences/PreferencesController.h"
+
+PreferencesController::PreferencesController(QObject* parent) : QObject(parent) {}
+
+PreferencesController::~PreferencesController() = default;

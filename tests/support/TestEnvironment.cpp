@@ -1,0 +1,38 @@
+#include "TestEnvironment.h"
+
+#include "platform/Formatters.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace testsupport {
+
+QString useTemporarySettings()
+{
+    static QTemporaryDir dir;
+    static int counter = 0;
+    const QString file = dir.filePath(QStringLiteral("settings-%1.conf").arg(++counter));
+    platform::UserDefaults::setStandardFile(file);
+    platform::setFormattingLocale(QStringLiteral("en_US"));
+    return file;
+}
+
+QString fixturesDir()
+{
+    const QByteArray fromEnv = qgetenv("TREMLA_FIXTURES");
+    return fromEnv.isEmpty() ? QStringLiteral(TREMLA_FIXTURES_DIR) : QString::fromLocal8Bit(fromEnv);
+}
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QDir(fixturesDir()).filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("missing fixture %s", qPrintable(file.fileName()));
+    }
+    return file.readAll();
+}
+
+} // namespace testsupport

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace testsupport {
+
+// Points the process-wide user defaults at a fresh file in a temporary folder (never the
+// user's own configuration) and fixes the formatting locale to English (United States).
+// Returns the settings file's path.
+QString useTemporarySettings();
+
+// The folder of the feed documents used as fixtures, and one of them read whole.
+QString fixturesDir();
+QByteArray fixture(const QString& name);
+
+} // namespace testsupport
