@@ -1,5 +1,7 @@
 #include "Alerts.h"
 
+#include "NotificationCenter.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -32,7 +34,12 @@ void Alerts::run(const Alert& alert)
     ++openAlerts;
     struct Closer
     {
-        ~Closer() { --openAlerts; }
+        ~Closer()
+        {
+            if (--openAlerts == 0) {
+                NotificationCenter::defaultCenter().releaseDeferred();
+            }
+        }
     } closer;
     show(alert);
 }

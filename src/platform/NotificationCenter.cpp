@@ -1,5 +1,7 @@
 #include "NotificationCenter.h"
 
+#include "Alerts.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -65,14 +67,29 @@ void NotificationCenter::post(const QString& name, QObject* object, const QVaria
 void NotificationCenter::postQueued(const QString& name, QObject* object,
                                     const QVariantMap& userInfo)
 {
-    QPointer<QObject> sender(object);
+    Pending pending{name, object, userInfo};
     QMetaObject::invokeMethod(
-        this,
-        [this, name, sender, userInfo] {
-            // A poster that died meanwhile is reported as no object rather than a dangling one.
-            deliver(Notification{name, sender.data(), userInfo});
-        },
-        Qt::QueuedConnection);
+        this, [this, pending] { deliverQueued(pending); }, Qt::QueuedConnection);
+}
+
+void NotificationCenter::deliverQueued(const Pending& pending)
+{
+    if (Alerts::isAlertOpen()) {
+        m_deferred.push_back(pending);
+        return;
+    }
+    // A poster that died meanwhile is reported as no object rather than a dangling one.
+    deliver(Notification{pending.name, pending.object.data(), pending.userInfo});
+}
+
+void NotificationCenter::releaseDeferred()
+{
+    std::vector<Pending> waiting;
+    waiting.swap(m_deferred);
+    for (const Pending& pending : waiting) {
+        QMetaObject::invokeMethod(
+            this, [this, pending] { deliverQueued(pending); }, Qt::QueuedConnection);
+    }
 }
 
 void NotificationCenter::deliver(const Notification& notification)

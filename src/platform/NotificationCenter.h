@@ -37,9 +37,13 @@ public:
 
     // Synchronous: every observer has run when this returns.
     void post(const QString& name, QObject* object = nullptr, const QVariantMap& userInfo = {});
-    // Delivered in a later turn of the event loop, to whoever observes the name then.
+    // Delivered in a later turn of the event loop, to whoever observes the name then. While
+    // a modal alert is open the delivery waits until the alert has been dismissed, so no
+    // handler is entered from inside another one's alert.
     void postQueued(const QString& name, QObject* object = nullptr,
                     const QVariantMap& userInfo = {});
+    // Called when the last open alert closes: queues what waited for it.
+    void releaseDeferred();
 
 private:
     struct Registration
@@ -50,11 +54,20 @@ private:
         Handler handler;
     };
 
+    struct Pending
+    {
+        QString name;
+        QPointer<QObject> object;
+        QVariantMap userInfo;
+    };
+
     void deliver(const Notification& notification);
+    void deliverQueued(const Pending& pending);
     void forget(QObject* observer);
     bool isRegistered(quint64 id) const;
 
     std::vector<Registration> m_registrations;
+    std::vector<Pending> m_deferred;
     quint64 m_nextId = 1;
 };
 

@@ -1,0 +1,94 @@
+// The list at month size: one search keystroke, a sort by each column, one distance cell.
+#include "app/EarthquakeList.h"
+#include "app/EarthquakeTableModel.h"
+#include "feed/FeedParser.h"
+#include "platform/Formatters.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 20,000 records from a real week document, repeated with fresh ids as needed.
+const RecordList& records()
+{
+    static const RecordList list = [] {
+        QFile file(QStringLiteral(TREMLA_BENCH_DATA "/tgomez__Quakes__all_week.geojson"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::abort();
+        }
+        const ParseResult parsed = parseFeed(file.readAll(), false, 0.0f, platform::Location(37.7749, -122.4194));
+        RecordList out;
+        for (int copy = 0; out.size() < 20000; ++copy) {
+            for (const RecordPtr& r : parsed.records) {
+                if (out.size() == 20000) {
+                    break;
+                }
+                auto c = std::make_shared<TremlaDetails>(*r);
+                c->setEventID(r->eventID() + QString::number(copy));
+                out.push_back(std::move(c));
+            }
+        }
+        return out;
+    }();
+    return list;
+}
+
+// Filter, model update and count line: what one keystroke in the search field costs.
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    auto all = std::make_shared<RecordList>(records());
+    EarthquakeTableModel model;
+    const QStringList texts{"C", "Ca", "Cal", "Cali", "Calif", "Califo"};
+    int i = 0;
+    for (auto _ : state) {
+        auto shown = std::make_shared<RecordList>(filterRecords(*all, texts[i++ % texts.size()]));
+        model.setRecords(shown);
+        QString line = countLineText(static_cast<qint64>(shown->size()));
+        benchmark::DoNotOptimize(line);
+    }
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_SortByColumn(benchmark::State& state)
+{
+    const QString key = EarthquakeTableModel::columnIdentifiers().at(static_cast<int>(state.range(0)));
+    state.SetLabel(key.toStdString());
+    RecordList list = records();
+    bool ascending = true;
+    for (auto _ : state) {
+        sortRecords(list, sortDescriptorsAfterClick(defaultSortDescriptors(), key, ascending));
+        ascending = !ascending;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SortByColumn)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_DistanceCell(benchmark::State& state)
+{
+    auto all = std::make_shared<RecordList>(records());
+    EarthquakeTableModel model;
+    model.setRecords(all);
+    const int column = static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("distanceFromHere"));
+    int row = 0;
+    for (auto _ : state) {
+        QVariant v = model.data(model.index(row, column));
+        benchmark::DoNotOptimize(v);
+        row = (row + 1) % 20000;
+    }
+}
+BENCHMARK(BM_DistanceCell)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    platform::setFormattingLocale(QStringLiteral("en_US"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "app/Application.h"
+
+#include "app/CommandLine.h"
+#include "app/DemoFeed.h"
+#include "app/TremlaAppDelegate.h"
+#include "feed/TremlaFetcher.h"
+#include "platform/BundleInfo.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+
+#include <cstdio>
+
+namespace {
+void setApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tremla"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tremla"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tremla.org"));
+    QCoreApplication::setApplicationVersion(platform::bundleShortVersionString());
+}
+} // namespace
+
+int runTremla(int argc, char** argv)
+{
+    setApplicationIdentity();
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tremla"));
+    // The desktop's location service and the window manager name us by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tremla.Tremla"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tremla.Tremla"),
+                                                    QIcon(QStringLiteral(":/icons/tremla.png"))));
+
+    const CommandLineOptions options = parseCommandLine(QCoreApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "tremla: %s\n\n%s", qPrintable(options.error),
+                     qPrintable(options.output));
+        return 64;
+    }
+    if (options.helpShown) {
+        std::fputs(qPrintable(options.output), stdout);
+        return 0;
+    }
+
+    TremlaAppDelegate::initialize();
+    QNetworkAccessManager network;
+    std::unique_ptr<DemoFeed> demo;
+    QString feedBaseUrl = options.feedBaseUrl;
+    if (options.demo) {
+        demo = std::make_unique<DemoFeed>();
+        if (!demo->isValid()) {
+            std::fprintf(stderr, "tremla: the demo feed could not be prepared\n");
+            return 1;
+        }
+        feedBaseUrl = demo->baseUrl();
+    }
+
+    TremlaAppDelegate delegate(network);
+    if (!feedBaseUrl.isEmpty()) {
+        delegate.setFeedBaseUrl(feedBaseUrl);
+    }
+    delegate.window()->show();
+    delegate.applicationDidFinishLaunching();
+    return QApplication::exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "feed/TremlaDetails.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+using RecordPtr = std::shared_ptr<TremlaDetails>;
+using RecordList = std::vector<RecordPtr>;
+// Shared so that the shown list can be the very same list as the full one.
+using SharedRecordList = std::shared_ptr<RecordList>;
+
+// One sort criterion: a record property name and a direction.
+struct SortDescriptor
+{
+    QString key;
+    bool ascending = true;
+
+    friend bool operator==(const SortDescriptor&, const SortDescriptor&) = default;
+};
+using SortDescriptors = QList<SortDescriptor>;
+
+// Newest first.
+SortDescriptors defaultSortDescriptors();
+// The descriptors after a click on a column: that column's key first in the given direction,
+// the others kept behind it as tie-breakers.
+SortDescriptors sortDescriptorsAfterClick(const SortDescriptors& current, const QString& key,
+                                          bool ascending);
+
+// Sorts in place by the descriptors: the first decides, each later one only among records
+// that all earlier ones find equal. Compares raw values: numbers as numbers, dates as dates,
+// text with the user's collation. Absent values come first in ascending order.
+void sortRecords(RecordList& records, const SortDescriptors& descriptors);
+
+// The records whose place contains the text, ignoring case and diacritics, in their order.
+// A record without a place matches no text.
+RecordList filterRecords(const RecordList& records, const QString& searchText);
+
+// The distance cell: empty for the unknown distance, else kilometres with two fraction
+// digits, e.g. "1,234.57 km".
+QString distanceCellText(float metres);

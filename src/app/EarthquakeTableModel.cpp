@@ -1,0 +1,145 @@
+#include "app/EarthquakeTableModel.h"
+
+#include "platform/Formatters.h"
+
+namespace {
+struct Column
+{
+    QString identifier;
+    const char* title;
+};
+
+const std::vector<Column>& columns()
+{
+    static const std::vector<Column> list{
+        {QStringLiteral("time"), QT_TRANSLATE_NOOP("EarthquakeTableModel", "Time (UTC)")},
+        {QStringLiteral("magnitude"), QT_TRANSLATE_NOOP("EarthquakeTableModel", "Magnitude")},
+        {QStringLiteral("placeDescription"), QT_TRANSLATE_NOOP("EarthquakeTableModel", "Place")},
+        {QStringLiteral("distanceFromHere"), QT_TRANSLATE_NOOP("EarthquakeTableModel", "Distance")},
+        {QStringLiteral("depth"), QT_TRANSLATE_NOOP("EarthquakeTableModel", "Depth")},
+    };
+    return list;
+}
+} // namespace
+
+EarthquakeTableModel::EarthquakeTableModel(QObject* parent)
+    : QAbstractTableModel(parent), m_records(std::make_shared<RecordList>()),
+      m_timeFormatter(std::make_unique<platform::DateFormatter>(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+      m_depthFormatter(std::make_unique<platform::NumberFormatter>(QStringLiteral("#,##0.0 km")))
+{
+}
+
+EarthquakeTableModel::~EarthquakeTableModel() = default;
+
+const QStringList& EarthquakeTableModel::columnIdentifiers()
+{
+    static const QStringList ids = [] {
+        QStringList list;
+        for (const Column& c : columns()) {
+            list.append(c.identifier);
+        }
+        return list;
+    }();
+    return ids;
+}
+
+QString EarthquakeTableModel::identifierOfColumn(int column) const
+{
+    return columnIdentifiers().value(column);
+}
+
+void EarthquakeTableModel::setRecords(SharedRecordList records)
+{
+    beginResetModel();
+    m_records = records ? std::move(records) : std::make_shared<RecordList>();
+    endResetModel();
+}
+
+RecordPtr EarthquakeTableModel::recordAt(int row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= m_records->size()) {
+        return nullptr;
+    }
+    return (*m_records)[static_cast<size_t>(row)];
+}
+
+void EarthquakeTableModel::reloadData()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void EarthquakeTableModel::setSortHandler(std::function<void(const QString&, bool)> handler)
+{
+    m_sortHandler = std::move(handler);
+}
+
+int EarthquakeTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_records->size());
+}
+
+int EarthquakeTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns().size());
+}
+
+QString EarthquakeTableModel::cellText(const TremlaDetails& record, const QString& identifier) const
+{
+    if (identifier == QLatin1String("distanceFromHere")) {
+        return distanceCellText(record.distanceFromHere());
+    }
+    if (identifier == QLatin1String("time")) {
+        return record.time() ? m_timeFormatter->format(*record.time()) : QString();
+    }
+    if (identifier == QLatin1String("magnitude")) {
+        return QString::asprintf("%.1f", static_cast<double>(record.magnitude()));
+    }
+    if (identifier == QLatin1String("depth")) {
+        return m_depthFormatter->format(static_cast<double>(record.depth()));
+    }
+    if (identifier == QLatin1String("placeDescription")) {
+        return record.placeDescription().value_or(QString());
+    }
+    return record.valueForKey(identifier).toString();
+}
+
+QVariant EarthquakeTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        return {};
+    }
+    const RecordPtr record = recordAt(index.row());
+    const QString identifier = identifierOfColumn(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(*record, identifier);
+    case RawValueRole:
+        return record->valueForKey(identifier);
+    case Qt::TextAlignmentRole:
+        if (identifier != QLatin1String("placeDescription")) {
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant EarthquakeTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return tr(columns()[static_cast<size_t>(section)].title);
+    }
+    return {};
+}
+
+void EarthquakeTableModel::sort(int column, Qt::SortOrder order)
+{
+    if (m_sortHandler && column >= 0 && column < columnCount()) {
+        m_sortHandler(identifierOfColumn(column), order == Qt::AscendingOrder);
+    }
+}

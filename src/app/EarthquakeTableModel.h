@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/EarthquakeList.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class NumberFormatter;
+class DateFormatter;
+} // namespace platform
+
+// The table's rows are the shown list, row i is element i. Each column's identifier is a
+// record property name; the display text is made from the raw value, which RawValueRole
+// gives unchanged.
+class EarthquakeTableModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int RawValueRole = Qt::UserRole + 1;
+
+    explicit EarthquakeTableModel(QObject* parent = nullptr);
+    ~EarthquakeTableModel() override;
+
+    // The column identifiers in order.
+    static const QStringList& columnIdentifiers();
+    QString identifierOfColumn(int column) const;
+
+    // The list shown; the model never owns a copy, so a change of the list shows at reload.
+    void setRecords(SharedRecordList records);
+    RecordPtr recordAt(int row) const;
+    // Asks the views again for every row and cell (rows may have come or gone).
+    void reloadData();
+
+    // Called when a header is clicked: the owner sorts and reloads.
+    void setSortHandler(std::function<void(const QString& key, bool ascending)> handler);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    // The text of one cell, as the table shows it.
+    QString cellText(const TremlaDetails& record, const QString& identifier) const;
+
+private:
+    SharedRecordList m_records;
+    std::function<void(const QString&, bool)> m_sortHandler;
+    std::unique_ptr<platform::DateFormatter> m_timeFormatter;
+    std::unique_ptr<platform::NumberFormatter> m_depthFormatter;
+};

@@ -1,0 +1,449 @@
+#include "app/TremlaAppDelegate.h"
+
+#include "app/EarthquakeTableModel.h"
+#include "feed/FeedParser.h"
+#include "feed/TremlaFetcher.h"
+#include "platform/Alerts.h"
+#include "platform/Clock.h"
+#include "preferences/PreferencesController.h"
+
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+
+using platform::NotificationCenter;
+
+namespace {
+constexpr int tickMilliseconds = 60 * 1000;
+
+double periodFromMinutes(qint64 minutes)
+{
+    // Minutes times 60 as integers, then as a 64-bit float; saturate rather than overflow.
+    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 60;
+    const qint64 bounded = std::clamp(minutes, -limit, limit);
+    return static_cast<double>(bounded * 60);
+}
+} // namespace
+
+void TremlaAppDelegate::initialize()
+{
+    static const bool registered = [] {
+        PreferencesController::registerDefaults();
+        return true;
+    }();
+    (void)registered;
+}
+
+TremlaAppDelegate::TremlaAppDelegate(QNetworkAccessManager& network, QObject* parent)
+    : QObject(parent), m_network(network), m_earthquakes(std::make_shared<RecordList>()),
+      m_filteredEarthquakes(m_earthquakes)
+{
+    initialize();
+    setUpWindow();
+}
+
+TremlaAppDelegate::~TremlaAppDelegate()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void TremlaAppDelegate::setUpWindow()
+{
+    m_window = std::make_unique<QMainWindow>();
+    m_ui = std::make_unique<Ui::MainWindow>();
+    m_ui->setupUi(m_window.get());
+
+    m_searchField = new QLineEdit(m_window.get());
+    m_searchField->setObjectName(QStringLiteral("searchField"));
+    m_searchField->setPlaceholderText(tr("Search places"));
+    m_searchField->setClearButtonEnabled(true);
+    m_searchField->setMaximumWidth(280);
+    auto* spacer = new QWidget(m_window.get());
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_ui->mainToolBar->addWidget(spacer);
+    m_ui->mainToolBar->addWidget(m_searchField);
+
+    const QStyle* style = m_window->style();
+    m_ui->actionReload->setIcon(
+        QIcon::fromTheme(QStringLiteral("view-refresh"), style->standardIcon(QStyle::SP_BrowserReload)));
+    m_ui->actionAutoReload->setIcon(QIcon::fromTheme(
+        QStringLiteral("media-playlist-repeat"), style->standardIcon(QStyle::SP_MediaPlay)));
+    m_ui->actionMap->setIcon(QIcon::fromTheme(QStringLiteral("mark-location"),
+                                              style->standardIcon(QStyle::SP_DirHomeIcon)));
+
+    m_model = new EarthquakeTableModel(this);
+    m_model->setRecords(m_filteredEarthquakes);
+    m_model->setSortHandler([this](const QString& key, bool ascending) { sortBy(key, ascending); });
+    QTableView* table = m_ui->tableView;
+    table->setModel(m_model);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->resizeSection(0, 160);
+    header->resizeSection(1, 90);
+    header->resizeSection(3, 110);
+    header->resizeSection(4, 90);
+    header->setSortIndicator(0, Qt::DescendingOrder);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    m_ui->progressIndicatorMain->setVisible(false);
+
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { tableViewSelectionDidChange(); });
+    connect(m_searchField, &QLineEdit::textChanged, this, [this] { updateFilter(); });
+    connect(m_ui->actionReload, &QAction::triggered, this, &TremlaAppDelegate::reload);
+    connect(m_ui->actionAutoReload, &QAction::triggered, this, &TremlaAppDelegate::toggleAutoReload);
+    connect(m_ui->actionCloseWindow, &QAction::triggered, this, &TremlaAppDelegate::closeWindow);
+    connect(m_ui->actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+    connect(m_ui->actionFind, &QAction::triggered, this, [this] {
+        m_window->activateWindow();
+        m_searchField->setFocus(Qt::ShortcutFocusReason);
+        m_searchField->selectAll();
+    });
+    connect(this, &TremlaAppDelegate::elapsedTimeChanged, this, &TremlaAppDelegate::showElapsedTime);
+
+    // Windows that come with their own controllers stay disabled until those exist.
+    for (QAction* action : {m_ui->actionMap, m_ui->actionShowDetails, m_ui->actionPreferences,
+                            m_ui->actionAbout, m_ui->actionSendFeedback, m_ui->actionStorePage,
+                            m_ui->actionExport}) {
+        action->setEnabled(false);
+    }
+}
+
+QMainWindow* TremlaAppDelegate::window() const
+{
+    return m_window.get();
+}
+
+QTableView* TremlaAppDelegate::tableView() const
+{
+    return m_ui->tableView;
+}
+
+QProgressBar* TremlaAppDelegate::progressIndicatorMain() const
+{
+    return m_ui->progressIndicatorMain;
+}
+
+QAction* TremlaAppDelegate::autoReloadButton() const
+{
+    return m_ui->actionAutoReload;
+}
+
+QLabel* TremlaAppDelegate::numberOfEarthquakesLabel() const
+{
+    return m_ui->numberOfEarthquakesLabel;
+}
+
+QLabel* TremlaAppDelegate::elapsedTimeLabel() const
+{
+    return m_ui->elapsedTimeLabel;
+}
+
+void TremlaAppDelegate::applicationDidFinishLaunching()
+{
+    m_fetcher = std::make_unique<TremlaFetcher>(PreferencesController::preferenceHistoricalData(),
+                                                m_network);
+    if (!m_feedBaseUrl.isEmpty()) {
+        m_fetcher->setBaseUrl(m_feedBaseUrl);
+    }
+    m_periodInSeconds = periodFromMinutes(PreferencesController::preferenceReloadMinutes());
+    if (PreferencesController::preferenceAutoReload()) {
+        stopGo();
+    }
+    if (PreferencesController::preferenceMagnitudeFilter()) {
+        m_fetcher->setMinMagnitude(
+            QVariant::fromValue(PreferencesController::preferenceMagnitudeFilterValue()));
+    }
+
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, notifications::ZKVfetchFinished,
+                       [this](const platform::Notification& n) { fetchComplete(n); });
+    center.addObserver(this, notifications::ZKVfetchError,
+                       [this](const platform::Notification& n) { fetchFailed(n); });
+    center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
+                       [this](const platform::Notification& n) { handlePreferenceChange(n); });
+
+    m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
+    m_ui->numberOfEarthquakesLabel->setText(QString());
+    m_ui->progressIndicatorMain->setVisible(true);
+    m_fetcher->fetchData();
+}
+
+void TremlaAppDelegate::closeWindow()
+{
+    if (QWidget* key = QApplication::activeWindow()) {
+        key->close();
+    }
+}
+
+void TremlaAppDelegate::reload()
+{
+    doReload();
+}
+
+void TremlaAppDelegate::toggleAutoReload()
+{
+    const bool on = !PreferencesController::preferenceAutoReload();
+    PreferencesController::setPreferenceAutoReload(on);
+    NotificationCenter::defaultCenter().post(notifications::ZKVPreferenceChangedNotification, this,
+                                             {{keys::ZKVprefAutoReload, on}});
+}
+
+void TremlaAppDelegate::setAutoReloadButton(bool on)
+{
+    m_ui->actionAutoReload->setChecked(on);
+    m_ui->actionAutoReload->setToolTip(on ? QStringLiteral("Disable automatic reload")
+                                          : QStringLiteral("Enable automatic reload"));
+}
+
+void TremlaAppDelegate::stopGo()
+{
+    resetElapsedTime();
+    if (PreferencesController::preferenceAutoReload()) {
+        if (!m_timer) {
+            m_timer = std::make_unique<QTimer>();
+            m_timer->setInterval(tickMilliseconds);
+            connect(m_timer.get(), &QTimer::timeout, this, &TremlaAppDelegate::updateTime);
+            m_timer->start();
+        }
+        m_periodInSeconds = periodFromMinutes(PreferencesController::preferenceReloadMinutes());
+        setAutoReloadButton(true);
+    } else {
+        setAutoReloadButton(false);
+        m_timer.reset();
+    }
+}
+
+void TremlaAppDelegate::updateTime()
+{
+    // A modal alert runs its own event loop; the reload cycle waits until it is dismissed.
+    if (platform::Alerts::isAlertOpen()) {
+        return;
+    }
+    updateElapsedTime();
+    if (m_elapsedTime >= m_periodInSeconds) {
+        resetElapsedTime();
+        doReload();
+    }
+}
+
+void TremlaAppDelegate::resetElapsedTime()
+{
+    m_startTime = platform::Clock::timeIntervalSinceReferenceDate();
+    updateElapsedTime();
+}
+
+void TremlaAppDelegate::updateElapsedTime()
+{
+    m_elapsedTime = platform::Clock::timeIntervalSinceReferenceDate() - m_startTime;
+    emit elapsedTimeChanged(m_elapsedTime);
+}
+
+void TremlaAppDelegate::showElapsedTime()
+{
+    // Counting starts with the first reset; before that there is nothing honest to show.
+    if (m_startTime == 0.0) {
+        m_ui->elapsedTimeLabel->clear();
+        return;
+    }
+    const qint64 minutes = static_cast<qint64>(std::max(0.0, m_elapsedTime) / 60.0);
+    m_ui->elapsedTimeLabel->setText(minutes < 1 ? tr("Updated less than a minute ago")
+                                                : tr("Updated %1 min ago").arg(minutes));
+}
+
+void TremlaAppDelegate::doReload()
+{
+    updateElapsedTime();
+    m_ui->progressIndicatorMain->setVisible(true);
+    if (m_fetcher) {
+        m_fetcher->fetchData();
+    }
+}
+
+void TremlaAppDelegate::fetchComplete(const platform::Notification&)
+{
+    m_ui->progressIndicatorMain->setVisible(false);
+    m_earthquakes->clear();
+    m_shakeData = m_fetcher->shakeData();
+    QString error;
+    const qint32 result = parseDataWithError(m_shakeData, &error);
+    if (result != 0) {
+        m_earthquakes->clear();
+        const int status = m_fetcher->lastHttpStatus();
+        // The body of an HTTP error is handed to the parser like any document; when it is
+        // no JSON the user should still learn what the server said.
+        if (status != 0 && (status < 200 || status > 299)) {
+            error = tr("%1 (the server answered with HTTP status %2)").arg(error).arg(status);
+        }
+        platform::Alerts::shared().run({QStringLiteral("Error parsing data"), error,
+                                        platform::AlertStyle::Warning});
+    }
+    sortRecords(*m_earthquakes, m_sortDescriptors);
+    updateFilter();
+    reloadTable();
+    selectionHandOver();
+}
+
+void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
+{
+    m_ui->progressIndicatorMain->setVisible(false);
+    m_earthquakes->clear();
+    m_filteredEarthquakes = m_earthquakes;
+    {
+        // Clearing the field is no user edit: the list is already what it must be.
+        const QSignalBlocker blocker(m_searchField);
+        m_searchField->clear();
+    }
+    reloadTable();
+    const QString title = notification.userInfo.value(QStringLiteral("errorTitle")).toString();
+    const QString message = notification.userInfo.value(QStringLiteral("errorMsg")).toString();
+    platform::Alerts::shared().run({title, QStringLiteral("Download error: %1").arg(message),
+                                    platform::AlertStyle::Warning});
+}
+
+void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& notification)
+{
+    const QVariantMap& info = notification.userInfo;
+    if (info.contains(keys::ZKVprefAlternateTableRows)) {
+        m_ui->tableView->setAlternatingRowColors(info.value(keys::ZKVprefAlternateTableRows).toBool());
+    }
+    if (info.contains(keys::ZKVprefReloadMinutes)) {
+        m_periodInSeconds = periodFromMinutes(info.value(keys::ZKVprefReloadMinutes).toLongLong());
+        resetElapsedTime();
+    }
+    if (info.contains(keys::ZKVprefAutoReload)) {
+        setAutoReloadButton(info.value(keys::ZKVprefAutoReload).toBool());
+        stopGo();
+    }
+    bool reloadDue = false;
+    if (info.contains(keys::ZKVprefHistoricalData) && m_fetcher) {
+        m_fetcher->setTimePeriodIndex(info.value(keys::ZKVprefHistoricalData).toLongLong());
+        reloadDue = true;
+    }
+    if (info.contains(keys::ZKVprefMagnitudeFiter) &&
+        info.value(keys::ZKVprefMagnitudeFiter).toBool() != PreferencesController::preferenceMagnitudeFilter()) {
+        reloadDue = true;
+    }
+    if (info.contains(keys::ZKVprefMagnitudeValue) && m_fetcher) {
+        if (PreferencesController::preferenceMagnitudeFilter()) {
+            m_fetcher->setMinMagnitude(info.value(keys::ZKVprefMagnitudeValue));
+        } else {
+            m_fetcher->setMinMagnitude(QVariant::fromValue(0.0));
+        }
+        reloadDue = true;
+    }
+    if (reloadDue || info.contains(keys::ZKVprefMagnitudeWarningValue)) {
+        doReload();
+    }
+    selectionHandOver();
+}
+
+qint32 TremlaAppDelegate::parseDataWithError(const QByteArray& data, QString* error)
+{
+    ParseResult parsed = parseFeed(data, PreferencesController::preferenceMagnitudeFilter(),
+                                   PreferencesController::preferenceMagnitudeFilterValue(),
+                                   std::nullopt);
+    if (parsed.result != 0) {
+        if (error) {
+            *error = parsed.errorDescription;
+        }
+        return parsed.result;
+    }
+    m_earthquakes->insert(m_earthquakes->end(), std::make_move_iterator(parsed.records.begin()),
+                          std::make_move_iterator(parsed.records.end()));
+    setCountLine(static_cast<qsizetype>(m_earthquakes->size()));
+    return 0;
+}
+
+void TremlaAppDelegate::setCountLine(qsizetype count)
+{
+    m_ui->numberOfEarthquakesLabel->setText(countLineText(count));
+}
+
+void TremlaAppDelegate::updateFilter()
+{
+    const QString text = m_searchField->text();
+    if (text.isEmpty()) {
+        m_filteredEarthquakes = m_earthquakes;
+    } else {
+        m_filteredEarthquakes = std::make_shared<RecordList>(filterRecords(*m_earthquakes, text));
+    }
+    reloadTable();
+    setCountLine(static_cast<qsizetype>(m_filteredEarthquakes->size()));
+    selectionHandOver();
+}
+
+int TremlaAppDelegate::numberOfRowsInTableView() const
+{
+    return static_cast<int>(m_filteredEarthquakes->size());
+}
+
+QVariant TremlaAppDelegate::tableViewObjectValueForTableColumnRow(const QString& identifier,
+                                                                  int row) const
+{
+    if (m_filteredEarthquakes->empty() || row < 0 ||
+        static_cast<size_t>(row) >= m_filteredEarthquakes->size()) {
+        return QString();
+    }
+    const RecordPtr& record = (*m_filteredEarthquakes)[static_cast<size_t>(row)];
+    if (identifier == QLatin1String("distanceFromHere")) {
+        return distanceCellText(record->distanceFromHere());
+    }
+    return record->valueForKey(identifier);
+}
+
+void TremlaAppDelegate::sortBy(const QString& key, bool ascending)
+{
+    m_sortDescriptors = sortDescriptorsAfterClick(m_sortDescriptors, key, ascending);
+    tableViewSortDescriptorsDidChange();
+}
+
+void TremlaAppDelegate::tableViewSortDescriptorsDidChange()
+{
+    sortRecords(*m_filteredEarthquakes, m_sortDescriptors);
+    reloadTable();
+    selectionHandOver();
+}
+
+void TremlaAppDelegate::tableViewSelectionDidChange()
+{
+    selectionHandOver();
+}
+
+void TremlaAppDelegate::reloadTable()
+{
+    // The selection stays on its row index, as long as that row still exists.
+    const int row = selectedRow();
+    m_model->setRecords(m_filteredEarthquakes);
+    if (row >= 0 && row < m_model->rowCount()) {
+        const QSignalBlocker blocker(m_ui->tableView->selectionModel());
+        m_ui->tableView->selectRow(row);
+    }
+    m_ui->tableView->viewport()->update();
+}
+
+int TremlaAppDelegate::selectedRow() const
+{
+    const QModelIndexList rows = m_ui->tableView->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+RecordPtr TremlaAppDelegate::selectedRecord() const
+{
+    const int row = selectedRow();
+    if (row < 0 || static_cast<size_t>(row) >= m_filteredEarthquakes->size()) {
+        return nullptr;
+    }
+    return (*m_filteredEarthquakes)[static_cast<size_t>(row)];
+}
+
+void TremlaAppDelegate::selectionHandOver()
+{
+    // The detail window's controller is made when that window is first opened; until then
+    // nothing is handed over and nothing is posted.
+}

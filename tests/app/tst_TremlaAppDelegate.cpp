@@ -1,0 +1,392 @@
+#include "app/EarthquakeTableModel.h"
+#include "app/TremlaAppDelegate.h"
+#include "feed/FeedParser.h"
+#include "feed/TremlaFetcher.h"
+#include "platform/Clock.h"
+#include "preferences/PreferencesController.h"
+
+#include "RecordingPlatform.h"
+#include "TestEnvironment.h"
+#include "TestHttpServer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QTimer>
+#include <QtTest>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+
+namespace {
+const QString fixtureName = QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
+
+// Counts deliveries of a notification, after the controller (observing first) has handled it.
+struct Deliveries final : QObject
+{
+    explicit Deliveries(const QString& name)
+    {
+        platform::NotificationCenter::defaultCenter().addObserver(
+            this, name, [this](const platform::Notification&) { ++count; });
+    }
+    int count = 0;
+};
+} // namespace
+
+class TestTremlaAppDelegate final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestHttpServer> m_server;
+    QMap<QString, HttpResponse> m_routes;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<TremlaAppDelegate> m_app;
+    testsupport::RecordingAlerts* m_alerts = nullptr;
+    std::unique_ptr<Deliveries> m_finished;
+    std::unique_ptr<Deliveries> m_failed;
+    double m_now = 100000.0;
+
+    QByteArray document() const { return testsupport::fixture(fixtureName); }
+
+    // Launches with the given settings already stored; returns once the first download ended.
+    void launch()
+    {
+        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+        m_app->setFeedBaseUrl(m_server->url().toString());
+        m_finished = std::make_unique<Deliveries>(notifications::ZKVfetchFinished);
+        m_failed = std::make_unique<Deliveries>(notifications::ZKVfetchError);
+        m_app->applicationDidFinishLaunching();
+        waitForDownloads(1);
+    }
+
+    void waitForDownloads(int total)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count + m_failed->count, total, 10000);
+    }
+    int downloads() const { return m_finished->count + m_failed->count; }
+
+    qsizetype expectedCount(const QByteArray& bytes, bool filterOn, float value) const
+    {
+        return static_cast<qsizetype>(parseFeed(bytes, filterOn, value, std::nullopt).records.size());
+    }
+
+private slots:
+    void init()
+    {
+        testsupport::useTemporarySettings();
+        TremlaAppDelegate::initialize();
+        PreferencesController::registerDefaults();
+        m_alerts = &testsupport::RecordingAlerts::install();
+        m_routes.clear();
+        m_server = std::make_unique<testsupport::TestHttpServer>([this](const HttpRequest& r) {
+            return m_routes.value(r.path, HttpResponse{404, "<html>missing</html>", {}, {}});
+        });
+        QVERIFY(m_server->listen());
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_now = 100000.0;
+        platform::Clock::setSource([this] { return m_now; });
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_finished.reset();
+        m_failed.reset();
+        m_network.reset();
+        m_server.reset();
+        platform::Clock::setSource({});
+    }
+
+    void launchDownloadsTheChosenFeedAndListsItNewestFirst()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(m_server->requests().first().path, QStringLiteral("/2.5_day.geojson"));
+        QCOMPARE(m_alerts->alerts.size(), 0);
+
+        const qsizetype n = expectedCount(document(), true, 2.5f);
+        QVERIFY(n > 1);
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
+        QCOMPARE(m_app->filteredEarthquakes(), m_app->earthquakes());
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), QStringLiteral("%1 earthquakes found").arg(n));
+        QCOMPARE(m_app->tableModel()->rowCount(), n);
+        const RecordList& list = *m_app->earthquakes();
+        for (size_t i = 1; i < list.size(); ++i) {
+            QVERIFY(*list[i - 1]->time() >= *list[i]->time());
+        }
+        QVERIFY(m_app->timer());
+        QCOMPARE(m_app->autoReloadButton()->toolTip(), QStringLiteral("Disable automatic reload"));
+    }
+
+    void failedDownloadClearsListAndSearchAndKeepsCountLine_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("connection refused") << true;
+        QTest::newRow("address that cannot be used") << false;
+    }
+    void failedDownloadClearsListAndSearchAndKeepsCountLine()
+    {
+        QFETCH(bool, refused);
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        m_app->searchField()->setText(QStringLiteral("a"));
+        const QString countLine = m_app->numberOfEarthquakesLabel()->text();
+        QVERIFY(m_app->filteredEarthquakes() != m_app->earthquakes());
+
+        const QString base = refused ? testsupport::refusedUrl().toString() : QStringLiteral("ftp://nowhere");
+        m_app->fetcher()->setBaseUrl(base);
+        m_app->reload();
+        waitForDownloads(2);
+
+        QCOMPARE(m_alerts->alerts.size(), 1);
+        const platform::Alert alert = m_alerts->alerts.first();
+        if (refused) {
+            QVERIFY(!alert.message.isEmpty());
+            QCOMPARE(alert.detail, QStringLiteral("Download error: %1/2.5_day.geojson").arg(base));
+        } else {
+            QCOMPARE(alert.message, QStringLiteral("connection failed"));
+            QCOMPARE(alert.detail, QStringLiteral("Download error: "));
+        }
+        QVERIFY(m_app->earthquakes()->empty());
+        QCOMPARE(m_app->filteredEarthquakes(), m_app->earthquakes());
+        QCOMPARE(m_app->searchField()->text(), QString());
+        QCOMPARE(m_app->tableModel()->rowCount(), 0);
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLine);
+
+        // The next reload works again.
+        m_app->fetcher()->setBaseUrl(m_server->url().toString());
+        m_app->reload();
+        waitForDownloads(3);
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), expectedCount(document(), true, 2.5f));
+    }
+
+    void documentThatIsNotJsonShowsParseError_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("detailMentions");
+        QTest::newRow("not JSON") << 200 << QByteArray("{\"features\": [") << QString();
+        QTest::newRow("HTTP 500 page") << 500 << QByteArray("<html>oops</html>") << QStringLiteral("HTTP status 500");
+    }
+    void documentThatIsNotJsonShowsParseError()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, detailMentions);
+        HttpResponse response = HttpResponse::ok(body);
+        response.status = status;
+        m_routes["/2.5_day.geojson"] = response;
+        launch();
+        QCOMPARE(m_alerts->alerts.size(), 1);
+        QCOMPARE(m_alerts->alerts.first().message, QStringLiteral("Error parsing data"));
+        QVERIFY(!m_alerts->alerts.first().detail.isEmpty());
+        if (!detailMentions.isEmpty()) {
+            QVERIFY2(m_alerts->alerts.first().detail.contains(detailMentions),
+                     qPrintable(m_alerts->alerts.first().detail));
+        }
+        QVERIFY(m_app->earthquakes()->empty());
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), QStringLiteral("0 earthquakes found"));
+    }
+
+    void ticksReloadOnceThePeriodHasPassed_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<QList<int>>("reloadingTicks");
+        QTest::newRow("30 minutes: at the 30th and 60th tick") << qint64(30) << QList<int>{30, 60};
+        QTest::newRow("0 minutes: every tick") << qint64(0) << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("1 minute: every tick") << qint64(1) << QList<int>{1, 2, 3, 4, 5};
+    }
+    void ticksReloadOnceThePeriodHasPassed()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(QList<int>, reloadingTicks);
+        PreferencesController::setPreferenceReloadMinutes(minutes);
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        const double t0 = m_now;
+        launch();
+        QCOMPARE(m_app->periodInSeconds(), double(minutes * 60));
+        QList<int> seen;
+        const int lastTick = reloadingTicks.last();
+        for (int tick = 1; tick <= lastTick; ++tick) {
+            m_now = t0 + 60.0 * tick;
+            const int before = downloads();
+            m_app->updateTime();
+            if (m_app->fetcher()->reloadInProgress()) {
+                seen << tick;
+                waitForDownloads(before + 1);
+            }
+        }
+        QCOMPARE(seen, reloadingTicks);
+    }
+
+    void manualReloadDoesNotMoveTheNextAutomaticOne()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        const double t0 = m_now;
+        launch();
+        QList<int> automatic;
+        for (int tick = 1; tick <= 30; ++tick) {
+            m_now = t0 + 60.0 * tick;
+            if (tick == 10) {
+                m_app->reload();
+                QVERIFY(m_app->fetcher()->reloadInProgress());
+                waitForDownloads(downloads() + 1);
+            }
+            const int before = downloads();
+            m_app->updateTime();
+            if (m_app->fetcher()->reloadInProgress()) {
+                automatic << tick;
+                waitForDownloads(before + 1);
+            }
+        }
+        QCOMPARE(automatic, QList<int>{30});
+    }
+
+    void togglingAutomaticReloadStopsAndRestartsTheTimer()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        QVERIFY(m_app->timer());
+        m_app->toggleAutoReload();
+        QVERIFY(!PreferencesController::preferenceAutoReload());
+        QVERIFY(!m_app->timer());
+        QVERIFY(!m_app->autoReloadButton()->isChecked());
+        QCOMPARE(m_app->autoReloadButton()->toolTip(), QStringLiteral("Enable automatic reload"));
+
+        m_now += 500.0;
+        m_app->toggleAutoReload();
+        QVERIFY(m_app->timer());
+        QVERIFY(m_app->timer()->isActive());
+        QCOMPARE(m_app->timer()->interval(), 60000);
+        QVERIFY(m_app->autoReloadButton()->isChecked());
+        QCOMPARE(m_app->autoReloadButton()->toolTip(), QStringLiteral("Disable automatic reload"));
+        QCOMPARE(m_app->startTime(), m_now);
+        QCOMPARE(m_app->elapsedTime(), 0.0);
+    }
+
+    void launchWithAutomaticReloadOffMakesNoTimer()
+    {
+        PreferencesController::setPreferenceAutoReload(false);
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        QVERIFY(!m_app->timer());
+    }
+
+    void settingsChangesReloadOnlyWhenTheyShould()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        m_routes["/all_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        auto& center = platform::NotificationCenter::defaultCenter();
+
+        center.post(notifications::ZKVPreferenceChangedNotification, this,
+                    {{keys::ZKVprefDistanceWarning, qint64(10)}});
+        QVERIFY(!m_app->fetcher()->reloadInProgress());
+
+        center.post(notifications::ZKVPreferenceChangedNotification, this,
+                    {{keys::ZKVprefReloadMinutes, qint64(5)}});
+        QVERIFY(!m_app->fetcher()->reloadInProgress());
+        QCOMPARE(m_app->periodInSeconds(), 300.0);
+
+        center.post(notifications::ZKVPreferenceChangedNotification, this,
+                    {{keys::ZKVprefMagnitudeWarningValue, 6.0f}});
+        QVERIFY(m_app->fetcher()->reloadInProgress());
+        waitForDownloads(2);
+
+        // Switching the filter off: the store is written first, then both keys are announced.
+        PreferencesController::setPreferenceMagnitudeFilter(false);
+        center.post(notifications::ZKVPreferenceChangedNotification, this,
+                    {{keys::ZKVprefMagnitudeFiter, false}, {keys::ZKVprefMagnitudeValue, 2.5f}});
+        QCOMPARE(m_app->fetcher()->minMagnitude().toDouble(), 0.0);
+        waitForDownloads(3);
+        QCOMPARE(m_server->requests().last().path, QStringLiteral("/all_day.geojson"));
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), expectedCount(document(), false, 0.0f));
+
+        PreferencesController::setPreferenceAlternateTableRows(false);
+        center.post(notifications::ZKVPreferenceChangedNotification, this,
+                    {{keys::ZKVprefAlternateTableRows, false}});
+        QVERIFY(!m_app->tableView()->alternatingRowColors());
+    }
+
+    void searchAndSortWorkOnTheShownList()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        const RecordList before = *m_app->earthquakes();
+
+        m_app->searchField()->setText(QStringLiteral("mexico"));
+        const qsizetype matches = static_cast<qsizetype>(m_app->filteredEarthquakes()->size());
+        QVERIFY(matches >= 1);
+        for (const RecordPtr& r : *m_app->filteredEarthquakes()) {
+            QVERIFY(r->placeDescription()->contains(QStringLiteral("Mexico"), Qt::CaseInsensitive) ||
+                    r->placeDescription()->contains(QStringLiteral("México"), Qt::CaseInsensitive));
+        }
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLineText(matches));
+
+        // Sorting with a search in force sorts only the shown list...
+        m_app->tableModel()->sort(1, Qt::AscendingOrder);
+        QCOMPARE(m_app->sortDescriptors().first(), (SortDescriptor{"magnitude", true}));
+        QCOMPARE(*m_app->earthquakes(), before);
+        // ...so clearing the search shows the earlier order again.
+        m_app->searchField()->clear();
+        QCOMPARE(m_app->filteredEarthquakes(), m_app->earthquakes());
+        QCOMPARE(*m_app->filteredEarthquakes(), before);
+
+        m_app->searchField()->setText(QStringLiteral("no such place anywhere"));
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), QStringLiteral("0 earthquakes found"));
+    }
+
+    void selectionStaysOnItsRowAcrossReloads()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        m_app->tableView()->selectRow(2);
+        QCOMPARE(m_app->selectedRow(), 2);
+        m_app->tableModel()->sort(1, Qt::AscendingOrder);
+        QCOMPARE(m_app->selectedRow(), 2);
+        QCOMPARE(m_app->selectedRecord(), (*m_app->filteredEarthquakes())[2]);
+    }
+
+    void downloadEndingDuringAnAlertWaitsForIt()
+    {
+        // The first document is no JSON; while its alert is open a good download completes.
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok("garbage");
+        bool emptyDuringAlert = false;
+        m_alerts->whileOpen = [&](const platform::Alert&) {
+            m_alerts->whileOpen = nullptr;
+            m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+            m_app->reload();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_app->fetcher()->reloadInProgress(), 10000);
+            QTest::qWait(50);
+            emptyDuringAlert = m_app->earthquakes()->empty();
+        };
+        launch();
+        waitForDownloads(2);
+        QVERIFY(emptyDuringAlert);
+        const qsizetype n = expectedCount(document(), true, 2.5f);
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
+        QCOMPARE(m_app->tableModel()->rowCount(), n);
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLineText(n));
+        QCOMPARE(m_alerts->alerts.size(), 1);
+    }
+
+    void ticksDoNothingWhileAnAlertIsOpen()
+    {
+        PreferencesController::setPreferenceReloadMinutes(0);
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok("garbage");
+        bool reloadedDuringAlert = true;
+        m_alerts->whileOpen = [&](const platform::Alert&) {
+            m_alerts->whileOpen = nullptr;
+            m_now += 120.0;
+            m_app->updateTime();
+            reloadedDuringAlert = m_app->fetcher()->reloadInProgress();
+        };
+        launch();
+        QVERIFY(!reloadedDuringAlert);
+    }
+};
+
+QTEST_MAIN(TestTremlaAppDelegate)
+#include "tst_TremlaAppDelegate.moc"
