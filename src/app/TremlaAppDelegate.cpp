@@ -172,6 +172,7 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
     m_ui->numberOfEarthquakesLabel->setText(QString());
     m_ui->progressIndicatorMain->setVisible(true);
     m_fetcher->fetchData();
+    setUpLocation();
 }
 
 void TremlaAppDelegate::closeWindow()
@@ -183,6 +184,7 @@ void TremlaAppDelegate::closeWindow()
 
 void TremlaAppDelegate::reload()
 {
+    refreshLocation();
     doReload();
 }
 
@@ -345,9 +347,10 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
 
 qint32 TremlaAppDelegate::parseDataWithError(const QByteArray& data, QString* error)
 {
+    const std::optional<platform::Location> last =
+        m_locationManager ? m_locationManager->location() : std::nullopt;
     ParseResult parsed = parseFeed(data, PreferencesController::preferenceMagnitudeFilter(),
-                                   PreferencesController::preferenceMagnitudeFilterValue(),
-                                   std::nullopt);
+                                   PreferencesController::preferenceMagnitudeFilterValue(), last);
     if (parsed.result != 0) {
         if (error) {
             *error = parsed.errorDescription;
@@ -446,4 +449,88 @@ void TremlaAppDelegate::selectionHandOver()
 {
     // The detail window's controller is made when that window is first opened; until then
     // nothing is handed over and nothing is posted.
+}
+
+void TremlaAppDelegate::setLocationManager(std::unique_ptr<platform::LocationManager> manager)
+{
+    m_locationManager = std::move(manager);
+}
+
+void TremlaAppDelegate::setUpLocation()
+{
+    if (!m_locationManager) {
+        m_locationManager = std::make_unique<platform::LocationManager>(m_positionSource);
+    }
+    m_locationManager->setDelegate(this);
+    m_locationManager->setPurpose(
+        QStringLiteral("Tremla needs to access your location to calculate distances from here to "
+                       "each of the earthquakes"));
+    // Qt asks for no permission of its own; the status follows what the source does.
+    m_locationManager->setDesiredAccuracy(1000.0);
+    m_locationManager->startUpdatingLocation();
+}
+
+void TremlaAppDelegate::locationManagerDidUpdateLocations(
+    platform::LocationManager&, const std::vector<platform::Location>& locations)
+{
+    if (!locations.empty()) {
+        newPosition(locations.back());
+    }
+}
+
+void TremlaAppDelegate::locationManagerDidUpdateToLocationFromLocation(
+    platform::LocationManager&, const platform::Location& newLocation, const platform::Location&)
+{
+    newPosition(newLocation);
+}
+
+void TremlaAppDelegate::newPosition(const platform::Location& location)
+{
+    recalculateDistanceToEarthquakesFrom(location);
+    doReload();
+}
+
+void TremlaAppDelegate::locationManagerDidFailWithError(platform::LocationManager& manager,
+                                                        qint32 code)
+{
+    using Code = platform::LocationErrorCode;
+    if (code == static_cast<qint32>(Code::LocationUnknown)) {
+        return; // the service keeps trying
+    }
+    manager.stopUpdatingLocation();
+    if (code == static_cast<qint32>(Code::Network)) {
+        platform::Alerts::shared().run(
+            {QStringLiteral("Network Error"),
+             QStringLiteral("Error determining location: Network connection is unavailable or "
+                            "network error occurred"),
+             platform::AlertStyle::Warning});
+    }
+}
+
+void TremlaAppDelegate::locationManagerDidChangeAuthorizationStatus(
+    platform::LocationManager& manager, qint32 status)
+{
+    using Status = platform::AuthorizationStatus;
+    if (status == static_cast<qint32>(Status::Restricted) ||
+        status == static_cast<qint32>(Status::Denied)) {
+        manager.stopUpdatingLocation();
+    } else if (status == static_cast<qint32>(Status::AuthorizedAlways)) {
+        manager.startUpdatingLocation();
+    }
+}
+
+void TremlaAppDelegate::recalculateDistanceToEarthquakesFrom(const platform::Location& location)
+{
+    for (const RecordPtr& record : *m_earthquakes) {
+        const platform::Location position(record->latitude(), record->longitude());
+        record->setDistanceFromHere(static_cast<float>(location.distanceFromLocation(position)));
+    }
+}
+
+void TremlaAppDelegate::refreshLocation()
+{
+    if (m_locationManager &&
+        m_locationManager->authorizationStatus() == platform::AuthorizationStatus::AuthorizedAlways) {
+        m_locationManager->requestLocation();
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EarthquakeList.h"
+#include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ class MainWindow;
 
 // The application's controller: launch, the reload cycle, the earthquake list and the
 // reactions to settings changes. Lives as long as the process.
-class TremlaAppDelegate final : public QObject
+class TremlaAppDelegate final : public QObject, public platform::LocationManagerDelegate
 {
     Q_OBJECT
     Q_PROPERTY(double elapsedTime READ elapsedTime NOTIFY elapsedTimeChanged)
@@ -39,6 +40,10 @@ public:
 
     // The feed directory to use instead of the environment's or the build's (before launch).
     void setFeedBaseUrl(const QString& baseUrl) { m_feedBaseUrl = baseUrl; }
+    // Where the user's position comes from (before launch); the desktop service by default.
+    void setPositionSource(const platform::PositionSource& source) { m_positionSource = source; }
+    // Uses this manager instead of making one at launch (tests drive it with fake sources).
+    void setLocationManager(std::unique_ptr<platform::LocationManager> manager);
     void applicationDidFinishLaunching();
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
 
@@ -60,6 +65,19 @@ public:
     // Turns the document into records appended to earthquakes and writes the count line.
     // 0 when the bytes were read, 1 when they were not (error then holds the description).
     qint32 parseDataWithError(const QByteArray& data, QString* error);
+
+    // Location and distances.
+    void setUpLocation();
+    void locationManagerDidUpdateLocations(platform::LocationManager& manager,
+                                           const std::vector<platform::Location>& locations) override;
+    void locationManagerDidUpdateToLocationFromLocation(platform::LocationManager& manager,
+                                                        const platform::Location& newLocation,
+                                                        const platform::Location& oldLocation);
+    void locationManagerDidFailWithError(platform::LocationManager& manager, qint32 code) override;
+    void locationManagerDidChangeAuthorizationStatus(platform::LocationManager& manager,
+                                                     qint32 status) override;
+    void recalculateDistanceToEarthquakesFrom(const platform::Location& location);
+    platform::LocationManager* locationManager() const { return m_locationManager.get(); }
 
     // The list.
     void updateFilter();
@@ -100,6 +118,8 @@ private:
     void reloadTable();
     void showElapsedTime();
     void sortBy(const QString& key, bool ascending);
+    void newPosition(const platform::Location& location);
+    void refreshLocation();
 
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<Ui::MainWindow> m_ui;
@@ -108,6 +128,8 @@ private:
 
     QNetworkAccessManager& m_network;
     QString m_feedBaseUrl;
+    platform::PositionSource m_positionSource;
+    std::unique_ptr<platform::LocationManager> m_locationManager;
     std::unique_ptr<TremlaFetcher> m_fetcher;
     QByteArray m_shakeData;
     SharedRecordList m_earthquakes;
