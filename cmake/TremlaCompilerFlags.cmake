@@ -18,3 +18,11 @@ function(tremla_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE tremla_warnings)
 endfunction()
+
+# tremla_ui(TARGET FILE.ui...) compiles interface files kept in resources/ into ui_*.h headers
+# that the target's sources include.
+function(tremla_ui target)
+  qt6_wrap_ui(_headers ${ARGN})
+  target_sources(${target} PRIVATE ${_headers})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

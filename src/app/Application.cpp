@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoFeed.h"
 #include "app/TremlaAppDelegate.h"
+#include "platform/LocationManager.h"
 #include "feed/TremlaFetcher.h"
 #include "platform/BundleInfo.h"
 
@@ -25,14 +26,13 @@ void setApplicationIdentity()
 int runTremla(int argc, char** argv)
 {
     setApplicationIdentity();
-    QApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tremla"));
-    // The desktop's location service and the window manager name us by this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tremla.Tremla"));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tremla.Tremla"),
-                                                    QIcon(QStringLiteral(":/icons/tremla.png"))));
-
-    const CommandLineOptions options = parseCommandLine(QCoreApplication::arguments());
+    // Options are read before any window system is touched, so --help and --version work
+    // without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLineOptions options = parseCommandLine(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "tremla: %s\n\n%s", qPrintable(options.error),
                      qPrintable(options.output));
@@ -42,6 +42,19 @@ int runTremla(int argc, char** argv)
         std::fputs(qPrintable(options.output), stdout);
         return 0;
     }
+    QString sourceError;
+    const std::optional<platform::PositionSource> positionSource =
+        choosePositionSource(options, &sourceError);
+    if (!positionSource) {
+        std::fprintf(stderr, "tremla: %s\n", qPrintable(sourceError));
+        return 64;
+    }
+
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tremla"));
+    // The desktop's location service and the window manager name us by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tremla.Tremla"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tremla.Tremla")));
 
     TremlaAppDelegate::initialize();
     QNetworkAccessManager network;
@@ -60,6 +73,7 @@ int runTremla(int argc, char** argv)
     if (!feedBaseUrl.isEmpty()) {
         delegate.setFeedBaseUrl(feedBaseUrl);
     }
+    delegate.setPositionSource(*positionSource);
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
     return QApplication::exec();

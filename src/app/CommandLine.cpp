@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/BundleInfo.h"
+#include "platform/UserDefaults.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,4 +68,46 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     options.demo = parser.isSet(demoOption);
     options.noTiles = parser.isSet(noTilesOption);
     return options;
+}
+
+std::optional<platform::PositionSource> choosePositionSource(const CommandLineOptions& options,
+                                                             QString* error)
+{
+    if (!options.position.isEmpty()) {
+        const auto coordinate = platform::parseCoordinate(options.position, error);
+        if (!coordinate) {
+            if (error) {
+                *error = QStringLiteral("--position: %1").arg(*error);
+            }
+            return std::nullopt;
+        }
+        return platform::PositionSource{platform::PositionSource::Kind::Fixed, {}, *coordinate};
+    }
+    if (!options.positionSource.isEmpty()) {
+        auto source = platform::parsePositionSource(options.positionSource, error);
+        if (!source && error) {
+            *error = QStringLiteral("--position-source: %1").arg(*error);
+        }
+        return source;
+    }
+    const QString fromEnvironment = qEnvironmentVariable("TREMLA_POSITION_SOURCE");
+    if (!fromEnvironment.isEmpty()) {
+        auto source = platform::parsePositionSource(fromEnvironment, error);
+        if (!source && error) {
+            *error = QStringLiteral("TREMLA_POSITION_SOURCE: %1").arg(*error);
+        }
+        return source;
+    }
+    if (options.demo) {
+        return platform::PositionSource{platform::PositionSource::Kind::Fixed, {}, {37.7749, -122.4194}};
+    }
+    // A stored choice that no longer reads (edited by hand) falls back to the desktop's service.
+    const QString stored =
+        platform::UserDefaults::standard().valueForKey(positionSourceSettingKey).toString();
+    if (!stored.isEmpty()) {
+        if (auto source = platform::parsePositionSource(stored, nullptr)) {
+            return source;
+        }
+    }
+    return platform::PositionSource{};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LocationManager.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,3 +21,12 @@ struct CommandLineOptions
 };
 
 CommandLineOptions parseCommandLine(const QStringList& arguments);
+
+// The settings key of the position source the user chose in the preferences window.
+inline const QString positionSourceSettingKey = QStringLiteral("TremlaPositionSource");
+
+// Where the user's position comes from, by precedence: --position, --position-source, the
+// environment's TREMLA_POSITION_SOURCE, the stored setting, then the desktop's service (with
+// --demo: a fixed position in San Francisco). Nothing, with error set, for unusable values.
+std::optional<platform::PositionSource> choosePositionSource(const CommandLineOptions& options,
+                                                             QString* error);

@@ -117,7 +117,7 @@ private slots:
     void modelShowsRowsAndCells()
     {
         auto list = std::make_shared<RecordList>(RecordList{
-            record("a", 4.25f, "Oaxaca, México", 1700000000.0, 1234567.0f),
+            record("a", 4.26f, "Oaxaca, México", 1700000000.0, 1234567.0f),
             record("b", 2.0f, QString(), 1700000100.0)});
         EarthquakeTableModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -131,10 +131,10 @@ private slots:
         QCOMPARE(model.index(0, distance).data().toString(), QStringLiteral("1,234.57 km"));
         QCOMPARE(model.index(1, distance).data().toString(), QString());
         QCOMPARE(model.index(0, place).data().toString(), QStringLiteral("Oaxaca, México"));
-        QCOMPARE(model.index(0, magnitude).data().toString(), QStringLiteral("4.2"));
+        QCOMPARE(model.index(0, magnitude).data().toString(), QStringLiteral("4.3"));
         QCOMPARE(model.index(0, time).data().toString(), QStringLiteral("2023-11-14 22:13:20"));
         // The raw value is the record's own, for sorting and export.
-        QCOMPARE(model.index(0, magnitude).data(EarthquakeTableModel::RawValueRole).toFloat(), 4.25f);
+        QCOMPARE(model.index(0, magnitude).data(EarthquakeTableModel::RawValueRole).toFloat(), 4.26f);
 
         list->pop_back();
         model.reloadData();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
