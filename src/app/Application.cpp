@@ -25,6 +25,8 @@ void setApplicationIdentity()
 
 int runTremla(int argc, char** argv)
 {
+    // The resources live in a static library: nothing would pull them in otherwise.
+    Q_INIT_RESOURCE(tremla);
     setApplicationIdentity();
     // Options are read before any window system is touched, so --help and --version work
     // without a display.
