@@ -103,14 +103,20 @@ void tst_Formatters::longStyles_data()
     QTest::addColumn<QString>("zonePart");
 
     QTest::newRow("utc") << QByteArray("2024-03-10T12:34:56Z") << 0 << true << "March 10, 2024"
-                         << "12:34:56 PM" << "GMT";
+                         << "12:34:56 PM"
+                         << "GMT";
     QTest::newRow("8 hours west") << QByteArray("2024-03-10T12:34:56Z") << -480 << false
-                                  << "March 10, 2024" << "4:34:56 AM" << "GMT-8";
-    QTest::newRow("8 hours west, day before") << QByteArray("2024-03-10T03:00:00Z") << -480
-                                              << false << "March 9, 2024" << "7:00:00 PM"
-                                              << "GMT-8";
+                                  << "March 10, 2024"
+                                  << "4:34:56 AM"
+                                  << "GMT-8";
+    QTest::newRow("8 hours west, day before")
+        << QByteArray("2024-03-10T03:00:00Z") << -480 << false << "March 9, 2024"
+        << "7:00:00 PM"
+        << "GMT-8";
     QTest::newRow("5:30 east") << QByteArray("2024-12-31T20:00:00Z") << 330 << false
-                               << "January 1, 2025" << "1:30:00 AM" << "GMT+5:30";
+                               << "January 1, 2025"
+                               << "1:30:00 AM"
+                               << "GMT+5:30";
 }
 
 void tst_Formatters::longStyles()

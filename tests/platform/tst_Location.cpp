@@ -25,7 +25,8 @@ void tst_Location::distance_data()
 
     // WGS84 reference lengths: a degree of the equator is a * pi / 180, the quarter meridian
     // 10001965.7293 m.
-    QTest::newRow("1 degree of longitude on the equator") << 0.0 << 0.0 << 0.0 << 1.0 << 111319.4908;
+    QTest::newRow("1 degree of longitude on the equator")
+        << 0.0 << 0.0 << 0.0 << 1.0 << 111319.4908;
     QTest::newRow("across the antimeridian") << 0.0 << 179.5 << 0.0 << -179.5 << 111319.4908;
     QTest::newRow("equator to pole") << 0.0 << 10.0 << 90.0 << 10.0 << 10001965.7293;
     QTest::newRow("pole to pole") << -90.0 << 0.0 << 90.0 << 0.0 << 20003931.4586;

@@ -58,7 +58,8 @@ void tst_NotificationCenter::postIsSynchronous()
     QObject second;
     QStringList calls;
     center.addObserver(&first, QStringLiteral("N"), [&](const Notification&) { calls << "first"; });
-    center.addObserver(&second, QStringLiteral("N"), [&](const Notification&) { calls << "second"; });
+    center.addObserver(&second, QStringLiteral("N"),
+                       [&](const Notification&) { calls << "second"; });
 
     center.post(QStringLiteral("N"));
 
@@ -143,8 +144,10 @@ void tst_NotificationCenter::removingOneNameKeepsTheOthers()
     NotificationCenter center;
     QObject observer;
     QStringList seen;
-    center.addObserver(&observer, QStringLiteral("A"), [&](const Notification& n) { seen << n.name; });
-    center.addObserver(&observer, QStringLiteral("B"), [&](const Notification& n) { seen << n.name; });
+    center.addObserver(&observer, QStringLiteral("A"),
+                       [&](const Notification& n) { seen << n.name; });
+    center.addObserver(&observer, QStringLiteral("B"),
+                       [&](const Notification& n) { seen << n.name; });
 
     center.removeObserver(&observer, QStringLiteral("A"));
     center.post(QStringLiteral("A"));
@@ -196,7 +199,8 @@ void tst_NotificationCenter::observerRemovingAnotherDuringDelivery()
         calls << "first";
         center.removeObserver(&second);
     });
-    center.addObserver(&second, QStringLiteral("N"), [&](const Notification&) { calls << "second"; });
+    center.addObserver(&second, QStringLiteral("N"),
+                       [&](const Notification&) { calls << "second"; });
     center.addObserver(&third, QStringLiteral("N"), [&](const Notification&) { calls << "third"; });
 
     center.post(QStringLiteral("N"));

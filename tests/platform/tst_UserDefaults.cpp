@@ -189,14 +189,14 @@ void tst_UserDefaults::wrongKindInFileGivesRegisteredDefault_data()
                            << false << 2.5f;
     QTest::newRow("trailing junk") << QByteArray("12abc") << QByteArray("1x") << QByteArray("2.5.1")
                                    << qint64(30) << false << 2.5f;
-    QTest::newRow("lists") << QByteArray("3, 5") << QByteArray("true, false")
-                           << QByteArray("2,7") << qint64(30) << false << 2.5f;
+    QTest::newRow("lists") << QByteArray("3, 5") << QByteArray("true, false") << QByteArray("2,7")
+                           << qint64(30) << false << 2.5f;
     QTest::newRow("beyond range") << QByteArray("99999999999999999999") << QByteArray("maybe")
                                   << QByteArray("1e300") << qint64(30) << false << 2.5f;
     QTest::newRow("negative beyond range") << QByteArray("-1e30") << QByteArray("-")
                                            << QByteArray("-1e300") << qint64(30) << false << 2.5f;
-    QTest::newRow("numbers of another kind") << QByteArray("7.9") << QByteArray("1")
-                                             << QByteArray("3") << qint64(7) << true << 3.0f;
+    QTest::newRow("numbers of another kind")
+        << QByteArray("7.9") << QByteArray("1") << QByteArray("3") << qint64(7) << true << 3.0f;
 }
 
 void tst_UserDefaults::wrongKindInFileGivesRegisteredDefault()
@@ -232,8 +232,9 @@ void tst_UserDefaults::keysBeforeAnySectionAreRead()
 void tst_UserDefaults::garbageFileNeverCrashes()
 {
     const QString path = freshPath();
-    QByteArray garbage("[\0\xff\xfe=\n[[[]]\n=\n\\\\\\\n@Variant(\0\0\0\x7f\0\0\0\x01)\nCount=@Variant(\x01",
-                       60);
+    static const char head[] = "[\0\xff\xfe=\n[[[]]\n=\n\\\\\\\n@Variant(\0\0\0\x7f\0\0\0\x01)\n"
+                               "Count=@Variant(\x01";
+    QByteArray garbage(head, sizeof(head) - 1);
     for (int i = 0; i < 4096; ++i) {
         garbage.append(static_cast<char>((i * 7919) % 256));
     }
