@@ -33,8 +33,10 @@ QString TremlaFetcher::defaultBaseUrl()
 
 TremlaFetcher::TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
                              QNetworkAccessManager& network, QObject* parent)
-    : QObject(parent), m_network(network), m_baseUrl(defaultBaseUrl())
+    : QObject(parent), m_network(network)
 {
+    // Through the setter, so an overriding address with a trailing slash is trimmed too.
+    setBaseUrl(defaultBaseUrl());
     setTimePeriodIndexAndMinMagnitude(timePeriodIndex, minMagnitude);
 }
 

@@ -125,8 +125,14 @@ void UrlConnection::onFinished()
         m_delegate.connectionDidFinishLoading();
         return;
     }
-    UrlError error{reply->errorString(), reply->url().isEmpty() ? m_url.toString()
-                                                                 : reply->url().toString()};
+    // cancel() disconnects before it aborts, so a cancelled reply that still reaches us was
+    // aborted by the transfer time-out; Qt calls that "Operation canceled", which misleads.
+    const QString description =
+        reply->error() == QNetworkReply::OperationCanceledError
+            ? QCoreApplication::translate("UrlConnection", "The request timed out.")
+            : reply->errorString();
+    UrlError error{description,
+                   reply->url().isEmpty() ? m_url.toString() : reply->url().toString()};
     m_done = true;
     m_reply = nullptr;
     reply->deleteLater();

@@ -71,13 +71,22 @@ std::optional<bool> readBool(const QVariant& v)
     return std::nullopt;
 }
 
+// Narrowing a finite double beyond the float range is undefined; such a value is no float.
+std::optional<float> narrowToFloat(double d)
+{
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<float>(d);
+}
+
 std::optional<float> readFloat(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Float:
         return v.toFloat();
     case QMetaType::Double:
-        return static_cast<float>(v.toDouble());
+        return narrowToFloat(v.toDouble());
     case QMetaType::Bool:
         return v.toBool() ? 1.0f : 0.0f;
     case QMetaType::Int:
@@ -89,7 +98,7 @@ std::optional<float> readFloat(const QVariant& v)
     case QMetaType::QByteArray: {
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
-        return ok ? std::optional<float>(static_cast<float>(d)) : std::nullopt;
+        return ok ? narrowToFloat(d) : std::nullopt;
     }
     default:
         return std::nullopt;

@@ -1,0 +1,672 @@
+#include "feed/TremlaFetcher.h"
+
+#include "platform/BundleInfo.h"
+#include "platform/NotificationCenter.h"
+#include "preferences/SettingsKeys.h"
+
+#include "TestHttpServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using platform::Notification;
+using platform::NotificationCenter;
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::TestHttpServer;
+
+namespace {
+
+const QString feedPath = QStringLiteral("/earthquakes/feed/v1.0/summary");
+const QString errorTitle = QStringLiteral("errorTitle");
+const QString errorMsg = QStringLiteral("errorMsg");
+
+// Remembers which event the application is delivering, so an observer can tell whether it runs
+// in an event of its own or inside somebody else's callback.
+class EventWatch final : public QObject
+{
+public:
+    EventWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    const QObject* receiver = nullptr;
+    QEvent::Type type = QEvent::None;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        receiver = watched;
+        type = event->type();
+        return false;
+    }
+};
+
+struct Posted
+{
+    QString name;
+    QObject* object = nullptr;
+    QVariantMap userInfo;
+    QByteArray shakeData; // as the observer finds it
+    bool reloadInProgress = true;
+    bool inOwnEvent = false; // delivered by an event of the notification center's own
+};
+
+// Records what the feed client posts on the default center.
+class Recorder final : public QObject
+{
+public:
+    explicit Recorder(const TremlaFetcher& fetcher) : m_fetcher(fetcher)
+    {
+        for (const QString& name :
+             {notifications::ZKVfetchFinished, notifications::ZKVfetchError}) {
+            NotificationCenter::defaultCenter().addObserver(
+                this, name, [this](const Notification& n) { record(n); });
+        }
+    }
+
+    QList<Posted> posted;
+    std::function<void()> onPosted;
+
+    const Posted& last() const { return posted.last(); }
+
+private:
+    void record(const Notification& n)
+    {
+        const auto& center = NotificationCenter::defaultCenter();
+        posted.append({n.name, n.object, n.userInfo, m_fetcher.shakeData(),
+                       m_fetcher.reloadInProgress(),
+                       m_watch.receiver == &center && m_watch.type == QEvent::MetaCall});
+        if (onPosted) {
+            onPosted();
+        }
+    }
+
+    const TremlaFetcher& m_fetcher;
+    EventWatch m_watch;
+};
+
+QByteArray patternBody(qsizetype size)
+{
+    QByteArray body(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i) {
+        body[i] = static_cast<char>('a' + (i * 31 + i / 4096) % 26);
+    }
+    return body;
+}
+
+} // namespace
+
+class tst_TremlaFetcher final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void constructors();
+    void buildURL_data();
+    void buildURL();
+    void periodIndexOutsideTheList_data();
+    void periodIndexOutsideTheList();
+    void baseUrlWithTrailingSlash();
+    void percentSignsInBaseUrlStayAsTheyAre();
+    void baseUrlFromEnvironment();
+
+    void downloadReachesServer();
+    void largeBodyArrivesWhole();
+    void secondFetchDuringDownloadDoesNothing();
+    void parameterChangeWaitsForNextFetch();
+    void redirectDeliversOnlyLastBody_data();
+    void redirectDeliversOnlyLastBody();
+    void redirectLoopFails();
+    void emptyBody();
+    void httpErrorBodyIsTheDocument_data();
+    void httpErrorBodyIsTheDocument();
+    void refusedConnection();
+    void brokenTransferFails_data();
+    void brokenTransferFails();
+    void unusableAddress_data();
+    void unusableAddress();
+    void earlierBufferKeepsItsBytes();
+    void stalledServerTimesOut();
+    void fileAddress();
+    void missingFile();
+    void fetcherDestroyedDuringDownload();
+
+private:
+    std::unique_ptr<TremlaFetcher> makeFetcher(qint64 index, const QVariant& magnitude);
+    QString feedBase() const { return m_server->url(feedPath).toString(); }
+
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<TestHttpServer> m_server;
+};
+
+void tst_TremlaFetcher::init()
+{
+    m_network = std::make_unique<QNetworkAccessManager>();
+    m_server = std::make_unique<TestHttpServer>([](const HttpRequest& request) {
+        return HttpResponse::ok("body of " + request.path.toUtf8());
+    });
+    QVERIFY(m_server->listen());
+}
+
+void tst_TremlaFetcher::cleanup()
+{
+    m_server.reset();
+    m_network.reset();
+}
+
+std::unique_ptr<TremlaFetcher> tst_TremlaFetcher::makeFetcher(qint64 index,
+                                                              const QVariant& magnitude)
+{
+    auto fetcher = std::make_unique<TremlaFetcher>(index, magnitude, *m_network);
+    fetcher->setBaseUrl(feedBase());
+    return fetcher;
+}
+
+void tst_TremlaFetcher::constructors()
+{
+    TremlaFetcher plain(2, *m_network);
+    QCOMPARE(plain.timePeriodIndex(), 2);
+    QCOMPARE(plain.minMagnitude().typeId(), QMetaType::Float);
+    QCOMPARE(plain.minMagnitude().toFloat(), 0.0f);
+    QVERIFY(!plain.reloadInProgress());
+    QVERIFY(plain.shakeData().isNull());
+
+    TremlaFetcher full(3, QVariant::fromValue(4.5f), *m_network);
+    QCOMPARE(full.timePeriodIndex(), 3);
+    QCOMPARE(full.minMagnitude().toFloat(), 4.5f);
+    QVERIFY(!full.reloadInProgress());
+    QVERIFY(full.shakeData().isNull());
+
+    full.setTimePeriodIndexAndMinMagnitude(0, QVariant::fromValue(1.0f));
+    QCOMPARE(full.timePeriodIndex(), 0);
+    QCOMPARE(full.minMagnitude().toFloat(), 1.0f);
+}
+
+void tst_TremlaFetcher::buildURL_data()
+{
+    QTest::addColumn<QVariant>("magnitude");
+    QTest::addColumn<qint64>("index");
+    QTest::addColumn<QString>("file");
+
+    const auto f = [](float v) { return QVariant::fromValue(v); };
+    QTest::newRow("0") << f(0.0f) << qint64(0) << "all_hour.geojson";
+    QTest::newRow("0.99") << f(0.99f) << qint64(1) << "all_day.geojson";
+    QTest::newRow("1.0") << f(1.0f) << qint64(1) << "1.0_day.geojson";
+    QTest::newRow("2.49") << f(2.49f) << qint64(1) << "1.0_day.geojson";
+    QTest::newRow("2.5") << f(2.5f) << qint64(1) << "2.5_day.geojson";
+    QTest::newRow("3.0") << f(3.0f) << qint64(1) << "2.5_day.geojson";
+    QTest::newRow("4.49") << f(4.49f) << qint64(1) << "2.5_day.geojson";
+    QTest::newRow("4.5") << f(4.5f) << qint64(1) << "4.5_day.geojson";
+    QTest::newRow("9.0") << f(9.0f) << qint64(1) << "4.5_day.geojson";
+    QTest::newRow("-1") << f(-1.0f) << qint64(1) << "all_day.geojson";
+    QTest::newRow("NaN") << f(std::nanf("")) << qint64(1) << "all_day.geojson";
+    QTest::newRow("infinity") << f(std::numeric_limits<float>::infinity()) << qint64(1)
+                              << "4.5_day.geojson";
+    QTest::newRow("no number") << QVariant() << qint64(1) << "all_day.geojson";
+    QTest::newRow("a word") << QVariant(QStringLiteral("strong")) << qint64(1) << "all_day.geojson";
+    QTest::newRow("a double") << QVariant(2.5) << qint64(1) << "2.5_day.geojson";
+    QTest::newRow("an integer") << QVariant(5) << qint64(1) << "4.5_day.geojson";
+    QTest::newRow("hour") << f(2.5f) << qint64(0) << "2.5_hour.geojson";
+    QTest::newRow("week") << f(2.5f) << qint64(2) << "2.5_week.geojson";
+    QTest::newRow("month") << f(2.5f) << qint64(3) << "2.5_month.geojson";
+}
+
+void tst_TremlaFetcher::buildURL()
+{
+    QFETCH(QVariant, magnitude);
+    QFETCH(qint64, index);
+    QFETCH(QString, file);
+    TremlaFetcher fetcher(index, magnitude, *m_network);
+    fetcher.setBaseUrl(QStringLiteral("https://feeds.example/earthquakes/feed/v1.0/summary"));
+    QCOMPARE(fetcher.buildURL(),
+             QStringLiteral("https://feeds.example/earthquakes/feed/v1.0/summary/") + file);
+}
+
+void tst_TremlaFetcher::periodIndexOutsideTheList_data()
+{
+    QTest::addColumn<qint64>("index");
+    QTest::newRow("-1") << qint64(-1);
+    QTest::newRow("4") << qint64(4);
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min();
+}
+
+void tst_TremlaFetcher::periodIndexOutsideTheList()
+{
+    QFETCH(qint64, index);
+    TremlaFetcher fetcher(index, QVariant::fromValue(0.0f), *m_network);
+    fetcher.setBaseUrl(QStringLiteral("https://feeds.example/s"));
+    const QString url = fetcher.buildURL();
+    QVERIFY2(url.startsWith(QStringLiteral("https://feeds.example/s/all_")), qPrintable(url));
+    const QString period = url.section(QLatin1Char('_'), -1).chopped(8);
+    QVERIFY2(TremlaFetcher::periodNames().contains(period), qPrintable(url));
+    QVERIFY(url.endsWith(QStringLiteral(".geojson")));
+}
+
+void tst_TremlaFetcher::baseUrlWithTrailingSlash()
+{
+    TremlaFetcher fetcher(0, *m_network);
+    fetcher.setBaseUrl(QStringLiteral("https://feeds.example/summary/"));
+    QCOMPARE(fetcher.buildURL(), QStringLiteral("https://feeds.example/summary/all_hour.geojson"));
+}
+
+void tst_TremlaFetcher::percentSignsInBaseUrlStayAsTheyAre()
+{
+    TremlaFetcher fetcher(1, QVariant::fromValue(2.5f), *m_network);
+    fetcher.setBaseUrl(QStringLiteral("https://feeds.example/a%20b%2/%1"));
+    QCOMPARE(fetcher.buildURL(),
+             QStringLiteral("https://feeds.example/a%20b%2/%1/2.5_day.geojson"));
+}
+
+void tst_TremlaFetcher::baseUrlFromEnvironment()
+{
+    QVERIFY(qputenv("TREMLA_FEED_BASE_URL", "http://127.0.0.1:9/summary/"));
+    TremlaFetcher fetcher(3, *m_network);
+    QVERIFY(qunsetenv("TREMLA_FEED_BASE_URL"));
+    QCOMPARE(fetcher.buildURL(), QStringLiteral("http://127.0.0.1:9/summary/all_month.geojson"));
+
+    TremlaFetcher built(3, *m_network);
+    QCOMPARE(built.baseUrl(), platform::defaultFeedBaseUrl());
+}
+
+void tst_TremlaFetcher::downloadReachesServer()
+{
+    auto fetcher = makeFetcher(2, QVariant::fromValue(3.0f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+    QVERIFY(fetcher->reloadInProgress());
+    QVERIFY(fetcher->shakeData().isEmpty());
+    QVERIFY(recorder.posted.isEmpty());
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    const Posted& p = recorder.last();
+    QCOMPARE(p.name, notifications::ZKVfetchFinished);
+    QCOMPARE(p.object, fetcher.get());
+    QVERIFY(p.userInfo.isEmpty());
+    QVERIFY(!p.reloadInProgress);
+    QVERIFY(p.inOwnEvent);
+    QCOMPARE(p.shakeData, QByteArray("body of " + feedPath.toUtf8() + "/2.5_week.geojson"));
+
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requests().first().method, QByteArray("GET"));
+    QCOMPARE(m_server->requests().first().path, feedPath + QStringLiteral("/2.5_week.geojson"));
+    QCOMPARE(fetcher->lastHttpStatus(), 200);
+}
+
+void tst_TremlaFetcher::largeBodyArrivesWhole()
+{
+    const QByteArray body = patternBody(3 * 1024 * 1024 + 17);
+    m_server->setHandler([&](const HttpRequest&) { return HttpResponse::ok(body); });
+    auto fetcher = makeFetcher(3, QVariant::fromValue(0.0f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QVERIFY(recorder.last().shakeData == body);
+}
+
+void tst_TremlaFetcher::secondFetchDuringDownloadDoesNothing()
+{
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(recorder.posted.size(), 1);
+    QCOMPARE(m_server->requests().size(), 1);
+
+    // Once the outcome is posted, the next call downloads again.
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 2);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QCOMPARE(m_server->requests().size(), 2);
+}
+
+void tst_TremlaFetcher::parameterChangeWaitsForNextFetch()
+{
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+    fetcher->setTimePeriodIndex(3);
+    fetcher->setMinMagnitude(QVariant::fromValue(4.5f));
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requests().last().path, feedPath + QStringLiteral("/2.5_day.geojson"));
+
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 2);
+    QCOMPARE(m_server->requests().last().path, feedPath + QStringLiteral("/4.5_month.geojson"));
+}
+
+void tst_TremlaFetcher::redirectDeliversOnlyLastBody_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("hops");
+    QTest::newRow("302 once") << 302 << 1;
+    QTest::newRow("301 three times") << 301 << 3;
+    QTest::newRow("307 twice") << 307 << 2;
+}
+
+void tst_TremlaFetcher::redirectDeliversOnlyLastBody()
+{
+    QFETCH(int, status);
+    QFETCH(int, hops);
+    m_server->setHandler([&](const HttpRequest& request) {
+        if (request.path.startsWith(feedPath)) {
+            return HttpResponse::redirect(QStringLiteral("/hop/1"), status);
+        }
+        const int hop = request.path.section(QLatin1Char('/'), -1).toInt();
+        if (hop < hops) {
+            return HttpResponse::redirect(QStringLiteral("/hop/%1").arg(hop + 1), status);
+        }
+        return HttpResponse::ok("the document");
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QCOMPARE(recorder.last().shakeData, QByteArray("the document"));
+    QCOMPARE(m_server->requests().size(), hops + 1);
+    QCOMPARE(fetcher->lastHttpStatus(), 200);
+}
+
+void tst_TremlaFetcher::redirectLoopFails()
+{
+    m_server->setHandler(
+        [&](const HttpRequest& request) { return HttpResponse::redirect(request.path, 302); });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    const Posted& p = recorder.last();
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
+    QVERIFY2(p.userInfo.value(errorMsg).toString().startsWith(m_server->url().toString()),
+             qPrintable(p.userInfo.value(errorMsg).toString()));
+    QVERIFY(p.shakeData.isEmpty());
+    QVERIFY(!p.reloadInProgress);
+    QVERIFY(p.inOwnEvent);
+}
+
+void tst_TremlaFetcher::emptyBody()
+{
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse::ok(QByteArray()); });
+    auto fetcher = makeFetcher(0, QVariant::fromValue(0.0f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QVERIFY(recorder.last().shakeData.isEmpty());
+    QVERIFY(!recorder.last().shakeData.isNull());
+}
+
+void tst_TremlaFetcher::httpErrorBodyIsTheDocument_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("500") << 500;
+    QTest::newRow("503") << 503;
+    QTest::newRow("404") << 404;
+    QTest::newRow("429") << 429;
+}
+
+void tst_TremlaFetcher::httpErrorBodyIsTheDocument()
+{
+    QFETCH(int, status);
+    m_server->setHandler([&](const HttpRequest&) {
+        HttpResponse r;
+        r.status = status;
+        r.body = "<html>server trouble</html>";
+        return r;
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QCOMPARE(recorder.last().shakeData, QByteArray("<html>server trouble</html>"));
+    QCOMPARE(fetcher->lastHttpStatus(), status);
+}
+
+void tst_TremlaFetcher::refusedConnection()
+{
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    fetcher->setBaseUrl(testsupport::refusedUrl(feedPath).toString());
+    const QString address = fetcher->buildURL();
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    const Posted& p = recorder.last();
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QCOMPARE(p.object, fetcher.get());
+    QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), address);
+    QVERIFY(p.shakeData.isEmpty());
+    QVERIFY(!p.reloadInProgress);
+    QVERIFY(p.inOwnEvent);
+
+    fetcher->setBaseUrl(feedBase());
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 2);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void tst_TremlaFetcher::brokenTransferFails_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::newRow("reset mid-body") << int(HttpResponse::Behaviour::ResetMidBody);
+    QTest::newRow("chunked without last chunk") << int(HttpResponse::Behaviour::TruncatedChunked);
+}
+
+void tst_TremlaFetcher::brokenTransferFails()
+{
+    QFETCH(int, behaviour);
+    m_server->setHandler([&](const HttpRequest&) {
+        HttpResponse r = HttpResponse::ok(patternBody(64 * 1024));
+        r.behaviour = static_cast<HttpResponse::Behaviour>(behaviour);
+        return r;
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    const Posted& p = recorder.last();
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(p.shakeData.isEmpty());
+}
+
+void tst_TremlaFetcher::unusableAddress_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::newRow("not a url") << "not a url";
+    QTest::newRow("ftp") << "ftp://127.0.0.1/earthquakes";
+    QTest::newRow("http without host") << "http://";
+    QTest::newRow("empty") << "";
+}
+
+void tst_TremlaFetcher::unusableAddress()
+{
+    QFETCH(QString, base);
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    fetcher->setBaseUrl(base);
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+    QVERIFY(!fetcher->reloadInProgress());
+    QVERIFY(recorder.posted.isEmpty()); // queued, not delivered inside fetchData
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    const Posted& p = recorder.last();
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QCOMPARE(p.object, fetcher.get());
+    QCOMPARE(p.userInfo, QVariantMap({{errorTitle, QStringLiteral("connection failed")}}));
+    QVERIFY(p.inOwnEvent);
+
+    fetcher->setBaseUrl(feedBase());
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 2);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void tst_TremlaFetcher::earlierBufferKeepsItsBytes()
+{
+    int served = 0;
+    m_server->setHandler([&](const HttpRequest&) {
+        return HttpResponse::ok(++served == 1 ? QByteArray("first document")
+                                              : QByteArray("second, longer document"));
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    const QByteArray kept = fetcher->shakeData();
+    QCOMPARE(kept, QByteArray("first document"));
+
+    fetcher->fetchData();
+    QVERIFY(fetcher->shakeData().isEmpty()); // a fresh buffer for the new download
+    QCOMPARE(kept, QByteArray("first document"));
+
+    QTRY_COMPARE(recorder.posted.size(), 2);
+    QCOMPARE(fetcher->shakeData(), QByteArray("second, longer document"));
+    QCOMPARE(kept, QByteArray("first document"));
+
+    // A failure empties the current buffer only.
+    const QByteArray second = fetcher->shakeData();
+    fetcher->setBaseUrl(testsupport::refusedUrl(feedPath).toString());
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 3);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchError);
+    QCOMPARE(second, QByteArray("second, longer document"));
+    QCOMPARE(kept, QByteArray("first document"));
+}
+
+void tst_TremlaFetcher::stalledServerTimesOut()
+{
+    m_server->setHandler([](const HttpRequest&) {
+        HttpResponse r;
+        r.behaviour = HttpResponse::Behaviour::Stall;
+        return r;
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    fetcher->setTimeout(std::chrono::milliseconds(1000));
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+    QTest::qWait(100);
+    QVERIFY(recorder.posted.isEmpty());
+    QVERIFY(fetcher->reloadInProgress());
+
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.posted.size(), 1, 10000);
+    const Posted& p = recorder.last();
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    // Nobody cancelled anything: the user is told that the server did not answer.
+    QCOMPARE(p.userInfo.value(errorTitle).toString(), QStringLiteral("The request timed out."));
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(!p.reloadInProgress);
+
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse::ok("late but fine"); });
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 2);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QCOMPARE(recorder.last().shakeData, QByteArray("late but fine"));
+}
+
+void tst_TremlaFetcher::fileAddress()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray document = patternBody(200 * 1024);
+    {
+        QFile file(dir.filePath(QStringLiteral("2.5_week.geojson")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(document);
+    }
+    auto fetcher = makeFetcher(2, QVariant::fromValue(2.5f));
+    fetcher->setBaseUrl(QUrl::fromLocalFile(dir.path()).toString());
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+    QVERIFY(recorder.posted.isEmpty());
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QVERIFY(recorder.last().shakeData == document);
+    QVERIFY(recorder.last().inOwnEvent);
+}
+
+void tst_TremlaFetcher::missingFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto fetcher = makeFetcher(2, QVariant::fromValue(2.5f));
+    fetcher->setBaseUrl(QUrl::fromLocalFile(dir.path()).toString());
+    Recorder recorder(*fetcher);
+
+    fetcher->fetchData();
+
+    QTRY_COMPARE(recorder.posted.size(), 1);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchError);
+    QVERIFY(!recorder.last().userInfo.value(errorTitle).toString().isEmpty());
+    QCOMPARE(recorder.last().userInfo.value(errorMsg).toString(), fetcher->buildURL());
+}
+
+void tst_TremlaFetcher::fetcherDestroyedDuringDownload()
+{
+    m_server->setHandler([](const HttpRequest&) {
+        HttpResponse r;
+        r.behaviour = HttpResponse::Behaviour::Stall;
+        return r;
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    fetcher->setTimeout(std::chrono::milliseconds(500));
+    QList<QString> names;
+    QObject observer;
+    for (const QString& name : {notifications::ZKVfetchFinished, notifications::ZKVfetchError}) {
+        NotificationCenter::defaultCenter().addObserver(
+            &observer, name, [&](const Notification& n) { names.append(n.name); });
+    }
+
+    fetcher->fetchData();
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    QVERIFY(fetcher->reloadInProgress());
+    fetcher.reset();
+    QTest::qWait(700); // past the time-out the dead download would have had
+
+    QVERIFY(names.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_TremlaFetcher)
+#include "tst_TremlaFetcher.moc"
