@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The degrees, minutes and seconds text of a position, for example
+// N 37° 46' 29.635",   W 122° 25' 09.851"
+// from the 32-bit latitude and longitude as read from the feed. Seconds are only rounded by the
+// printing, never carried into the minutes; a coordinate of exactly 0 counts as south or west.
+QString coordinateText(float latitude, float longitude);

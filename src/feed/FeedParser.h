@@ -1,0 +1,38 @@
+#pragma once
+
+#include "feed/TremlaDetails.h"
+#include "platform/Location.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What one reading of a feed document gave.
+struct ParseResult
+{
+    static constexpr qint32 read = 0;
+    static constexpr qint32 notJson = 1;
+
+    // read (0) when the document was read, notJson (1) when it was not JSON or not a feature
+    // collection; then records is empty and errorDescription says what is wrong and where.
+    qint32 result = read;
+    QString errorDescription;
+    // The kept features, in document order.
+    std::vector<std::shared_ptr<TremlaDetails>> records;
+};
+
+// Turns a USGS GeoJSON summary document into records, in one pass. Features whose "mag" or
+// "time" is null are dropped, and so are those below the magnitude filter when it is on (a
+// magnitude equal to the filter value passes). Each record gets its coordinate text and its
+// distance in metres from lastLocation, or the unknown distance (-1) when there is none.
+// Features that are not objects, or lack "properties", "geometry" or three numeric
+// "coordinates", are dropped too.
+ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
+                      const std::optional<platform::Location>& lastLocation);
+
+// "1 earthquake found", otherwise "<n> earthquakes found" (also for 0).
+QString countLineText(qint64 n);

@@ -1,0 +1,109 @@
+#include "feed/TremlaDetails.h"
+
+#include "platform/TextMatch.h"
+
+#include <QHash>
+
+const QStringList& TremlaDetails::propertyNames()
+{
+    static const QStringList names{
+        QStringLiteral("eventID"),      QStringLiteral("magnitude"),
+        QStringLiteral("placeDescription"), QStringLiteral("time"),
+        QStringLiteral("timeUpdated"),  QStringLiteral("timeZoneOffset"),
+        QStringLiteral("quakeInfoURL"), QStringLiteral("felt"),
+        QStringLiteral("cdi"),          QStringLiteral("mmi"),
+        QStringLiteral("alertColor"),   QStringLiteral("tsunamiAlert"),
+        QStringLiteral("latitude"),     QStringLiteral("longitude"),
+        QStringLiteral("depth"),        QStringLiteral("gpsPosition"),
+        QStringLiteral("distanceFromHere"),
+    };
+    return names;
+}
+
+std::optional<TremlaDetails::Field> TremlaDetails::fieldForKey(const QString& key)
+{
+    static const QHash<QString, Field> fields = [] {
+        QHash<QString, Field> byName;
+        const QStringList& names = propertyNames();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            byName.insert(names.at(i), static_cast<Field>(i));
+        }
+        return byName;
+    }();
+    const auto found = fields.constFind(key);
+    if (found == fields.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+QVariant TremlaDetails::valueForKey(const QString& key) const
+{
+    const std::optional<Field> field = fieldForKey(key);
+    return field ? valueForField(*field) : QVariant();
+}
+
+namespace {
+
+QVariant stringVariant(const QString& text)
+{
+    return text.isNull() ? QVariant() : QVariant(text);
+}
+
+QVariant dateVariant(const std::optional<platform::Date>& date)
+{
+    if (!date) {
+        return {};
+    }
+    const QDateTime moment = date->toQDateTime();
+    return moment.isValid() ? QVariant(moment) : QVariant();
+}
+
+} // namespace
+
+QVariant TremlaDetails::valueForField(Field field) const
+{
+    switch (field) {
+    case Field::EventID:
+        return stringVariant(m_eventID);
+    case Field::Magnitude:
+        return QVariant(m_magnitude);
+    case Field::PlaceDescription:
+        return m_placeDescription ? QVariant(*m_placeDescription) : QVariant();
+    case Field::Time:
+        return dateVariant(m_time);
+    case Field::TimeUpdated:
+        return dateVariant(m_timeUpdated);
+    case Field::TimeZoneOffset:
+        return QVariant(m_timeZoneOffset);
+    case Field::QuakeInfoURL:
+        return stringVariant(m_quakeInfoURL);
+    case Field::Felt:
+        return QVariant(m_felt);
+    case Field::Cdi:
+        return QVariant(m_cdi);
+    case Field::Mmi:
+        return QVariant(m_mmi);
+    case Field::AlertColor:
+        return m_alertColor.toVariant();
+    case Field::TsunamiAlert:
+        return m_tsunamiAlert.toVariant();
+    case Field::Latitude:
+        return QVariant(m_latitude);
+    case Field::Longitude:
+        return QVariant(m_longitude);
+    case Field::Depth:
+        return QVariant(m_depth);
+    case Field::GpsPosition:
+        return stringVariant(m_gpsPosition);
+    case Field::DistanceFromHere:
+        return QVariant(m_distanceFromHere);
+    }
+    return {};
+}
+
+void TremlaDetails::setPlaceDescription(const std::optional<QString>& placeDescription)
+{
+    m_placeDescription = placeDescription;
+    m_foldedPlace = placeDescription ? platform::foldForSearch(*placeDescription) : QString();
+}

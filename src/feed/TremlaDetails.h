@@ -1,0 +1,137 @@
+#pragma once
+
+#include "feed/FeedValue.h"
+#include "platform/Date.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+// One earthquake of the feed: what the parser read from one feature, plus the coordinate text
+// and the distance from the user's position. Shared by reference (std::shared_ptr) between the
+// lists and the windows; after parsing only the distance changes.
+class TremlaDetails final
+{
+public:
+    // The fields in their order; the names are those of propertyNames().
+    enum class Field {
+        EventID,
+        Magnitude,
+        PlaceDescription,
+        Time,
+        TimeUpdated,
+        TimeZoneOffset,
+        QuakeInfoURL,
+        Felt,
+        Cdi,
+        Mmi,
+        AlertColor,
+        TsunamiAlert,
+        Latitude,
+        Longitude,
+        Depth,
+        GpsPosition,
+        DistanceFromHere,
+    };
+
+    static constexpr float unknownDistance = -1.0f;
+
+    // The seventeen field names, in field order.
+    static const QStringList& propertyNames();
+    static std::optional<Field> fieldForKey(const QString& key);
+
+    // A field by name, for table columns and sorting: numbers as QVariants of their own type
+    // (float, int, double), dates as UTC QDateTime, strings as QString, feed values as
+    // FeedValue::toVariant(). Anything absent, and an unknown key, gives an invalid QVariant.
+    QVariant valueForKey(const QString& key) const;
+    QVariant valueForField(Field field) const;
+
+    // A null QString means the feed had no such key.
+    const QString& eventID() const { return m_eventID; }
+    void setEventID(const QString& eventID) { m_eventID = eventID; }
+
+    float magnitude() const { return m_magnitude; }
+    void setMagnitude(float magnitude) { m_magnitude = magnitude; }
+
+    const std::optional<QString>& placeDescription() const { return m_placeDescription; }
+    void setPlaceDescription(const std::optional<QString>& placeDescription);
+    // The place folded for searching (case and diacritics removed), made once when the place
+    // is set, so that filtering at every keystroke does not fold every record again. Empty
+    // when there is no place.
+    const QString& foldedPlace() const { return m_foldedPlace; }
+
+    const std::optional<platform::Date>& time() const { return m_time; }
+    void setTime(const std::optional<platform::Date>& time) { m_time = time; }
+
+    const std::optional<platform::Date>& timeUpdated() const { return m_timeUpdated; }
+    void setTimeUpdated(const std::optional<platform::Date>& timeUpdated)
+    {
+        m_timeUpdated = timeUpdated;
+    }
+
+    qint32 timeZoneOffset() const { return m_timeZoneOffset; }
+    void setTimeZoneOffset(qint32 minutes) { m_timeZoneOffset = minutes; }
+
+    // A null QString means the feed had no such key.
+    const QString& quakeInfoURL() const { return m_quakeInfoURL; }
+    void setQuakeInfoURL(const QString& url) { m_quakeInfoURL = url; }
+
+    qint32 felt() const { return m_felt; }
+    void setFelt(qint32 felt) { m_felt = felt; }
+
+    qint32 cdi() const { return m_cdi; }
+    void setCdi(qint32 cdi) { m_cdi = cdi; }
+
+    qint32 mmi() const { return m_mmi; }
+    void setMmi(qint32 mmi) { m_mmi = mmi; }
+
+    const FeedValue& alertColor() const { return m_alertColor; }
+    void setAlertColor(const FeedValue& alertColor) { m_alertColor = alertColor; }
+
+    const FeedValue& tsunamiAlert() const { return m_tsunamiAlert; }
+    void setTsunamiAlert(const FeedValue& tsunamiAlert) { m_tsunamiAlert = tsunamiAlert; }
+    bool hasTsunamiAlert() const { return isTsunamiAlert(m_tsunamiAlert); }
+
+    double latitude() const { return m_latitude; }
+    void setLatitude(double latitude) { m_latitude = latitude; }
+
+    double longitude() const { return m_longitude; }
+    void setLongitude(double longitude) { m_longitude = longitude; }
+
+    float depth() const { return m_depth; }
+    void setDepth(float depth) { m_depth = depth; }
+
+    const QString& gpsPosition() const { return m_gpsPosition; }
+    void setGpsPosition(const QString& gpsPosition) { m_gpsPosition = gpsPosition; }
+
+    // Metres from the user's position, or exactly unknownDistance (-1) when none was known.
+    float distanceFromHere() const { return m_distanceFromHere; }
+    void setDistanceFromHere(float metres) { m_distanceFromHere = metres; }
+    bool isUnknownDistance() const { return m_distanceFromHere == unknownDistance; }
+
+private:
+    QString m_eventID;
+    float m_magnitude = 0.0f;
+    std::optional<QString> m_placeDescription;
+    QString m_foldedPlace;
+    std::optional<platform::Date> m_time;
+    std::optional<platform::Date> m_timeUpdated;
+    qint32 m_timeZoneOffset = 0;
+    QString m_quakeInfoURL;
+    qint32 m_felt = 0;
+    qint32 m_cdi = 0;
+    qint32 m_mmi = 0;
+    FeedValue m_alertColor;
+    FeedValue m_tsunamiAlert;
+    double m_latitude = 0.0;
+    double m_longitude = 0.0;
+    float m_depth = 0.0f;
+    QString m_gpsPosition;
+    float m_distanceFromHere = 0.0f;
+};
+
+using TremlaDetailsPtr = std::shared_ptr<TremlaDetails>;
