@@ -1,5 +1,5 @@
 // Draws the world map with the earthquakes of a real feed document into a PNG, offscreen and
-// without tiles: map_snapshot [output.png] [width height]
+// without tiles: map_snapshot [output.png] [width height] [latitude longitude delta]
 #include "map/MapView.h"
 #include "platform/UserDefaults.h"
 
@@ -66,7 +66,12 @@ int main(int argc, char** argv)
 
     MapView view;
     view.resize(size);
-    view.showWholeWorld();
+    if (args.size() > 6) {
+        const double delta = args.at(6).toDouble();
+        view.setRegion(args.at(4).toDouble(), args.at(5).toDouble(), delta, delta);
+    } else {
+        view.showWholeWorld();
+    }
     view.setPins(std::move(pins));
     view.selectPin(strongest);
     view.setUserLocation(platform::Coordinate2D{48.2082, 16.3738});
