@@ -60,7 +60,8 @@ public:
             for (int x = 0; x < (1 << z); ++x) {
                 QDir().mkpath(m_dir.filePath(QStringLiteral("tiles/%1/%2").arg(z).arg(x)));
                 for (int y = 0; y < (1 << z); ++y) {
-                    tile.save(m_dir.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(z).arg(x).arg(y)));
+                    tile.save(
+                        m_dir.filePath(QStringLiteral("tiles/%1/%2/%3.png").arg(z).arg(x).arg(y)));
                 }
             }
         }
@@ -86,8 +87,9 @@ public:
             m_view.render(painter, viewSize);
             painter.end();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        } while ((m_view.tileLoader().runningCount() > 0 || m_view.tileLoader().waitingCount() > 0) &&
-                 timer.elapsed() < 10'000);
+        } while (
+            (m_view.tileLoader().runningCount() > 0 || m_view.tileLoader().waitingCount() > 0) &&
+            timer.elapsed() < 10'000);
     }
 
 private:

@@ -1,5 +1,5 @@
 // Draws the world map with the earthquakes of a real feed document into a PNG, offscreen and
-// without tiles: map_snapshot [output.png] [width height] [latitude longitude delta]
+// without tiles: map_snapshot [output.png] [width height] [latitude longitude delta [ratio]]
 #include "map/MapView.h"
 #include "platform/UserDefaults.h"
 
@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
     int strongest = -1;
     for (const QJsonValue& f : features) {
         const QJsonObject props = f.toObject().value("properties").toObject();
-        const QJsonArray c = f.toObject().value("geometry").toObject().value("coordinates").toArray();
+        const QJsonArray c =
+            f.toObject().value("geometry").toObject().value("coordinates").toArray();
         if (props.value("mag").isNull() || c.size() < 2) {
             continue;
         }
@@ -77,7 +79,9 @@ int main(int argc, char** argv)
     view.setUserLocation(platform::Coordinate2D{48.2082, 16.3738});
     view.setShowsUserLocation(true);
 
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const double ratio = std::max(1.0, args.value(7, QStringLiteral("1")).toDouble());
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     view.render(painter, size);
     painter.end();

@@ -25,9 +25,10 @@ bool isCut(const QJsonArray& a, const QJsonArray& b)
     const double lonB = b.at(0).toDouble();
     const double latA = a.at(1).toDouble();
     const double latB = b.at(1).toDouble();
-    const bool onMeridian = std::abs(lonA) >= 179.999 && std::abs(lonB) >= 179.999 &&
-                            (lonA > 0) == (lonB > 0);
-    const bool atSouthEdge = latA <= -MapProjection::maxLatitude && latB <= -MapProjection::maxLatitude;
+    const bool onMeridian =
+        std::abs(lonA) >= 179.999 && std::abs(lonB) >= 179.999 && (lonA > 0) == (lonB > 0);
+    const bool atSouthEdge =
+        latA <= -MapProjection::maxLatitude && latB <= -MapProjection::maxLatitude;
     return onMeridian || atSouthEdge;
 }
 
@@ -82,7 +83,8 @@ MapBaseLayer MapBaseLayer::fromGeoJson(const QByteArray& document)
 {
     MapBaseLayer layer;
     layer.m_allLand.setFillRule(Qt::OddEvenFill);
-    const QJsonArray features = QJsonDocument::fromJson(document).object().value("features").toArray();
+    const QJsonArray features =
+        QJsonDocument::fromJson(document).object().value("features").toArray();
     for (const QJsonValue& feature : features) {
         const QJsonObject geometry = feature.toObject().value("geometry").toObject();
         const QString type = geometry.value("type").toString();

@@ -14,7 +14,8 @@ double xForLongitude(double longitude)
 double yForLatitude(double latitude)
 {
     const double lat = std::clamp(latitude, -maxLatitude, maxLatitude) * std::numbers::pi / 180.0;
-    const double y = 0.5 - std::log(std::tan(std::numbers::pi / 4.0 + lat / 2.0)) / (2.0 * std::numbers::pi);
+    const double y =
+        0.5 - std::log(std::tan(std::numbers::pi / 4.0 + lat / 2.0)) / (2.0 * std::numbers::pi);
     return std::clamp(y, 0.0, 1.0); // rounding at the limits must not leave the world
 }
 

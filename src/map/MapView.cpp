@@ -332,7 +332,8 @@ void MapView::setPins(std::vector<MapPin> pins)
             marker = PinMarker{0.0f, 0.0f, hiddenPin};
             continue;
         }
-        marker.x = static_cast<float>(MapProjection::wrapX(MapProjection::xForLongitude(pin.longitude)));
+        marker.x =
+            static_cast<float>(MapProjection::wrapX(MapProjection::xForLongitude(pin.longitude)));
         marker.y = static_cast<float>(MapProjection::yForLatitude(pin.latitude));
         marker.bucket = bucketFor(pin.magnitude, pin.tsunami);
     }
@@ -430,8 +431,8 @@ QRectF MapView::calloutRectIn(const View& view) const
     if (top < 4.0) {
         top = anchor.y() + r + calloutArrow; // no room above: open below the pin
     }
-    const double left = std::clamp(anchor.x() - w / 2.0, 4.0,
-                                   std::max(4.0, view.size.width() - 4.0 - w));
+    const double left =
+        std::clamp(anchor.x() - w / 2.0, 4.0, std::max(4.0, view.size.width() - 4.0 - w));
     return {left, top, w, h};
 }
 
@@ -541,8 +542,8 @@ void MapView::drawBaseLayer(QPainter& painter, const View& view) const
 MapView::TilePlan MapView::planTiles(const View& view, qreal dpr) const
 {
     TilePlan plan;
-    const int zoom = std::clamp(
-        static_cast<int>(std::lround(std::log2(view.scale * dpr / 256.0))), 0, maxTileZoom);
+    const int zoom = std::clamp(static_cast<int>(std::lround(std::log2(view.scale * dpr / 256.0))),
+                                0, maxTileZoom);
     m_tiles->setUrlTemplate(currentTileTemplate());
 
     const int n = 1 << zoom;
@@ -552,7 +553,8 @@ MapView::TilePlan MapView::planTiles(const View& view, qreal dpr) const
     const int x0 = static_cast<int>(std::floor(left));
     const int x1 = static_cast<int>(std::floor(left + view.size.width() / tileSize));
     const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-    const int y1 = std::min(n - 1, static_cast<int>(std::floor(top + view.size.height() / tileSize)));
+    const int y1 =
+        std::min(n - 1, static_cast<int>(std::floor(top + view.size.height() / tileSize)));
     // The world does not reach the top or bottom of the view: the outline map shows there.
     plan.coversView = top >= 0.0 && top + view.size.height() / tileSize <= n;
 
@@ -619,9 +621,9 @@ void MapView::drawTiles(QPainter& painter, const TilePlan& plan, qreal dpr) cons
         const ScaledTileKey key{draw.image->cacheKey(), draw.source, pixels};
         const QImage* scaled = m_scaledTiles.object(key);
         if (!scaled) {
-            auto* image = new QImage(draw.image->copy(draw.source.toRect())
-                                         .scaled(pixels, Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation));
+            auto* image =
+                new QImage(draw.image->copy(draw.source.toRect())
+                               .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             image->setDevicePixelRatio(dpr);
             scaled = image;
             m_scaledTiles.insert(key, image, std::max<qsizetype>(1, image->sizeInBytes()));
@@ -756,9 +758,11 @@ void MapView::drawCallout(QPainter& painter, const View& view) const
     QPolygonF arrow;
     if (above) {
         arrow << QPointF(tipX - calloutArrow, box.bottom() - 1.0)
-              << QPointF(anchor.x(), anchor.y() - r) << QPointF(tipX + calloutArrow, box.bottom() - 1.0);
+              << QPointF(anchor.x(), anchor.y() - r)
+              << QPointF(tipX + calloutArrow, box.bottom() - 1.0);
     } else {
-        arrow << QPointF(tipX - calloutArrow, box.top() + 1.0) << QPointF(anchor.x(), anchor.y() + r)
+        arrow << QPointF(tipX - calloutArrow, box.top() + 1.0)
+              << QPointF(anchor.x(), anchor.y() + r)
               << QPointF(tipX + calloutArrow, box.top() + 1.0);
     }
     QPainterPath arrowPath;

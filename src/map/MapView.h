@@ -34,10 +34,9 @@ class MapView final : public QWidget
 {
     Q_OBJECT
 public:
-
     // Settings read each time the map is drawn.
-    static const QString tileUrlTemplateKey;  // "TremlaMapTileURLTemplate"
-    static const QString tilesEnabledKey;     // "TremlaMapTilesEnabled"
+    static const QString tileUrlTemplateKey; // "TremlaMapTileURLTemplate"
+    static const QString tilesEnabledKey;    // "TremlaMapTilesEnabled"
     static const QString defaultTileUrlTemplate;
 
     // Turns tiles off for the whole run, whatever the settings say (--no-tiles).
@@ -147,8 +146,8 @@ private:
         friend bool operator==(const ScaledTileKey&, const ScaledTileKey&) = default;
         friend size_t qHash(const ScaledTileKey& key, size_t seed = 0) noexcept
         {
-            return qHashMulti(seed, key.image, key.source.x(), key.source.y(),
-                              key.source.width(), key.pixels.width(), key.pixels.height());
+            return qHashMulti(seed, key.image, key.source.x(), key.source.y(), key.source.width(),
+                              key.pixels.width(), key.pixels.height());
         }
     };
     struct MarkerImage

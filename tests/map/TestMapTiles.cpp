@@ -142,7 +142,8 @@ void TestMapTiles::tilesOffMakesNoRequests()
 {
     QFETCH(bool, settingOff);
     QFETCH(bool, offForRun);
-    TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    TestHttpServer server(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
     QVERIFY(server.listen());
     pointAt(server);
     if (settingOff) {
@@ -165,7 +166,8 @@ void TestMapTiles::tilesOffMakesNoRequests()
 
 void TestMapTiles::downloadsArePolite()
 {
-    TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    TestHttpServer server(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
     QVERIFY(server.listen());
     pointAt(server);
     MapView view(m_network.get());
@@ -188,7 +190,8 @@ void TestMapTiles::downloadsArePolite()
     QVERIFY2(m_network->maxInFlight <= 2, qPrintable(QString::number(m_network->maxInFlight)));
     QVERIFY(m_network->maxInFlight >= 1);
 
-    const QString expected = QStringLiteral("Tremla/%1 (+").arg(platform::bundleShortVersionString());
+    const QString expected =
+        QStringLiteral("Tremla/%1 (+").arg(platform::bundleShortVersionString());
     for (const HttpRequest& r : server.requests()) {
         QByteArray agent;
         for (const auto& [name, value] : r.headers) {
@@ -205,12 +208,15 @@ void TestMapTiles::downloadsArePolite()
     QVERIFY(cache);
     QCOMPARE(cache->cacheDirectory(),
              QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                  QStringLiteral("/tiles")).absolutePath() + QLatin1Char('/'));
+                  QStringLiteral("/tiles"))
+                     .absolutePath() +
+                 QLatin1Char('/'));
 }
 
 void TestMapTiles::tilesAreDrawnOverTheBaseLayer()
 {
-    TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    TestHttpServer server(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
     QVERIFY(server.listen());
     pointAt(server);
     MapView view(m_network.get());
@@ -258,8 +264,8 @@ void TestMapTiles::failingTilesKeepTheBaseLayer()
     renderView(view);
     QTRY_VERIFY(idle(view));
     const QImage image = renderView(view);
-    QCOMPARE(colorAt(view, image, 6.6, 20.9), tileColor);              // served
-    QCOMPARE(colorAt(view, image, 0.0, -150.0), MapView::seaColor());  // failed: outline map
+    QCOMPARE(colorAt(view, image, 6.6, 20.9), tileColor);               // served
+    QCOMPARE(colorAt(view, image, 0.0, -150.0), MapView::seaColor());   // failed: outline map
     QCOMPARE(colorAt(view, image, -25.0, 134.0), MapView::landColor()); // failed: Australia
 }
 
@@ -292,8 +298,10 @@ void TestMapTiles::diskCacheAnswersWhileTheServerSaysFresh()
 {
     TestHttpServer server([](const HttpRequest&) {
         HttpResponse r = HttpResponse::ok(pngOf(tileColor), "image/png");
-        r.headers.append(qMakePair(QByteArray("Cache-Control"), QByteArray("public, max-age=3600")));
-        r.headers.append(qMakePair(QByteArray("Last-Modified"), QByteArray("Mon, 01 Jan 2024 00:00:00 GMT")));
+        r.headers.append(
+            qMakePair(QByteArray("Cache-Control"), QByteArray("public, max-age=3600")));
+        r.headers.append(
+            qMakePair(QByteArray("Last-Modified"), QByteArray("Mon, 01 Jan 2024 00:00:00 GMT")));
         return r;
     });
     QVERIFY(server.listen());
@@ -321,7 +329,8 @@ void TestMapTiles::diskCacheAnswersWhileTheServerSaysFresh()
 void TestMapTiles::templateChangeDropsOldTiles()
 {
     const QColor otherColor(0x00, 0x80, 0x00);
-    TestHttpServer first([](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    TestHttpServer first(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
     TestHttpServer second([&otherColor](const HttpRequest&) {
         return HttpResponse::ok(pngOf(otherColor), "image/png");
     });

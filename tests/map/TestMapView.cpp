@@ -88,6 +88,7 @@ private slots:
     void baseLayerDrawsLandAndSea();
     void baseLayerAtDeepestZoom();
     void creditIsDrawn();
+    void drawsAtTheDevicePixelRatio();
 
     void pinsNearTheAntimeridianStayVisible();
     void clickingAPinSelectsIt();
@@ -151,8 +152,8 @@ void TestMapView::projectionRoundTrip()
     MapView view;
     prepare(view);
     view.setRegion(latitude, longitude, 10.0, 10.0);
-    const platform::Coordinate2D back = view.coordinateForPoint(
-        view.pointForCoordinate(latitude, longitude));
+    const platform::Coordinate2D back =
+        view.coordinateForPoint(view.pointForCoordinate(latitude, longitude));
     QVERIFY2(std::abs(back.latitude - latitude) < 1e-6, qPrintable(QString::number(back.latitude)));
     double dLon = std::fmod(back.longitude - longitude + 540.0, 360.0) - 180.0;
     QVERIFY2(std::abs(dLon) < 1e-6, qPrintable(QString::number(back.longitude)));
@@ -163,8 +164,10 @@ void TestMapView::projectionClampsLatitude()
     QCOMPARE(MapProjection::yForLatitude(0.0), 0.5);
     QCOMPARE(MapProjection::xForLongitude(0.0), 0.5);
     QVERIFY(std::abs(MapProjection::yForLatitude(MapProjection::maxLatitude)) < 1e-12);
-    QCOMPARE(MapProjection::yForLatitude(90.0), MapProjection::yForLatitude(MapProjection::maxLatitude));
-    QCOMPARE(MapProjection::yForLatitude(-90.0), MapProjection::yForLatitude(-MapProjection::maxLatitude));
+    QCOMPARE(MapProjection::yForLatitude(90.0),
+             MapProjection::yForLatitude(MapProjection::maxLatitude));
+    QCOMPARE(MapProjection::yForLatitude(-90.0),
+             MapProjection::yForLatitude(-MapProjection::maxLatitude));
     QVERIFY(std::isfinite(MapProjection::yForLatitude(90.0)));
 }
 
@@ -386,6 +389,36 @@ void TestMapView::creditIsDrawn()
     QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
 }
 
+void TestMapView::drawsAtTheDevicePixelRatio()
+{
+    // A 2x image of the same view: everything lands at twice the logical coordinates, and a
+    // marker keeps its logical size, drawn with twice the pixels.
+    MapView view;
+    prepare(view, QSize(640, 400));
+    view.setRegion(-10.0, -100.0, 40.0, 40.0);
+    view.setPins({pin(-10.0, -100.0, 6.0)});
+    QImage hi(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    hi.setDevicePixelRatio(2.0);
+    {
+        QPainter painter(&hi);
+        view.render(painter, view.size());
+    }
+    const QPointF at = view.pointForCoordinate(-10.0, -100.0) * 2.0;
+    QVERIFY(pixelAt(hi, at) != MapView::seaColor());
+    QCOMPARE(pixelAt(hi, view.pointForCoordinate(0.0, -115.0) * 2.0), MapView::seaColor());
+    QCOMPARE(pixelAt(hi, view.pointForCoordinate(-10.0, -75.0) * 2.0), MapView::landColor());
+
+    // From the marker's centre to the first sea pixel: its radius (about 10 logical pixels for
+    // magnitude 6) in device pixels.
+    int x = qRound(at.x());
+    const int y = qRound(at.y());
+    while (x < hi.width() && hi.pixelColor(x, y) != MapView::seaColor()) {
+        ++x;
+    }
+    const double radius = x - at.x();
+    QVERIFY2(radius > 17.0 && radius < 25.0, qPrintable(QString::number(radius)));
+}
+
 void TestMapView::pinsNearTheAntimeridianStayVisible()
 {
     MapView view;
@@ -471,16 +504,14 @@ void TestMapView::calloutShowsTitleAndEverySubtitleLine_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("subtitle");
     QTest::addColumn<QStringList>("lines");
-    const QString three =
-        QStringLiteral("magnitude: 5.8\n2020-10-28 14:53:10 UTC\nus7000c6u9");
-    QTest::newRow("three lines")
-        << "63 km N of La Serena, Chile" << three
-        << QStringList{"63 km N of La Serena, Chile", "magnitude: 5.8", "2020-10-28 14:53:10 UTC",
-                       "us7000c6u9"};
-    QTest::newRow("tsunami alert") << "Off the coast" << three + "\nTsunami Alert"
-                                   << QStringList{"Off the coast", "magnitude: 5.8",
-                                                  "2020-10-28 14:53:10 UTC", "us7000c6u9",
-                                                  "Tsunami Alert"};
+    const QString three = QStringLiteral("magnitude: 5.8\n2020-10-28 14:53:10 UTC\nus7000c6u9");
+    QTest::newRow("three lines") << "63 km N of La Serena, Chile" << three
+                                 << QStringList{"63 km N of La Serena, Chile", "magnitude: 5.8",
+                                                "2020-10-28 14:53:10 UTC", "us7000c6u9"};
+    QTest::newRow("tsunami alert")
+        << "Off the coast" << three + "\nTsunami Alert"
+        << QStringList{"Off the coast", "magnitude: 5.8", "2020-10-28 14:53:10 UTC", "us7000c6u9",
+                       "Tsunami Alert"};
     QTest::newRow("no title") << QString() << three
                               << QStringList{"magnitude: 5.8", "2020-10-28 14:53:10 UTC",
                                              "us7000c6u9"};
@@ -637,8 +668,9 @@ void TestMapView::doubleClickZoomsIn()
     const double scale = view.zoomScale();
     QTest::mouseDClick(&view, Qt::LeftButton, {}, at);
     QCOMPARE(view.zoomScale(), 2.0 * scale);
-    QVERIFY((view.pointForCoordinate(under.latitude, under.longitude) - QPointF(at)).manhattanLength() <
-            1e-6);
+    QVERIFY(
+        (view.pointForCoordinate(under.latitude, under.longitude) - QPointF(at)).manhattanLength() <
+        1e-6);
 }
 
 QTEST_MAIN(TestMapView)
