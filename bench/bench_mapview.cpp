@@ -162,6 +162,43 @@ void BM_RepaintRegion10WithTiles(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintRegion10WithTiles)->Unit(benchmark::kMillisecond);
 
+// Not part of the targets, for the feel of interaction: every frame moves the map, so tiles
+// are resampled to new sizes (zooming) or the view changes under the pins (panning).
+void interact(benchmark::State& state, bool zoom)
+{
+    Fixture& f = fixture();
+    platform::UserDefaults::standard().setBool(true, MapView::tilesEnabledKey);
+    f.view().setRegion(MapRegion{{35.0, 140.0}, 90.0, 90.0});
+    f.loadTiles();
+    QImage image(viewSize, QImage::Format_ARGB32_Premultiplied);
+    int frame = 0;
+    for (auto _ : state) {
+        if (zoom) {
+            // Never the same scale twice in a row of 200 frames: no resampled tile is reused.
+            f.view().zoomBy(frame % 400 < 200 ? 1.002 : 1.0 / 1.002);
+        } else {
+            f.view().panBy(QPointF(frame % 20 < 10 ? 7.0 : -7.0, 3.0 * (frame % 2 == 0 ? 1 : -1)));
+        }
+        ++frame;
+        QPainter painter(&image);
+        f.view().render(painter, viewSize);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_RepaintWhilePanning(benchmark::State& state)
+{
+    interact(state, false);
+}
+BENCHMARK(BM_RepaintWhilePanning)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintWhileZooming(benchmark::State& state)
+{
+    interact(state, true);
+}
+BENCHMARK(BM_RepaintWhileZooming)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -157,6 +157,8 @@ void MapTileLoader::startDownloads()
         QNetworkReply* reply = m_network->get(request);
         m_running.insert(reply, key);
         connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+        // A manager that goes away takes its replies with it, finished or not.
+        connect(reply, &QObject::destroyed, this, [this, reply] { m_running.remove(reply); });
     }
 }
 

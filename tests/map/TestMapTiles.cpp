@@ -97,6 +97,7 @@ private slots:
     void failedTileIsNotAskedForAgainAtOnce();
     void diskCacheAnswersWhileTheServerSaysFresh();
     void templateChangeDropsOldTiles();
+    void networkManagerGoingAwayMidDownload();
 
 private:
     void pointAt(const TestHttpServer& server)
@@ -351,6 +352,30 @@ void TestMapTiles::templateChangeDropsOldTiles()
     image = renderView(view);
     QCOMPARE(colorAt(view, image, 0.0, -150.0), otherColor);
     QCOMPARE(second.requests().size(), 16);
+}
+
+void TestMapTiles::networkManagerGoingAwayMidDownload()
+{
+    TestHttpServer server([](const HttpRequest&) {
+        HttpResponse r;
+        r.behaviour = HttpResponse::Behaviour::Stall;
+        return r;
+    });
+    QVERIFY(server.listen());
+    pointAt(server);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.showWholeWorld();
+    renderView(view);
+    QTRY_COMPARE(server.requests().size(), MapTileLoader::maxParallelDownloads);
+    QCOMPARE(view.tileLoader().runningCount(), MapTileLoader::maxParallelDownloads);
+
+    m_network.reset(); // its replies go with it
+    QCOMPARE(view.networkAccessManager(), nullptr);
+    QCOMPARE(view.tileLoader().runningCount(), 0);
+    QVERIFY(!view.tilesEnabled());
+    const QImage image = renderView(view);
+    QCOMPARE(colorAt(view, image, 6.6, 20.9), MapView::landColor());
 }
 
 QTEST_MAIN(TestMapTiles)
