@@ -42,6 +42,7 @@ private slots:
     void workedValues_data();
     void workedValues();
     void matchesPrintfEverywhere();
+    void roundsTiesToEvenAsPrintfDoes();
     void oddValuesDoNotBreakIt_data();
     void oddValuesDoNotBreakIt();
 };
@@ -87,6 +88,25 @@ void TestCoordinateText::matchesPrintfEverywhere()
                                  .arg(made, expected)));
         }
     }
+}
+
+void TestCoordinateText::roundsTiesToEvenAsPrintfDoes()
+{
+    // Positions on a 1/4096 degree grid give seconds such as 14.0625, exactly halfway between
+    // two printed values.
+    int ties = 0;
+    for (int k = 0; k < 90 * 4096; k += 7) {
+        const float value = static_cast<float>(k) / 4096.0f;
+        const double a = value;
+        const float m = static_cast<float>(a - std::trunc(a)) * 60.0f;
+        const double seconds = (m - std::trunc(m)) * 60.0f;
+        if (std::fmod(seconds * 1000.0, 1.0) != 0.5) {
+            continue;
+        }
+        ++ties;
+        QCOMPARE(coordinateText(value, -value), printfText(value, -value));
+    }
+    QVERIFY(ties > 100);
 }
 
 void TestCoordinateText::oddValuesDoNotBreakIt_data()

@@ -361,6 +361,8 @@ void TestFeedParser::magnitudeAndTimeDecideWhatIsKept_data()
     QTest::newRow("just above the largest float rounds to it")
         << QByteArray("\"mag\":3.4028235e38,\"time\":1") << false << 0.0f << true
         << std::numeric_limits<float>::max();
+    QTest::newRow("a repeated key: the first one counts")
+        << QByteArray("\"mag\":3,\"time\":1,\"mag\":null") << false << 0.0f << true << 3.0f;
     QTest::newRow("a string mag reads 0")
         << QByteArray("\"mag\":\"4.5\",\"time\":1") << false << 0.0f << true << 0.0f;
     QTest::newRow("an integer beyond 64 bits")
