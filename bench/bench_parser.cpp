@@ -80,10 +80,11 @@ Input buildInput()
             }
         }
     }
-    QByteArray document = "{\"type\":\"FeatureCollection\",\"metadata\":{\"generated\":1528967979000,"
-                          "\"url\":\"https://earthquake.usgs.gov/earthquakes/feed/v1.0/summary/"
-                          "all_month.geojson\",\"title\":\"USGS All Earthquakes, Past Month\","
-                          "\"status\":200,\"api\":\"1.5.8\",\"count\":15000},\"features\":[";
+    QByteArray document =
+        "{\"type\":\"FeatureCollection\",\"metadata\":{\"generated\":1528967979000,"
+        "\"url\":\"https://earthquake.usgs.gov/earthquakes/feed/v1.0/summary/"
+        "all_month.geojson\",\"title\":\"USGS All Earthquakes, Past Month\","
+        "\"status\":200,\"api\":\"1.5.8\",\"count\":15000},\"features\":[";
     for (int i = 0; i < monthFeatures; ++i) {
         const auto& [id, raw] = unique[static_cast<std::size_t>(i) % unique.size()];
         const int round = i / static_cast<int>(unique.size());
@@ -95,8 +96,8 @@ Input buildInput()
         } else {
             QByteArray repeated = raw;
             const QByteArray idField = "\"id\":\"" + id.toUtf8() + "\"";
-            repeated.replace(idField, "\"id\":\"" + id.toUtf8() + "-r" +
-                                          QByteArray::number(round) + "\"");
+            repeated.replace(idField,
+                             "\"id\":\"" + id.toUtf8() + "-r" + QByteArray::number(round) + "\"");
             document += repeated;
         }
     }
@@ -135,9 +136,9 @@ void parseBenchmark(benchmark::State& state, const QByteArray& bytes,
         state.ResumeTiming();
     }
     state.counters["records"] = static_cast<double>(records);
-    state.counters["per_record"] =
-        benchmark::Counter(static_cast<double>(records),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_record"] = benchmark::Counter(
+        static_cast<double>(records),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
 }
 
@@ -196,7 +197,8 @@ void BM_BareOnDemandWalkKeptParser(benchmark::State& state)
     bareWalk(state, true);
 }
 
-// ---- Qt's JSON reader with the same walk ---------------------------------------------------------
+// ---- Qt's JSON reader with the same walk
+// ---------------------------------------------------------
 
 void BM_QJsonDocumentWalk(benchmark::State& state)
 {
@@ -209,7 +211,10 @@ void BM_QJsonDocumentWalk(benchmark::State& state)
         features = 0;
         for (const QJsonValue& item : array) {
             const QJsonObject feature = item.toObject();
-            sum += feature.value(QLatin1String("properties")).toObject().value(QLatin1String("mag")).toDouble();
+            sum += feature.value(QLatin1String("properties"))
+                       .toObject()
+                       .value(QLatin1String("mag"))
+                       .toDouble();
             const QJsonArray coordinates = feature.value(QLatin1String("geometry"))
                                                .toObject()
                                                .value(QLatin1String("coordinates"))
@@ -225,7 +230,8 @@ void BM_QJsonDocumentWalk(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
 }
 
-// ---- the geodesic distance alone -------------------------------------------------------------------
+// ---- the geodesic distance alone
+// -------------------------------------------------------------------
 
 void BM_GeodesicDistanceOnly(benchmark::State& state)
 {
@@ -241,9 +247,9 @@ void BM_GeodesicDistanceOnly(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["per_record"] =
-        benchmark::Counter(static_cast<double>(positions.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_record"] = benchmark::Counter(
+        static_cast<double>(positions.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_BareOnDemandWalk)->Unit(benchmark::kMillisecond);
@@ -254,7 +260,8 @@ BENCHMARK(BM_ParserTightBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeodesicDistanceOnly)->Unit(benchmark::kMillisecond);
 
-// ---- memory ------------------------------------------------------------------------------------------
+// ---- memory
+// ------------------------------------------------------------------------------------------
 
 long statusKilobytes(const char* field)
 {
@@ -293,7 +300,8 @@ void reportPeakMemory(const char* label, const QByteArray& bytes)
                 (extra - records) / document);
 }
 
-// ---- ratios ----------------------------------------------------------------------------------------
+// ---- ratios
+// ----------------------------------------------------------------------------------------
 
 class RatioReporter final : public benchmark::ConsoleReporter
 {

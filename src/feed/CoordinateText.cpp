@@ -99,10 +99,10 @@ QString coordinateText(float latitude, float longitude)
     const Sexagesimal lon = sexagesimal(longitude);
 
     if (!fitsQuickPath(lat) || !fitsQuickPath(lon)) {
-        return QString::asprintf("%c %02.0f\u00B0 %02.0f' %06.3f\",   %c %03.0f\u00B0 %02.0f' %06.3f\"",
-                                 static_cast<char>(latitudeLetter), lat.degrees, lat.minutes,
-                                 lat.seconds, static_cast<char>(longitudeLetter), lon.degrees,
-                                 lon.minutes, lon.seconds);
+        return QString::asprintf(
+            "%c %02.0f\u00B0 %02.0f' %06.3f\",   %c %03.0f\u00B0 %02.0f' %06.3f\"",
+            static_cast<char>(latitudeLetter), lat.degrees, lat.minutes, lat.seconds,
+            static_cast<char>(longitudeLetter), lon.degrees, lon.minutes, lon.seconds);
     }
     TextBuffer out;
     putHalf(out, latitudeLetter, lat, 2);

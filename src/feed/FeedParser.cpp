@@ -91,8 +91,8 @@ bool isJsonNumber(std::string_view token)
 
 std::string_view trimmedToken(std::string_view token)
 {
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' ||
-                              token.back() == '\n' || token.back() == '\r')) {
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' ||
+                              token.back() == '\r')) {
         token.remove_suffix(1);
     }
     return token;
@@ -122,7 +122,15 @@ error_code readDouble(od::value& value, double& out)
 // something else (an object or an array, which the iterator skips).
 struct Scalar
 {
-    enum class Kind : quint8 { Missing, Null, Number, Boolean, String, Other };
+    enum class Kind : quint8
+    {
+        Missing,
+        Null,
+        Number,
+        Boolean,
+        String,
+        Other
+    };
     Kind kind = Kind::Missing;
     double number = 0.0;
     // Points into the parser's string buffer, which lives until the document is done.
@@ -185,7 +193,8 @@ error_code readScalar(od::value& value, Scalar& out)
 // Missing keys, null and anything that is no number read as 0; a boolean as 1 or 0.
 double numberReading(const Scalar& scalar)
 {
-    const bool numeric = scalar.kind == Scalar::Kind::Number || scalar.kind == Scalar::Kind::Boolean;
+    const bool numeric =
+        scalar.kind == Scalar::Kind::Number || scalar.kind == Scalar::Kind::Boolean;
     return numeric ? scalar.number : 0.0;
 }
 
@@ -451,10 +460,9 @@ error_code readFeature(od::value& value, Feature& feature, bool& isObject)
                                      });
             } else if (key == "geometry" && !feature.geometrySeen) {
                 feature.geometrySeen = true;
-                error = readIfObject(field.value(), feature.hasGeometry,
-                                     [&feature](od::object& geometry) {
-                                         return readGeometry(geometry, feature);
-                                     });
+                error = readIfObject(
+                    field.value(), feature.hasGeometry,
+                    [&feature](od::object& geometry) { return readGeometry(geometry, feature); });
             }
             if (error) {
                 return error;

@@ -7,14 +7,22 @@
 const QStringList& TremlaDetails::propertyNames()
 {
     static const QStringList names{
-        QStringLiteral("eventID"),      QStringLiteral("magnitude"),
-        QStringLiteral("placeDescription"), QStringLiteral("time"),
-        QStringLiteral("timeUpdated"),  QStringLiteral("timeZoneOffset"),
-        QStringLiteral("quakeInfoURL"), QStringLiteral("felt"),
-        QStringLiteral("cdi"),          QStringLiteral("mmi"),
-        QStringLiteral("alertColor"),   QStringLiteral("tsunamiAlert"),
-        QStringLiteral("latitude"),     QStringLiteral("longitude"),
-        QStringLiteral("depth"),        QStringLiteral("gpsPosition"),
+        QStringLiteral("eventID"),
+        QStringLiteral("magnitude"),
+        QStringLiteral("placeDescription"),
+        QStringLiteral("time"),
+        QStringLiteral("timeUpdated"),
+        QStringLiteral("timeZoneOffset"),
+        QStringLiteral("quakeInfoURL"),
+        QStringLiteral("felt"),
+        QStringLiteral("cdi"),
+        QStringLiteral("mmi"),
+        QStringLiteral("alertColor"),
+        QStringLiteral("tsunamiAlert"),
+        QStringLiteral("latitude"),
+        QStringLiteral("longitude"),
+        QStringLiteral("depth"),
+        QStringLiteral("gpsPosition"),
         QStringLiteral("distanceFromHere"),
     };
     return names;

@@ -19,7 +19,8 @@ class TremlaDetails final
 {
 public:
     // The fields in their order; the names are those of propertyNames().
-    enum class Field {
+    enum class Field
+    {
         EventID,
         Magnitude,
         PlaceDescription,
