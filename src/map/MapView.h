@@ -44,6 +44,8 @@ public:
     static bool tilesDisabledForRun();
 
     explicit MapView(QNetworkAccessManager* network = nullptr, QWidget* parent = nullptr);
+    // For interface files, which make their widgets with the parent alone.
+    explicit MapView(QWidget* parent) : MapView(nullptr, parent) {}
     ~MapView() override;
 
     // Without a network access manager no tiles are fetched; the outline map still shows.
