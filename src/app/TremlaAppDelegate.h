@@ -156,7 +156,8 @@ private:
     double m_startTime = 0.0;
     double m_elapsedTime = 0.0;
 
-    // The about panel is the panel's own while it is on screen; these only point into it.
+    // The about panel is a child of the main window that deletes itself when closed; these
+    // only point into the current one.
     platform::LinkAddresses m_linkAddresses = platform::buildLinkAddresses();
     QPointer<QDialog> m_aboutPanel;
     QPointer<QLabel> m_versionLabel;
