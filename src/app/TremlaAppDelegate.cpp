@@ -1,6 +1,7 @@
 #include "app/TremlaAppDelegate.h"
 
 #include "app/EarthquakeTableModel.h"
+#include "app/FeedAlerts.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "platform/Alerts.h"
@@ -105,11 +106,12 @@ void TremlaAppDelegate::setUpWindow()
         m_searchField->selectAll();
     });
     connect(this, &TremlaAppDelegate::elapsedTimeChanged, this, &TremlaAppDelegate::showElapsedTime);
+    connect(m_ui->actionExport, &QAction::triggered, this,
+            &TremlaAppDelegate::exportShownEarthquakes);
 
     // Windows that come with their own controllers stay disabled until those exist.
     for (QAction* action : {m_ui->actionMap, m_ui->actionShowDetails, m_ui->actionPreferences,
-                            m_ui->actionAbout, m_ui->actionSendFeedback, m_ui->actionStorePage,
-                            m_ui->actionExport}) {
+                            m_ui->actionAbout, m_ui->actionSendFeedback, m_ui->actionStorePage}) {
         action->setEnabled(false);
     }
 }
@@ -276,14 +278,9 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification&)
     const qint32 result = parseDataWithError(m_shakeData, &error);
     if (result != 0) {
         m_earthquakes->clear();
-        const int status = m_fetcher->lastHttpStatus();
         // The body of an HTTP error is handed to the parser like any document; when it is
         // no JSON the user should still learn what the server said.
-        if (status != 0 && (status < 200 || status > 299)) {
-            error = tr("%1 (the server answered with HTTP status %2)").arg(error).arg(status);
-        }
-        platform::Alerts::shared().run({QStringLiteral("Error parsing data"), error,
-                                        platform::AlertStyle::Warning});
+        platform::Alerts::shared().run(parseErrorAlert(error, m_fetcher->lastHttpStatus()));
     }
     sortRecords(*m_earthquakes, m_sortDescriptors);
     updateFilter();
@@ -302,10 +299,7 @@ void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
         m_searchField->clear();
     }
     reloadTable();
-    const QString title = notification.userInfo.value(QStringLiteral("errorTitle")).toString();
-    const QString message = notification.userInfo.value(QStringLiteral("errorMsg")).toString();
-    platform::Alerts::shared().run({title, QStringLiteral("Download error: %1").arg(message),
-                                    platform::AlertStyle::Warning});
+    platform::Alerts::shared().run(fetchErrorAlert(notification.userInfo));
 }
 
 void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& notification)
@@ -532,5 +526,16 @@ void TremlaAppDelegate::refreshLocation()
     if (m_locationManager &&
         m_locationManager->authorizationStatus() == platform::AuthorizationStatus::AuthorizedAlways) {
         m_locationManager->requestLocation();
+    }
+}
+
+// ---- export of the shown list ---------------------------------------------------------------
+
+void TremlaAppDelegate::exportShownEarthquakes()
+{
+    const std::optional<ExportTarget> target =
+        m_exportTargetChooser ? m_exportTargetChooser() : chooseExportTarget(m_window.get());
+    if (target) {
+        exportRecords(*m_filteredEarthquakes, *target);
     }
 }

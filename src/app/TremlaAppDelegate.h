@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EarthquakeList.h"
+#include "app/ExportShownList.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 
@@ -8,7 +9,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -87,6 +90,14 @@ public:
     void tableViewSelectionDidChange();
     void selectionHandOver();
 
+    // Export of the shown list (File menu): asks where, then writes what --list would.
+    void exportShownEarthquakes();
+    // Replaces the save dialog (tests choose the target without one).
+    void setExportTargetChooser(std::function<std::optional<ExportTarget>()> chooser)
+    {
+        m_exportTargetChooser = std::move(chooser);
+    }
+
     // Fields.
     QMainWindow* window() const;
     TremlaFetcher* fetcher() const { return m_fetcher.get(); }
@@ -139,4 +150,5 @@ private:
     double m_periodInSeconds = 0.0;
     double m_startTime = 0.0;
     double m_elapsedTime = 0.0;
+    std::function<std::optional<ExportTarget>()> m_exportTargetChooser;
 };
