@@ -12,12 +12,16 @@
 #include "TestHttpServer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using testsupport::HttpRequest;
@@ -171,6 +175,58 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(m_alerts->alerts.size(), 0);
         QVERIFY(folderEntries().isEmpty());
+    }
+
+    void saveDialogTakesTheFormatFromTheNameOrTheType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type"); // 0 CSV, 1 GeoJSON
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("csv name, csv type") << "a.csv" << 0 << "a.csv"
+                                            << "csv";
+        QTest::newRow("geojson name, csv type") << "a.geojson" << 0 << "a.geojson"
+                                                << "geojson";
+        QTest::newRow("json name, csv type") << "a.json" << 0 << "a.json"
+                                             << "geojson";
+        QTest::newRow("bare name, geojson type") << "a" << 1 << "a.geojson"
+                                                 << "geojson";
+        QTest::newRow("bare name, csv type") << "a" << 0 << "a.csv"
+                                             << "csv";
+        QTest::newRow("csv name, geojson type") << "a.csv" << 1 << "a.csv"
+                                                << "csv";
+    }
+    void saveDialogTakesTheFormatFromTheNameOrTheType()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        bool answered = false;
+        std::function<void()> answer = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            QCOMPARE(dialog->nameFilters(), (QStringList{"CSV (*.csv)", "GeoJSON (*.geojson)"}));
+            dialog->setDirectory(m_folder->path());
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            // What a user's choice in the list of types sends.
+            types->setCurrentIndex(type);
+            emit types->activated(type);
+            emit types->textActivated(types->itemText(type));
+            dialog->selectFile(name);
+            answered = true;
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+        };
+        QTimer::singleShot(0, answer);
+        m_app->window()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
+        QVERIFY(answered);
+        QCOMPARE(folderEntries(), QStringList{file});
+        QCOMPARE(readFile(QDir(m_folder->path()).filePath(file)),
+                 listDocument(*m_app->filteredEarthquakes(), *listFormatFromName(format)));
     }
 
     void aFailedWriteAlertsAndLeavesNoFile_data()
