@@ -2,12 +2,14 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoFeed.h"
+#include "app/ListCommand.h"
 #include "app/TremlaAppDelegate.h"
 #include "platform/LocationManager.h"
 #include "feed/TremlaFetcher.h"
 #include "platform/BundleInfo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 
@@ -20,6 +22,44 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Tremla"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tremla.org"));
     QCoreApplication::setApplicationVersion(platform::bundleShortVersionString());
+}
+// The shown list on standard output, with no window and no window system at all.
+int runList(int argc, char** argv, const CommandLineOptions& options,
+            const platform::PositionSource& positionSource)
+{
+    QCoreApplication app(argc, argv);
+    TremlaAppDelegate::initialize();
+    std::unique_ptr<DemoFeed> demo;
+    ListRequest request;
+    request.feedBaseUrl = options.feedBaseUrl;
+    if (options.demo) {
+        demo = std::make_unique<DemoFeed>();
+        if (!demo->isValid()) {
+            std::fprintf(stderr, "tremla: the demo feed could not be prepared\n");
+            return 1;
+        }
+        request.feedBaseUrl = demo->baseUrl();
+    }
+    request.positionSource = positionSource;
+    request.timePeriodIndex = options.timePeriodIndex;
+    if (options.minMagnitude) {
+        request.magnitude = ListRequest::Magnitude::On;
+        request.minMagnitude = *options.minMagnitude;
+    } else if (options.noMagnitudeFilter) {
+        request.magnitude = ListRequest::Magnitude::Off;
+    }
+    request.searchText = options.searchText;
+    request.sortDescriptors = options.sortDescriptors;
+    request.format = options.format;
+
+    QNetworkAccessManager network;
+    const ListOutcome outcome = runListCommand(network, request);
+    std::fwrite(outcome.output.constData(), 1, static_cast<size_t>(outcome.output.size()), stdout);
+    std::fflush(stdout);
+    for (const QString& line : outcome.messages) {
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    }
+    return outcome.exitStatus;
 }
 } // namespace
 
@@ -50,6 +90,9 @@ int runTremla(int argc, char** argv)
     if (!positionSource) {
         std::fprintf(stderr, "tremla: %s\n", qPrintable(sourceError));
         return 64;
+    }
+    if (options.list) {
+        return runList(argc, argv, options, *positionSource);
     }
 
     QApplication app(argc, argv);

@@ -3,8 +3,42 @@
 #include "platform/BundleInfo.h"
 #include "platform/UserDefaults.h"
 
+#include "feed/TremlaDetails.h"
+#include "feed/TremlaFetcher.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// "KEY", "KEY:asc" or "KEY:desc", KEY a record property: the descriptors the list has after
+// one click on that column, so the window's default order still breaks ties.
+std::optional<SortDescriptors> parseSort(const QString& text, QString* error)
+{
+    const QString key = text.section(QLatin1Char(':'), 0, 0);
+    const QString direction = text.section(QLatin1Char(':'), 1);
+    if (!TremlaDetails::fieldForKey(key)) {
+        *error = tr("--sort: \"%1\" is no record property; use one of %2.")
+                     .arg(key, TremlaDetails::propertyNames().join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    if (!direction.isEmpty() && direction != QLatin1String("asc") &&
+        direction != QLatin1String("desc")) {
+        *error = tr("--sort: the direction \"%1\" is neither asc nor desc.").arg(direction);
+        return std::nullopt;
+    }
+    return sortDescriptorsAfterClick(defaultSortDescriptors(), key,
+                                     direction != QLatin1String("desc"));
+}
+
+} // namespace
 
 CommandLineOptions parseCommandLine(const QStringList& arguments)
 {
@@ -40,8 +74,36 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     QCommandLineOption showAboutOption(QStringLiteral("show-about"),
                                        QStringLiteral("Open the about panel at start."));
     showAboutOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions(
-        {feedOption, positionOption, sourceOption, demoOption, noTilesOption, showAboutOption});
+    const QCommandLineOption listOption(
+        QStringLiteral("list"),
+        tr("Print the shown list instead of opening the window: one download, searched and "
+           "sorted as the window's list, on standard output; the count line on standard error."));
+    const QCommandLineOption periodOption(
+        QStringLiteral("period"),
+        tr("With --list: the feed's time period, hour, day, week or month."),
+        QStringLiteral("PERIOD"));
+    const QCommandLineOption minMagnitudeOption(
+        QStringLiteral("min-magnitude"),
+        tr("With --list: turn the magnitude filter on with this value (a negative one as "
+           "--min-magnitude=-1)."),
+        QStringLiteral("M"));
+    const QCommandLineOption noMagnitudeFilterOption(
+        QStringLiteral("no-magnitude-filter"), tr("With --list: turn the magnitude filter off."));
+    const QCommandLineOption searchOption(
+        QStringLiteral("search"),
+        tr("With --list: show only places that contain TEXT, ignoring case and accents."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption sortOption(
+        QStringLiteral("sort"),
+        tr("With --list: sort by a record property, ascending unless :desc follows "
+           "(default time:desc)."),
+        QStringLiteral("KEY[:asc|:desc]"));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          tr("With --list: csv (the default), tsv or geojson."),
+                                          QStringLiteral("FORMAT"));
+    parser.addOptions({feedOption, positionOption, sourceOption, demoOption, noTilesOption,
+                       listOption, periodOption, minMagnitudeOption, noMagnitudeFilterOption,
+                       searchOption, sortOption, formatOption, showAboutOption});
 
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
@@ -66,6 +128,60 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
         options.output = parser.helpText();
         return options;
     }
+    const auto fail = [&](const QString& error) {
+        options.error = error;
+        options.output = parser.helpText();
+        return options;
+    };
+    options.list = parser.isSet(listOption);
+    if (!options.list) {
+        for (const QCommandLineOption* option :
+             {&periodOption, &minMagnitudeOption, &noMagnitudeFilterOption, &searchOption,
+              &sortOption, &formatOption}) {
+            if (parser.isSet(*option)) {
+                return fail(tr("--%1 is only valid with --list.").arg(option->names().first()));
+            }
+        }
+    }
+    if (parser.isSet(periodOption)) {
+        const qsizetype index = TremlaFetcher::periodNames().indexOf(parser.value(periodOption));
+        if (index < 0) {
+            return fail(tr("--period: \"%1\" is none of hour, day, week or month.")
+                            .arg(parser.value(periodOption)));
+        }
+        options.timePeriodIndex = index;
+    }
+    if (parser.isSet(minMagnitudeOption) && parser.isSet(noMagnitudeFilterOption)) {
+        return fail(tr("--min-magnitude and --no-magnitude-filter exclude each other."));
+    }
+    if (parser.isSet(minMagnitudeOption)) {
+        bool ok = false;
+        const QString text = parser.value(minMagnitudeOption);
+        const float value = text.trimmed().toFloat(&ok);
+        if (!ok || !std::isfinite(value)) {
+            return fail(tr("--min-magnitude: \"%1\" is not a number.").arg(text));
+        }
+        options.minMagnitude = value;
+    }
+    options.noMagnitudeFilter = parser.isSet(noMagnitudeFilterOption);
+    options.searchText = parser.value(searchOption);
+    if (parser.isSet(sortOption)) {
+        QString error;
+        const auto descriptors = parseSort(parser.value(sortOption), &error);
+        if (!descriptors) {
+            return fail(error);
+        }
+        options.sortDescriptors = *descriptors;
+    }
+    if (parser.isSet(formatOption)) {
+        const auto format = listFormatFromName(parser.value(formatOption));
+        if (!format) {
+            return fail(tr("--format: \"%1\" is none of csv, tsv or geojson.")
+                            .arg(parser.value(formatOption)));
+        }
+        options.format = *format;
+    }
+
     options.feedBaseUrl = parser.value(feedOption);
     options.position = parser.value(positionOption);
     options.positionSource = parser.value(sourceOption);

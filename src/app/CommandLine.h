@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EarthquakeList.h"
+#include "app/ListExport.h"
 #include "platform/LocationManager.h"
 
 #include <QString>
@@ -17,6 +19,16 @@ struct CommandLineOptions
     bool noTiles = false;
     bool showAbout = false;    // open the about panel at start (screenshots); not in --help
     bool helpShown = false;    // --help or --version was answered; exit 0
+
+    // --list and the options only it takes.
+    bool list = false;
+    std::optional<qint64> timePeriodIndex; // --period
+    std::optional<float> minMagnitude;     // --min-magnitude
+    bool noMagnitudeFilter = false;        // --no-magnitude-filter
+    QString searchText;                    // --search
+    SortDescriptors sortDescriptors = defaultSortDescriptors(); // --sort
+    ListFormat format = ListFormat::Csv;   // --format
+
     QString error;             // non-empty: print with usage and exit 64
     QString output;            // text for standard output (help, version)
 };

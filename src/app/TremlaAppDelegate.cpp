@@ -2,6 +2,7 @@
 
 #include "app/EarthquakeTableModel.h"
 #include "app/TremlaTextField.h"
+#include "app/FeedAlerts.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "platform/Alerts.h"
@@ -115,10 +116,11 @@ void TremlaAppDelegate::setUpWindow()
     connect(m_ui->actionSendFeedback, &QAction::triggered, this,
             &TremlaAppDelegate::emailDeveloperAction);
     connect(m_ui->actionStorePage, &QAction::triggered, this, &TremlaAppDelegate::openMASAction);
+    connect(m_ui->actionExport, &QAction::triggered, this,
+            &TremlaAppDelegate::exportShownEarthquakes);
 
     // Windows that come with their own controllers stay disabled until those exist.
-    for (QAction* action : {m_ui->actionMap, m_ui->actionShowDetails, m_ui->actionPreferences,
-                            m_ui->actionExport}) {
+    for (QAction* action : {m_ui->actionMap, m_ui->actionShowDetails, m_ui->actionPreferences}) {
         action->setEnabled(false);
     }
 }
@@ -285,14 +287,9 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification&)
     const qint32 result = parseDataWithError(m_shakeData, &error);
     if (result != 0) {
         m_earthquakes->clear();
-        const int status = m_fetcher->lastHttpStatus();
         // The body of an HTTP error is handed to the parser like any document; when it is
         // no JSON the user should still learn what the server said.
-        if (status != 0 && (status < 200 || status > 299)) {
-            error = tr("%1 (the server answered with HTTP status %2)").arg(error).arg(status);
-        }
-        platform::Alerts::shared().run({QStringLiteral("Error parsing data"), error,
-                                        platform::AlertStyle::Warning});
+        platform::Alerts::shared().run(parseErrorAlert(error, m_fetcher->lastHttpStatus()));
     }
     sortRecords(*m_earthquakes, m_sortDescriptors);
     updateFilter();
@@ -311,10 +308,7 @@ void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
         m_searchField->clear();
     }
     reloadTable();
-    const QString title = notification.userInfo.value(QStringLiteral("errorTitle")).toString();
-    const QString message = notification.userInfo.value(QStringLiteral("errorMsg")).toString();
-    platform::Alerts::shared().run({title, QStringLiteral("Download error: %1").arg(message),
-                                    platform::AlertStyle::Warning});
+    platform::Alerts::shared().run(fetchErrorAlert(notification.userInfo));
 }
 
 void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& notification)
@@ -626,4 +620,15 @@ void TremlaAppDelegate::emailDeveloperAction()
 void TremlaAppDelegate::openMASAction()
 {
     platform::Workspace::shared().openUrl(QUrl(m_linkAddresses.storePage));
+}
+
+// ---- export of the shown list ---------------------------------------------------------------
+
+void TremlaAppDelegate::exportShownEarthquakes()
+{
+    const std::optional<ExportTarget> target =
+        m_exportTargetChooser ? m_exportTargetChooser() : chooseExportTarget(m_window.get());
+    if (target) {
+        exportRecords(*m_filteredEarthquakes, *target);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/EarthquakeList.h"
 #include "platform/BundleInfo.h"
+#include "app/ExportShownList.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 
@@ -9,7 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -102,6 +105,13 @@ public:
     TremlaTextField* tremlaURLLabel() const;
     TremlaTextField* nasaURLLabel() const;
     TremlaTextField* usgsURLLabel() const;
+    // Export of the shown list (File menu): asks where, then writes what --list would.
+    void exportShownEarthquakes();
+    // Replaces the save dialog (tests choose the target without one).
+    void setExportTargetChooser(std::function<std::optional<ExportTarget>()> chooser)
+    {
+        m_exportTargetChooser = std::move(chooser);
+    }
 
     // Fields.
     QMainWindow* window() const;
@@ -164,4 +174,5 @@ private:
     QPointer<TremlaTextField> m_tremlaURLLabel;
     QPointer<TremlaTextField> m_nasaURLLabel;
     QPointer<TremlaTextField> m_usgsURLLabel;
+    std::function<std::optional<ExportTarget>()> m_exportTargetChooser;
 };

@@ -46,6 +46,54 @@ private slots:
         QVERIFY(!parseCommandLine({"tremla", "--help"}).output.contains(QStringLiteral("show-about")));
     }
 
+    void listOptions()
+    {
+        const CommandLineOptions none = parseCommandLine({"tremla", "--list"});
+        QVERIFY(none.error.isEmpty());
+        QVERIFY(none.list);
+        QCOMPARE(none.timePeriodIndex, std::nullopt);
+        QCOMPARE(none.minMagnitude, std::nullopt);
+        QVERIFY(!none.noMagnitudeFilter);
+        QCOMPARE(none.sortDescriptors, defaultSortDescriptors());
+        QCOMPARE(none.format, ListFormat::Csv);
+
+        const CommandLineOptions all = parseCommandLine(
+            {"tremla", "--list", "--period=month", "--min-magnitude=-1", "--search", "  two  ",
+             "--format", "geojson"});
+        QVERIFY(all.error.isEmpty());
+        QCOMPARE(all.timePeriodIndex, std::optional<qint64>(3));
+        QCOMPARE(all.minMagnitude, std::optional<float>(-1.0f));
+        QCOMPARE(all.searchText, QStringLiteral("  two  ")); // taken literally
+        QCOMPARE(all.format, ListFormat::GeoJson);
+    }
+
+    // The order after one click on that column in the window: the key first, newest first
+    // among equals.
+    void sortOption_data()
+    {
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<SortDescriptors>("descriptors");
+        const SortDescriptor newestFirst{QStringLiteral("time"), false};
+        QTest::newRow("key alone ascends")
+            << "magnitude" << SortDescriptors{{QStringLiteral("magnitude"), true}, newestFirst};
+        QTest::newRow(":desc") << "depth:desc"
+                               << SortDescriptors{{QStringLiteral("depth"), false}, newestFirst};
+        QTest::newRow(":asc") << "distanceFromHere:asc"
+                              << SortDescriptors{{QStringLiteral("distanceFromHere"), true},
+                                                 newestFirst};
+        QTest::newRow("time:asc") << "time:asc"
+                                  << SortDescriptors{{QStringLiteral("time"), true}};
+        QTest::newRow("time:desc is the default") << "time:desc" << defaultSortDescriptors();
+    }
+    void sortOption()
+    {
+        QFETCH(QString, sort);
+        QFETCH(SortDescriptors, descriptors);
+        const CommandLineOptions options = parseCommandLine({"tremla", "--list", "--sort", sort});
+        QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
+        QCOMPARE(options.sortDescriptors, descriptors);
+    }
+
     void versionNamesVersionAndBuild()
     {
         const CommandLineOptions options = parseCommandLine({"tremla", "--version"});

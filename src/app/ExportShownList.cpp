@@ -1,0 +1,81 @@
+#include "app/ExportShownList.h"
+
+#include "platform/Alerts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ExportShownList", text);
+}
+
+std::optional<ListFormat> formatFromSuffix(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("csv")) {
+        return ListFormat::Csv;
+    }
+    if (suffix == QLatin1String("geojson") || suffix == QLatin1String("json")) {
+        return ListFormat::GeoJson;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ExportTarget> chooseExportTarget(QWidget* parent)
+{
+    const QString csvFilter = tr("CSV (*.csv)");
+    const QString geoJsonFilter = tr("GeoJSON (*.geojson)");
+    QFileDialog dialog(parent, tr("Export Shown Earthquakes"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({csvFilter, geoJsonFilter});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QDir::home());
+    dialog.selectFile(QStringLiteral("earthquakes.csv"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, geoJsonFilter](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == geoJsonFilter ? QStringLiteral("geojson")
+                                                                         : QStringLiteral("csv"));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = dialog.selectedFiles().first();
+    const ListFormat format = formatFromSuffix(path).value_or(
+        dialog.selectedNameFilter() == geoJsonFilter ? ListFormat::GeoJson : ListFormat::Csv);
+    return ExportTarget{path, format};
+}
+
+bool exportRecords(const RecordList& records, const ExportTarget& target)
+{
+    QSaveFile file(target.path);
+    const QByteArray bytes = listDocument(records, target.format);
+    // The reason is taken before cancelWriting, which puts its own text in its place.
+    QString reason;
+    bool written = false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else if (file.write(bytes) != bytes.size()) {
+        reason = file.errorString();
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        reason = file.errorString();
+    } else {
+        written = true;
+    }
+    if (written) {
+        return true;
+    }
+    platform::Alerts::shared().run({tr("The earthquakes could not be exported."),
+                                    tr("%1: %2").arg(QDir::toNativeSeparators(target.path), reason),
+                                    platform::AlertStyle::Warning});
+    return false;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/EarthquakeList.h"
+#include "app/ListExport.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Where the user wants the shown list saved, and in which format.
+struct ExportTarget
+{
+    QString path;
+    ListFormat format = ListFormat::Csv;
+};
+
+// A save dialog offering CSV and GeoJSON; nothing when the user cancels. A name ending in
+// .csv, .geojson or .json picks that format, any other name the chosen file type.
+std::optional<ExportTarget> chooseExportTarget(QWidget* parent);
+
+// Writes the records to the target, the same bytes as the command line's --list writes. The
+// file is written beside the target and renamed over it only once complete, so a failure
+// leaves no partial file and an existing one untouched; it shows an alert with the reason.
+bool exportRecords(const RecordList& records, const ExportTarget& target);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Alerts.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// What the user is told when a download ends badly. The window shows these as alerts and the
+// command line prints them, so both say the same.
+
+// A failed download, from the user info of ZKVfetchError: the title, and "Download error: "
+// with the failing address (or nothing).
+platform::Alert fetchErrorAlert(const QVariantMap& userInfo);
+
+// A document that could not be read: "Error parsing data" with the parser's description. An
+// HTTP error status is named too, since such a body is seldom JSON and the description alone
+// would hide what the server said.
+platform::Alert parseErrorAlert(const QString& description, int httpStatus);

@@ -1,0 +1,179 @@
+#include "app/ListCommand.h"
+
+#include "app/FeedAlerts.h"
+#include "feed/FeedParser.h"
+#include "feed/TremlaFetcher.h"
+#include "preferences/PreferencesController.h"
+
+#include <QEventLoop>
+
+using platform::NotificationCenter;
+
+ListCommand::ListCommand(QNetworkAccessManager& network, ListRequest request, QObject* parent)
+    : QObject(parent), m_network(network), m_request(std::move(request))
+{
+    m_positionTimer.setSingleShot(true);
+    connect(&m_positionTimer, &QTimer::timeout, this, &ListCommand::stopWaitingForPosition);
+}
+
+ListCommand::~ListCommand()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void ListCommand::start()
+{
+    // The window's launch: the period from the settings, and the feed's magnitude component
+    // from the filter value only while the filter is on.
+    const qint64 period =
+        m_request.timePeriodIndex.value_or(PreferencesController::preferenceHistoricalData());
+    switch (m_request.magnitude) {
+    case ListRequest::Magnitude::Stored:
+        m_magnitudeFilter = PreferencesController::preferenceMagnitudeFilter();
+        m_magnitudeFilterValue = PreferencesController::preferenceMagnitudeFilterValue();
+        break;
+    case ListRequest::Magnitude::On:
+        m_magnitudeFilter = true;
+        m_magnitudeFilterValue = m_request.minMagnitude;
+        break;
+    case ListRequest::Magnitude::Off:
+        m_magnitudeFilter = false;
+        break;
+    }
+    m_fetcher = std::make_unique<TremlaFetcher>(period, m_network);
+    if (!m_request.feedBaseUrl.isEmpty()) {
+        m_fetcher->setBaseUrl(m_request.feedBaseUrl);
+    }
+    if (m_magnitudeFilter) {
+        m_fetcher->setMinMagnitude(QVariant::fromValue(m_magnitudeFilterValue));
+    }
+
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, notifications::ZKVfetchFinished,
+                       [this](const platform::Notification& n) { fetchComplete(n); });
+    center.addObserver(this, notifications::ZKVfetchError,
+                       [this](const platform::Notification& n) { fetchFailed(n); });
+
+    if (m_request.positionSource.kind != platform::PositionSource::Kind::Off) {
+        m_locationManager = std::make_unique<platform::LocationManager>(m_request.positionSource);
+        if (m_locationManager->hasSource()) {
+            m_locationManager->setDelegate(this);
+            m_locationManager->setDesiredAccuracy(1000.0);
+            m_waitingForPosition = true;
+            m_positionTimer.start(m_request.positionWait);
+            m_locationManager->startUpdatingLocation();
+        }
+    }
+    m_fetcher->fetchData();
+}
+
+void ListCommand::fetchComplete(const platform::Notification& notification)
+{
+    if (notification.object != m_fetcher.get() || m_finished) {
+        return;
+    }
+    m_downloaded = true;
+    m_data = m_fetcher->shakeData();
+    m_httpStatus = m_fetcher->lastHttpStatus();
+    finishIfReady();
+}
+
+void ListCommand::fetchFailed(const platform::Notification& notification)
+{
+    if (notification.object != m_fetcher.get() || m_finished) {
+        return;
+    }
+    const platform::Alert alert = fetchErrorAlert(notification.userInfo);
+    ListOutcome outcome;
+    outcome.exitStatus = ListOutcome::downloadFailed;
+    outcome.messages = {alert.message, alert.detail};
+    finish(std::move(outcome));
+}
+
+void ListCommand::stopWaitingForPosition()
+{
+    if (!m_waitingForPosition) {
+        return;
+    }
+    m_waitingForPosition = false;
+    m_positionTimer.stop();
+    finishIfReady();
+}
+
+void ListCommand::finishIfReady()
+{
+    if (m_finished || !m_downloaded || m_waitingForPosition) {
+        return;
+    }
+    const std::optional<platform::Location> here =
+        m_locationManager ? m_locationManager->location() : std::nullopt;
+    ParseResult parsed = parseFeed(m_data, m_magnitudeFilter, m_magnitudeFilterValue, here);
+    ListOutcome outcome;
+    if (parsed.result != ParseResult::read) {
+        const platform::Alert alert = parseErrorAlert(parsed.errorDescription, m_httpStatus);
+        outcome.exitStatus = ListOutcome::unreadable;
+        outcome.messages = {alert.message, alert.detail};
+        finish(std::move(outcome));
+        return;
+    }
+    // As after a download in the window: the full list sorted, then the search applied,
+    // which keeps that order.
+    RecordList records(std::make_move_iterator(parsed.records.begin()),
+                       std::make_move_iterator(parsed.records.end()));
+    sortRecords(records, m_request.sortDescriptors);
+    outcome.shown = m_request.searchText.isEmpty() ? std::move(records)
+                                                   : filterRecords(records, m_request.searchText);
+    outcome.output = listDocument(outcome.shown, m_request.format);
+    outcome.messages = {countLineText(static_cast<qint64>(outcome.shown.size()))};
+    finish(std::move(outcome));
+}
+
+void ListCommand::finish(ListOutcome outcome)
+{
+    m_finished = true;
+    m_outcome = std::move(outcome);
+    m_positionTimer.stop();
+    if (m_locationManager) {
+        m_locationManager->stopUpdatingLocation();
+    }
+    emit finished();
+}
+
+void ListCommand::locationManagerDidUpdateLocations(
+    platform::LocationManager&, const std::vector<platform::Location>& locations)
+{
+    if (!locations.empty()) {
+        stopWaitingForPosition();
+    }
+}
+
+void ListCommand::locationManagerDidFailWithError(platform::LocationManager&, qint32 code)
+{
+    // An unknown location is the service still trying; anything else will not bring one.
+    if (code != static_cast<qint32>(platform::LocationErrorCode::LocationUnknown)) {
+        stopWaitingForPosition();
+    }
+}
+
+void ListCommand::locationManagerDidChangeAuthorizationStatus(platform::LocationManager&,
+                                                              qint32 status)
+{
+    using Status = platform::AuthorizationStatus;
+    if (status == static_cast<qint32>(Status::Restricted) ||
+        status == static_cast<qint32>(Status::Denied)) {
+        stopWaitingForPosition();
+    }
+}
+
+ListOutcome runListCommand(QNetworkAccessManager& network, const ListRequest& request)
+{
+    ListCommand command(network, request);
+    QEventLoop loop;
+    QObject::connect(&command, &ListCommand::finished, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    command.start();
+    if (!command.isFinished()) {
+        loop.exec();
+    }
+    return command.outcome();
+}

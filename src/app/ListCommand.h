@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/EarthquakeList.h"
+#include "app/ListExport.h"
+#include "platform/LocationManager.h"
+#include "platform/NotificationCenter.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class TremlaFetcher;
+
+// What one listing asks for. Anything not given here comes from the stored settings, read as
+// the window reads them; nothing here is ever written to them.
+struct ListRequest
+{
+    enum class Magnitude
+    {
+        Stored,
+        On,
+        Off
+    };
+
+    QString feedBaseUrl; // empty: the environment's or the build's
+    platform::PositionSource positionSource{platform::PositionSource::Kind::Off, {}, {}};
+    std::optional<qint64> timePeriodIndex;
+    Magnitude magnitude = Magnitude::Stored;
+    float minMagnitude = 0.0f; // with Magnitude::On
+    QString searchText;
+    SortDescriptors sortDescriptors = defaultSortDescriptors();
+    ListFormat format = ListFormat::Csv;
+    // How long the list waits for a first position before it goes on without distances.
+    std::chrono::milliseconds positionWait{5000};
+};
+
+struct ListOutcome
+{
+    static constexpr int listed = 0;
+    static constexpr int downloadFailed = 1;
+    static constexpr int unreadable = 2;
+
+    int exitStatus = listed;
+    QByteArray output;    // for standard output
+    QStringList messages; // lines for standard error; the count line last when listed
+    RecordList shown;     // the shown list, in the shown order
+};
+
+// One download with the feed client, parsed, searched and sorted as the window's list is,
+// then written out. Waits for the first position of the source (bounded) before parsing, so
+// that distances are known when a position can be had.
+class ListCommand final : public QObject, private platform::LocationManagerDelegate
+{
+    Q_OBJECT
+public:
+    ListCommand(QNetworkAccessManager& network, ListRequest request, QObject* parent = nullptr);
+    ~ListCommand() override;
+
+    void start();
+    bool isFinished() const { return m_finished; }
+    const ListOutcome& outcome() const { return m_outcome; }
+    TremlaFetcher* fetcher() const { return m_fetcher.get(); }
+
+signals:
+    void finished();
+
+private:
+    void fetchComplete(const platform::Notification& notification);
+    void fetchFailed(const platform::Notification& notification);
+    void stopWaitingForPosition();
+    void finishIfReady();
+    void finish(ListOutcome outcome);
+
+    void
+    locationManagerDidUpdateLocations(platform::LocationManager& manager,
+                                      const std::vector<platform::Location>& locations) override;
+    void locationManagerDidFailWithError(platform::LocationManager& manager, qint32 code) override;
+    void locationManagerDidChangeAuthorizationStatus(platform::LocationManager& manager,
+                                                     qint32 status) override;
+
+    QNetworkAccessManager& m_network;
+    ListRequest m_request;
+    bool m_magnitudeFilter = false;
+    float m_magnitudeFilterValue = 0.0f;
+    std::unique_ptr<TremlaFetcher> m_fetcher;
+    std::unique_ptr<platform::LocationManager> m_locationManager;
+    QTimer m_positionTimer;
+    bool m_waitingForPosition = false;
+    bool m_downloaded = false;
+    QByteArray m_data;
+    int m_httpStatus = 0;
+    bool m_finished = false;
+    ListOutcome m_outcome;
+};
+
+// Runs one listing to its end in a local event loop.
+ListOutcome runListCommand(QNetworkAccessManager& network, const ListRequest& request);

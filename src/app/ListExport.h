@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/EarthquakeList.h"
+#include "platform/Date.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// The shown list written out for other programs: the same bytes whether the command line or
+// the window's export writes them, because both go through these functions.
+enum class ListFormat
+{
+    Csv,
+    Tsv,
+    GeoJson
+};
+
+// "csv", "tsv" or "geojson"; nothing for any other name.
+std::optional<ListFormat> listFormatFromName(QStringView name);
+
+// The columns of the csv and tsv header, in order.
+const QStringList& listColumnNames();
+
+// One record's texts, one per column: id, time (ISO 8601 UTC with milliseconds), magnitude
+// ("%.2f"), place, coordinates (the coordinate text), latitude and longitude ("%.6f"), depth
+// ("%.2f"), distance (the list's distance cell), tsunami ("1" or "0"), alert, url.
+QStringList listRowTexts(const TremlaDetails& record);
+
+// "2026-12-18T15:04:05.123Z", rounded to the nearest millisecond; empty without a time or for
+// a moment no calendar date can name.
+QString isoTimeText(const std::optional<platform::Date>& date);
+
+// The whole document, UTF-8: csv (RFC 4180 quoting, LF line ends) and tsv (tabs and line breaks
+// inside a field become spaces) as a header line and one line per record in the given order;
+// geojson as a FeatureCollection of Point features that the feed parser reads back into the
+// same records.
+QByteArray listDocument(const RecordList& records, ListFormat format);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs the built tremla as a child process while this process's event loop keeps serving
+// (the test's HTTP server lives here), with no display, its settings in a folder of its own
+// and the English formats.
+struct CliRun
+{
+    int exitStatus = -1;
+    bool crashed = false;
+    QByteArray out;
+    QByteArray err;
+
+    // The lines of standard error, without the final line break.
+    QStringList errorLines() const;
+    // Standard output read as RFC 4180 csv: records of fields.
+    QList<QStringList> csvRecords() const;
+};
+
+class CliProcess
+{
+public:
+    CliProcess();
+
+    // The child's XDG_CONFIG_HOME; its settings file is Tremla/Tremla.conf below it.
+    QString configHome() const { return m_config.path(); }
+    QString settingsFile() const;
+    QProcessEnvironment& environment() { return m_environment; }
+
+    CliRun run(const QStringList& arguments, int timeoutMs = 60000);
+
+private:
+    QTemporaryDir m_config;
+    QProcessEnvironment m_environment;
+};
+
+// A small RFC 4180 reader: quoted fields may hold commas, doubled quotes and line breaks.
+QList<QStringList> readCsv(const QString& text);

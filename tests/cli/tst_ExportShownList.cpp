@@ -1,0 +1,297 @@
+// The window's export of the shown list: the same bytes as `tremla --list` writes, one file
+// written whole or not at all.
+#include "app/EarthquakeTableModel.h"
+#include "app/ExportShownList.h"
+#include "app/TremlaAppDelegate.h"
+#include "feed/TremlaFetcher.h"
+#include "preferences/PreferencesController.h"
+
+#include "CliProcess.h"
+#include "RecordingPlatform.h"
+#include "TestEnvironment.h"
+#include "TestHttpServer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+
+namespace {
+const QString monthFixture =
+    QStringLiteral("sgoggins__usgs-earthquake-analytics__2.5_month.geojson");
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Deliveries final : QObject
+{
+    explicit Deliveries(const QString& name)
+    {
+        platform::NotificationCenter::defaultCenter().addObserver(
+            this, name, [this](const platform::Notification&) { ++count; });
+    }
+    int count = 0;
+};
+} // namespace
+
+class TestExportShownList final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestHttpServer> m_server;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<TremlaAppDelegate> m_app;
+    std::unique_ptr<Deliveries> m_finished;
+    testsupport::RecordingAlerts* m_alerts = nullptr;
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    void launch()
+    {
+        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+        m_app->setFeedBaseUrl(m_server->url().toString());
+        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
+        m_finished = std::make_unique<Deliveries>(notifications::ZKVfetchFinished);
+        m_app->applicationDidFinishLaunching();
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 1, 10000);
+    }
+
+    QStringList folderEntries() const
+    {
+        return QDir(m_folder->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void init()
+    {
+        testsupport::useTemporarySettings();
+        TremlaAppDelegate::initialize();
+        PreferencesController::registerDefaults();
+        m_alerts = &testsupport::RecordingAlerts::install();
+        m_server = std::make_unique<testsupport::TestHttpServer>([](const HttpRequest& r) {
+            if (r.path == QLatin1String("/2.5_day.geojson")) {
+                return HttpResponse::ok(testsupport::fixture(monthFixture));
+            }
+            return HttpResponse{404, "<html>missing</html>", {}, {}};
+        });
+        QVERIFY(m_server->listen());
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_folder = std::make_unique<QTemporaryDir>();
+        launch();
+        QVERIFY(m_app->earthquakes()->size() > 100);
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_finished.reset();
+        m_network.reset();
+        m_server.reset();
+        m_folder.reset();
+    }
+
+    void exportWritesWhatTheCommandLineLists_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("sortColumn");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("sortOption");
+        QTest::newRow("csv, everything, newest first") << "csv"
+                                                       << "" << -1 << false << "";
+        QTest::newRow("csv, searched, by magnitude") << "csv"
+                                                     << "russia" << 1 << false << "magnitude:desc";
+        QTest::newRow("geojson, searched, by depth") << "geojson"
+                                                     << "guadeloupe" << 4 << true << "depth:asc";
+        QTest::newRow("geojson, everything, by place") << "geojson"
+                                                       << "" << 2 << true << "placeDescription";
+    }
+    void exportWritesWhatTheCommandLineLists()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, search);
+        QFETCH(int, sortColumn);
+        QFETCH(bool, ascending);
+        QFETCH(QString, sortOption);
+        m_app->searchField()->setText(search);
+        if (sortColumn >= 0) {
+            m_app->tableModel()->sort(sortColumn,
+                                      ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        }
+        const QString path = QDir(m_folder->path()).filePath(QStringLiteral("shown.") + format);
+        m_app->setExportTargetChooser([&] {
+            return std::optional<ExportTarget>(ExportTarget{path, *listFormatFromName(format)});
+        });
+        m_app->window()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
+        QCOMPARE(m_alerts->alerts.size(), 0);
+        const QByteArray exported = readFile(path);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("shown.") + format});
+
+        CliProcess cli;
+        QStringList arguments{"--list", "--feed-base-url=" + m_server->url().toString(),
+                              "--position-source=off", "--format=" + format, "--search=" + search};
+        if (!sortOption.isEmpty()) {
+            arguments << "--sort=" + sortOption;
+        }
+        const CliRun run = cli.run(arguments);
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(exported, run.out);
+        QCOMPARE(run.errorLines().last(),
+                 QStringLiteral("%1 earthquakes found").arg(m_app->filteredEarthquakes()->size()));
+        QVERIFY(m_app->filteredEarthquakes()->size() > 1);
+        if (!search.isEmpty()) {
+            QVERIFY(m_app->filteredEarthquakes()->size() < m_app->earthquakes()->size());
+        }
+    }
+
+    void exportActionIsOfferedWithItsShortcut()
+    {
+        QAction* action = m_app->window()->findChild<QAction*>(QStringLiteral("actionExport"));
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(action->text(), QStringLiteral("&Export Shown Earthquakes…"));
+
+        int asked = 0;
+        m_app->setExportTargetChooser([&] {
+            ++asked;
+            return std::optional<ExportTarget>();
+        });
+        action->trigger();
+        QCOMPARE(asked, 1);
+        QCOMPARE(m_alerts->alerts.size(), 0);
+        QVERIFY(folderEntries().isEmpty());
+    }
+
+    void saveDialogTakesTheFormatFromTheNameOrTheType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type"); // 0 CSV, 1 GeoJSON
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("csv name, csv type") << "a.csv" << 0 << "a.csv"
+                                            << "csv";
+        QTest::newRow("geojson name, csv type") << "a.geojson" << 0 << "a.geojson"
+                                                << "geojson";
+        QTest::newRow("json name, csv type") << "a.json" << 0 << "a.json"
+                                             << "geojson";
+        QTest::newRow("bare name, geojson type") << "a" << 1 << "a.geojson"
+                                                 << "geojson";
+        QTest::newRow("bare name, csv type") << "a" << 0 << "a.csv"
+                                             << "csv";
+        QTest::newRow("csv name, geojson type") << "a.csv" << 1 << "a.csv"
+                                                << "csv";
+    }
+    void saveDialogTakesTheFormatFromTheNameOrTheType()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        bool answered = false;
+        std::function<void()> answer = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            QCOMPARE(dialog->nameFilters(), (QStringList{"CSV (*.csv)", "GeoJSON (*.geojson)"}));
+            dialog->setDirectory(m_folder->path());
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            // What a user's choice in the list of types sends.
+            types->setCurrentIndex(type);
+            emit types->activated(type);
+            emit types->textActivated(types->itemText(type));
+            dialog->selectFile(name);
+            answered = true;
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+        };
+        QTimer::singleShot(0, answer);
+        m_app->window()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
+        QVERIFY(answered);
+        QCOMPARE(folderEntries(), QStringList{file});
+        QCOMPARE(readFile(QDir(m_folder->path()).filePath(file)),
+                 listDocument(*m_app->filteredEarthquakes(), *listFormatFromName(format)));
+    }
+
+    void aFailedWriteAlertsAndLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << "no/such/folder/out.csv";
+        QTest::newRow("target is a folder") << "taken";
+    }
+    void aFailedWriteAlertsAndLeavesNoFile()
+    {
+        QFETCH(QString, target);
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("taken")));
+        const QStringList before = folderEntries();
+        const QString path = QDir(m_folder->path()).filePath(target);
+        QVERIFY(!exportRecords(*m_app->filteredEarthquakes(), {path, ListFormat::Csv}));
+        QCOMPARE(m_alerts->alerts.size(), 1);
+        const platform::Alert& alert = m_alerts->alerts.first();
+        QCOMPARE(alert.message, QStringLiteral("The earthquakes could not be exported."));
+        const QString prefix = QDir::toNativeSeparators(path) + QLatin1String(": ");
+        QVERIFY2(alert.detail.startsWith(prefix) && alert.detail.size() > prefix.size(),
+                 qPrintable(alert.detail));
+        QCOMPARE(folderEntries(), before);
+        QVERIFY(QDir(QDir(m_folder->path()).filePath(QStringLiteral("taken"))).isEmpty());
+    }
+
+    void aFailedWriteKeepsTheOldFile()
+    {
+        const QString folder = QDir(m_folder->path()).filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("old.csv"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old export\n");
+        }
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto unlock = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        });
+        if (QFileInfo(folder).isWritable()) {
+            QSKIP("this user may write into any folder");
+        }
+        QVERIFY(!exportRecords(*m_app->filteredEarthquakes(), {path, ListFormat::Csv}));
+        QCOMPARE(m_alerts->alerts.size(), 1);
+        QCOMPARE(readFile(path), QByteArray("the old export\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.csv"});
+    }
+
+    void anExistingFileIsReplacedWhole()
+    {
+        const QString path = QDir(m_folder->path()).filePath(QStringLiteral("out.geojson"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(4 * 1024 * 1024, 'x'));
+        }
+        m_app->searchField()->setText(QStringLiteral("Höfn"));
+        QCOMPARE(m_app->filteredEarthquakes()->size(), size_t(1));
+        QVERIFY(exportRecords(*m_app->filteredEarthquakes(), {path, ListFormat::GeoJson}));
+        QCOMPARE(readFile(path), listDocument(*m_app->filteredEarthquakes(), ListFormat::GeoJson));
+        QCOMPARE(folderEntries(), QStringList{"out.geojson"});
+        QCOMPARE(m_alerts->alerts.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestExportShownList)
+#include "tst_ExportShownList.moc"

@@ -1,0 +1,646 @@
+// `tremla --list` run as a user runs it: the built program as a child process, without a
+// display, against an HTTP server in this process that serves real feed documents.
+#include "feed/FeedParser.h"
+
+#include "CliProcess.h"
+#include "TestEnvironment.h"
+#include "TestHttpServer.h"
+
+#include <GeographicLib/Geodesic.hpp>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+
+namespace {
+
+const QString weekFixture = QStringLiteral("chadspratt__earthquakes__all_week.geojson");
+const QString monthFixture =
+    QStringLiteral("sgoggins__usgs-earthquake-analytics__2.5_month.geojson");
+const QString hourFixture = QStringLiteral("jbalonso__storm-hackathon__all_hour.geojson");
+
+// One feature as the test reads it straight from the document, independently of the parser.
+struct Feature
+{
+    QString id;
+    double mag = 0.0;
+    double time = 0.0;
+    QString place;
+    float latitude = 0.0f;
+    float longitude = 0.0f;
+};
+
+// The features with a magnitude and a time, optionally at or above a filter value, newest
+// first (document order among equal times).
+QList<Feature> expectedFeatures(const QByteArray& document, std::optional<float> minimum)
+{
+    QList<Feature> features;
+    const QJsonArray array =
+        QJsonDocument::fromJson(document).object().value(QLatin1String("features")).toArray();
+    for (const QJsonValue& value : array) {
+        const QJsonObject object = value.toObject();
+        const QJsonObject p = object.value(QLatin1String("properties")).toObject();
+        if (p.value(QLatin1String("mag")).isNull() || p.value(QLatin1String("time")).isNull()) {
+            continue;
+        }
+        const float mag = static_cast<float>(p.value(QLatin1String("mag")).toDouble());
+        if (minimum && mag < *minimum) {
+            continue;
+        }
+        const QJsonArray c = object.value(QLatin1String("geometry"))
+                                 .toObject()
+                                 .value(QLatin1String("coordinates"))
+                                 .toArray();
+        features.append(
+            {object.value(QLatin1String("id")).toString(), static_cast<double>(mag),
+             p.value(QLatin1String("time")).toDouble(), p.value(QLatin1String("place")).toString(),
+             static_cast<float>(c.at(1).toDouble()), static_cast<float>(c.at(0).toDouble())});
+    }
+    std::stable_sort(features.begin(), features.end(),
+                     [](const Feature& a, const Feature& b) { return a.time > b.time; });
+    return features;
+}
+
+QString countLine(qsizetype n)
+{
+    return n == 1 ? QStringLiteral("1 earthquake found")
+                  : QStringLiteral("%1 earthquakes found").arg(n);
+}
+
+// Diacritics and case removed, for counting matches without the program's own folding.
+QString plainLetters(const QString& text)
+{
+    QString result;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing) {
+            result += c;
+        }
+    }
+    return result.toCaseFolded();
+}
+
+int column(const char* name)
+{
+    static const QStringList header{"id",          "time",     "magnitude", "place",
+                                    "coordinates", "latitude", "longitude", "depth",
+                                    "distance",    "tsunami",  "alert",     "url"};
+    return static_cast<int>(header.indexOf(QLatin1String(name)));
+}
+
+// "12,345.67 km" as kilometres.
+double kilometres(QString cell)
+{
+    cell.remove(QLatin1Char(','));
+    cell.chop(3);
+    bool ok = false;
+    const double value = cell.toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+} // namespace
+
+class TestListCommandLine final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestHttpServer> m_server;
+    QMap<QString, HttpResponse> m_routes;
+    std::unique_ptr<CliProcess> m_cli;
+
+    QString baseUrl() const { return m_server->url().toString(); }
+
+    CliRun list(QStringList arguments)
+    {
+        arguments.prepend(QStringLiteral("--feed-base-url=") + baseUrl());
+        arguments.prepend(QStringLiteral("--list"));
+        return m_cli->run(arguments);
+    }
+
+    QStringList requestedPaths() const
+    {
+        QStringList paths;
+        for (const HttpRequest& request : m_server->requests()) {
+            paths << request.path;
+        }
+        return paths;
+    }
+
+    void serve(const QString& path, const QString& fixtureName)
+    {
+        m_routes[path] = HttpResponse::ok(testsupport::fixture(fixtureName));
+    }
+
+private slots:
+    void init()
+    {
+        testsupport::useTemporarySettings();
+        m_routes.clear();
+        m_server = std::make_unique<testsupport::TestHttpServer>([this](const HttpRequest& r) {
+            return m_routes.value(r.path, HttpResponse{404, "<html>missing</html>", {}, {}});
+        });
+        QVERIFY(m_server->listen());
+        m_cli = std::make_unique<CliProcess>();
+        QVERIFY(QFile::exists(QStringLiteral(TREMLA_BINARY)));
+    }
+
+    void cleanup()
+    {
+        m_cli.reset();
+        m_server.reset();
+    }
+
+    void listsTheWeekAsTheWindowShowsIt_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("filterOn");
+        QTest::newRow("filter at 2.5") << QStringList{"--period", "week", "--min-magnitude", "2.5"}
+                                       << "/2.5_week.geojson" << true;
+        QTest::newRow("filter off") << QStringList{"--period=week", "--no-magnitude-filter"}
+                                    << "/all_week.geojson" << false;
+    }
+    void listsTheWeekAsTheWindowShowsIt()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, path);
+        QFETCH(bool, filterOn);
+        serve(path, weekFixture);
+        const CliRun run = list(options);
+        QCOMPARE(run.exitStatus, 0);
+        QVERIFY(!run.crashed);
+        QCOMPARE(requestedPaths(), QStringList{path});
+
+        const QList<Feature> expected =
+            expectedFeatures(testsupport::fixture(weekFixture),
+                             filterOn ? std::optional<float>(2.5f) : std::nullopt);
+        QVERIFY(expected.size() > 100);
+        QCOMPARE(run.errorLines().last(), countLine(expected.size()));
+
+        const QList<QStringList> records = run.csvRecords();
+        QCOMPARE(records.size(), expected.size() + 1);
+        QCOMPARE(records.first().join(QLatin1Char(',')),
+                 QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
+                                "distance,tsunami,alert,url"));
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QStringList& row = records[i + 1];
+            QCOMPARE(row.size(), 12);
+            QCOMPARE(row[column("id")], expected[i].id);
+            QCOMPARE(row[column("magnitude")], QString::asprintf("%.2f", expected[i].mag));
+            QCOMPARE(row[column("place")], expected[i].place);
+            QCOMPARE(row[column("time")],
+                     QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(expected[i].time),
+                                                    QTimeZone::utc())
+                         .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")));
+            // No position: the distance is unknown, and its cell empty.
+            QCOMPARE(row[column("distance")], QString());
+        }
+    }
+
+    void placeWithACommaIsQuoted()
+    {
+        serve(QStringLiteral("/2.5_week.geojson"), weekFixture);
+        const CliRun run = list({"--period", "week"});
+        QCOMPARE(run.exitStatus, 0);
+        const QString place = QStringLiteral("63km SSW of Brooklyn, New Zealand");
+        QVERIFY(
+            QString::fromUtf8(run.out).contains(QLatin1Char('"') + place + QLatin1String("\",")));
+        const QList<QStringList> records = run.csvRecords();
+        const auto row = std::find_if(records.begin(), records.end(), [&](const QStringList& r) {
+            return r.value(column("place")) == place;
+        });
+        QVERIFY(row != records.end());
+        QCOMPARE(row->size(), 12);
+        QCOMPARE(row->at(column("id")), QStringLiteral("usb000j4jx"));
+    }
+
+    void storedSettingsAreReadAndNeverWritten()
+    {
+        {
+            QSettings stored(m_cli->settingsFile(), QSettings::IniFormat);
+            stored.setValue(QStringLiteral("ZKVprefHistoricalData"), 0);
+            stored.setValue(QStringLiteral("ZKVprefMagnitudeFiter"), false);
+            stored.setValue(QStringLiteral("ZKVprefMagnitudeValue"), 4.5);
+        }
+        QFile file(m_cli->settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        serve(QStringLiteral("/all_hour.geojson"), hourFixture);
+        serve(QStringLiteral("/4.5_month.geojson"), monthFixture);
+
+        const CliRun stored = list({});
+        QCOMPARE(stored.exitStatus, 0);
+        QCOMPARE(stored.errorLines().last(), QStringLiteral("1 earthquake found"));
+
+        const CliRun overridden = list({"--period", "month", "--min-magnitude", "4.5", "--search",
+                                        "Russia", "--sort", "magnitude"});
+        QCOMPARE(overridden.exitStatus, 0);
+        QCOMPARE(requestedPaths(), (QStringList{"/all_hour.geojson", "/4.5_month.geojson"}));
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void defaultsWithoutStoredSettings()
+    {
+        // Nothing stored: the past day from the 2.5 component, filtered at 2.5, and no
+        // settings file left behind.
+        serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
+        const CliRun run = list({});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(requestedPaths(), QStringList{"/2.5_day.geojson"});
+        QCOMPARE(run.errorLines().last(),
+                 countLine(expectedFeatures(testsupport::fixture(weekFixture), 2.5f).size()));
+        QVERIFY(!QFile::exists(m_cli->settingsFile()));
+    }
+
+    void magnitudeChoosesTheComponentAsTheWindowDoes_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<float>("minimum");
+        QTest::newRow("-1") << "--min-magnitude=-1"
+                            << "/all_day.geojson" << -1.0f;
+        QTest::newRow("0.99") << "--min-magnitude=0.99"
+                              << "/all_day.geojson" << 0.99f;
+        QTest::newRow("1") << "--min-magnitude=1"
+                           << "/1.0_day.geojson" << 1.0f;
+        QTest::newRow("2.49") << "--min-magnitude=2.49"
+                              << "/1.0_day.geojson" << 2.49f;
+        QTest::newRow("3") << "--min-magnitude=3"
+                           << "/2.5_day.geojson" << 3.0f;
+        QTest::newRow("4.5") << "--min-magnitude=4.5"
+                             << "/4.5_day.geojson" << 4.5f;
+        QTest::newRow("9") << "--min-magnitude=9"
+                           << "/4.5_day.geojson" << 9.0f;
+    }
+    void magnitudeChoosesTheComponentAsTheWindowDoes()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, path);
+        QFETCH(float, minimum);
+        serve(path, weekFixture);
+        const CliRun run = list({option});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(requestedPaths(), QStringList{path});
+        // The exact filter is applied to whatever the component delivered.
+        QCOMPARE(run.errorLines().last(),
+                 countLine(expectedFeatures(testsupport::fixture(weekFixture), minimum).size()));
+    }
+
+    void searchIgnoresAccentsAndCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("accented");
+        QTest::newRow("beausejour") << "beausejour"
+                                    << "Beauséjour";
+        QTest::newRow("BEAUSEJOUR") << "BEAUSEJOUR"
+                                    << "Beauséjour";
+        QTest::newRow("guanica") << "guanica"
+                                 << "Guánica";
+        QTest::newRow("hofn") << "hofn"
+                              << "Höfn";
+    }
+    void searchIgnoresAccentsAndCase()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, accented);
+        serve(QStringLiteral("/2.5_month.geojson"), monthFixture);
+        const CliRun run = list({"--period", "month", "--search", text});
+        QCOMPARE(run.exitStatus, 0);
+
+        const QList<Feature> all = expectedFeatures(testsupport::fixture(monthFixture), 2.5f);
+        QList<Feature> matching;
+        for (const Feature& f : all) {
+            if (plainLetters(f.place).contains(plainLetters(text))) {
+                matching << f;
+            }
+        }
+        QVERIFY(!matching.isEmpty());
+        QCOMPARE(run.errorLines().last(), countLine(matching.size()));
+        const QList<QStringList> records = run.csvRecords();
+        QCOMPARE(records.size(), matching.size() + 1);
+        for (qsizetype i = 0; i < matching.size(); ++i) {
+            QCOMPARE(records[i + 1][column("id")], matching[i].id);
+            QVERIFY2(records[i + 1][column("place")].contains(accented),
+                     qPrintable(records[i + 1][column("place")]));
+        }
+    }
+
+    void searchMatchingNothingListsTheHeaderAlone()
+    {
+        serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
+        const CliRun run = list({"--search", "no such place anywhere"});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(run.csvRecords().size(), 1);
+        QCOMPARE(run.errorLines().last(), QStringLiteral("0 earthquakes found"));
+    }
+
+    void sortOrdersTheRows_data()
+    {
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<QString>("columnName");
+        QTest::addColumn<bool>("ascending");
+        QTest::newRow("magnitude") << "magnitude"
+                                   << "magnitude" << true;
+        QTest::newRow("magnitude:desc") << "magnitude:desc"
+                                        << "magnitude" << false;
+        QTest::newRow("depth:asc") << "depth:asc"
+                                   << "depth" << true;
+        QTest::newRow("time:asc") << "time:asc"
+                                  << "time" << true;
+        QTest::newRow("latitude:desc") << "latitude:desc"
+                                       << "latitude" << false;
+    }
+    void sortOrdersTheRows()
+    {
+        QFETCH(QString, sort);
+        QFETCH(QString, columnName);
+        QFETCH(bool, ascending);
+        serve(QStringLiteral("/all_week.geojson"), weekFixture);
+        const CliRun run = list({"--period=week", "--no-magnitude-filter", "--sort", sort});
+        QCOMPARE(run.exitStatus, 0);
+        const QList<QStringList> records = run.csvRecords();
+        QVERIFY(records.size() > 100);
+        QHash<QString, Feature> features;
+        for (const Feature& f : expectedFeatures(testsupport::fixture(weekFixture), std::nullopt)) {
+            features.insert(f.id, f);
+        }
+        const int c = column(columnName.toLatin1().constData());
+        const bool isTime = c == column("time");
+        for (qsizetype i = 2; i < records.size(); ++i) {
+            const QString& previous = records[i - 1][c];
+            const QString& current = records[i][c];
+            const double a = previous.toDouble();
+            const double b = current.toDouble();
+            const int order = isTime ? previous.compare(current) : (a < b ? -1 : (a > b ? 1 : 0));
+            QVERIFY2(
+                ascending ? order <= 0 : order >= 0,
+                qPrintable(QStringLiteral("row %1: %2 then %3").arg(i).arg(previous, current)));
+            // Equal magnitudes fall back to the window's default order, newest first.
+            const Feature& p = features[records[i - 1][column("id")]];
+            const Feature& n = features[records[i][column("id")]];
+            if (c == column("magnitude") && p.mag == n.mag) {
+                QVERIFY(p.time >= n.time);
+            }
+        }
+    }
+
+    void distancesAgreeWithGeographicLib_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--position") << "--position=35.6895,139.6917";
+        QTest::newRow("--position-source fixed") << "--position-source=fixed:35.6895,139.6917";
+    }
+    void distancesAgreeWithGeographicLib()
+    {
+        QFETCH(QString, option);
+        serve(QStringLiteral("/2.5_month.geojson"), monthFixture);
+        const CliRun run = list({"--period", "month", option});
+        QCOMPARE(run.exitStatus, 0);
+        const QList<Feature> expected = expectedFeatures(testsupport::fixture(monthFixture), 2.5f);
+        const QList<QStringList> records = run.csvRecords();
+        QCOMPARE(records.size(), expected.size() + 1);
+        const QRegularExpression shape(QStringLiteral("^\\d{1,3}(,\\d{3})*\\.\\d\\d km$"));
+        const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QString cell = records[i + 1][column("distance")];
+            QVERIFY2(shape.match(cell).hasMatch(), qPrintable(cell));
+            double metres = 0.0;
+            wgs84.Inverse(35.6895, 139.6917, static_cast<double>(expected[i].latitude),
+                          static_cast<double>(expected[i].longitude), metres);
+            // Two decimals are a hundredth of a kilometre; the rest is the 32-bit distance.
+            const double difference = std::fabs(kilometres(cell) - metres / 1000.0);
+            QVERIFY2(difference <= 0.005 + 0.002, qPrintable(QStringLiteral("%1: %2 against %3 km")
+                                                                 .arg(expected[i].id, cell)
+                                                                 .arg(metres / 1000.0, 0, 'f', 4)));
+        }
+    }
+
+    void distancesFromTheFirstPositionOfARecordedTrack()
+    {
+        serve(QStringLiteral("/all_day.geojson"), hourFixture);
+        const QString track =
+            QDir(testsupport::fixturesDir()).filePath(QStringLiteral("track.nmea"));
+        const CliRun run =
+            list({"--no-magnitude-filter", "--position-source", QStringLiteral("nmea:") + track});
+        QCOMPARE(run.exitStatus, 0);
+        const QList<QStringList> records = run.csvRecords();
+        QCOMPARE(records.size(), 2);
+        const Feature quake =
+            expectedFeatures(testsupport::fixture(hourFixture), std::nullopt).first();
+        double metres = 0.0;
+        // The track starts at 35°41.37'N 139°41.502'E and moves a few hundred metres.
+        GeographicLib::Geodesic::WGS84().Inverse(35.0 + 41.37 / 60.0, 139.0 + 41.502 / 60.0,
+                                                 static_cast<double>(quake.latitude),
+                                                 static_cast<double>(quake.longitude), metres);
+        const QString cell = records[1][column("distance")];
+        QVERIFY2(std::fabs(kilometres(cell) - metres / 1000.0) < 5.0, qPrintable(cell));
+    }
+
+    void withoutAPositionTheDistanceIsUnknown_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("off") << "--position-source=off";
+        QTest::newRow("unreadable track") << "--position-source=nmea:/nonexistent/track.nmea";
+        // The wait for a first fix is bounded: the list comes after a few seconds anyway.
+        QTest::newRow("track without a fix") << "--position-source=nmea:%1";
+    }
+    void withoutAPositionTheDistanceIsUnknown()
+    {
+        QFETCH(QString, option);
+        QTemporaryDir folder;
+        const QString track = folder.filePath(QStringLiteral("nofix.nmea"));
+        {
+            QFile file(track);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("$GPGSV,1,1,00*79\r\n");
+        }
+        option.replace(QLatin1String("%1"), track);
+        serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
+        const CliRun run = list({option});
+        QCOMPARE(run.exitStatus, 0);
+        const QList<QStringList> records = run.csvRecords();
+        QVERIFY(records.size() > 1);
+        for (qsizetype i = 1; i < records.size(); ++i) {
+            QCOMPARE(records[i][column("distance")], QString());
+        }
+        QCOMPARE(run.errorLines().last(), countLine(records.size() - 1));
+    }
+
+    void aDownloadThatFailsExitsWith1()
+    {
+        const QUrl refused = testsupport::refusedUrl();
+        const CliRun run = m_cli->run({"--list", "--feed-base-url", refused.toString()});
+        QCOMPARE(run.exitStatus, 1);
+        QVERIFY(run.out.isEmpty());
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(!lines[0].isEmpty());
+        QCOMPARE(lines[1],
+                 QStringLiteral("Download error: %1/2.5_day.geojson").arg(refused.toString()));
+    }
+
+    void anUnreadableDocumentExitsWith2_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("no JSON") << 200 << QByteArray("this is no JSON") << "";
+        QTest::newRow("no feature collection") << 200 << QByteArray("[1,2,3]") << "";
+        QTest::newRow("HTTP 404 page") << 404 << QByteArray("<html>Not Found</html>")
+                                       << " (the server answered with HTTP status 404)";
+        QTest::newRow("HTTP 503 page")
+            << 503 << QByteArray("busy") << " (the server answered with HTTP status 503)";
+    }
+    void anUnreadableDocumentExitsWith2()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, ending);
+        m_routes[QStringLiteral("/2.5_day.geojson")] = HttpResponse{status, body, {}, {}};
+        const CliRun run = list({});
+        QCOMPARE(run.exitStatus, 2);
+        QVERIFY(run.out.isEmpty());
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("Error parsing data"));
+        QVERIFY(lines[1].size() > ending.size());
+        QVERIFY2(lines[1].endsWith(ending), qPrintable(lines[1]));
+    }
+
+    void unusableOptionsExitWith64_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown period") << QStringList{"--list", "--period", "year"};
+        QTest::newRow("magnitude no number") << QStringList{"--list", "--min-magnitude", "big"};
+        QTest::newRow("magnitude not finite") << QStringList{"--list", "--min-magnitude=inf"};
+        QTest::newRow("magnitude and no filter")
+            << QStringList{"--list", "--min-magnitude=3", "--no-magnitude-filter"};
+        QTest::newRow("sort key") << QStringList{"--list", "--sort", "place"};
+        QTest::newRow("sort direction") << QStringList{"--list", "--sort=time:up"};
+        QTest::newRow("format") << QStringList{"--list", "--format", "kml"};
+        QTest::newRow("position") << QStringList{"--list", "--position", "91,0"};
+        QTest::newRow("position source") << QStringList{"--list", "--position-source", "gps"};
+        QTest::newRow("missing value") << QStringList{"--list", "--search"};
+        QTest::newRow("stray argument") << QStringList{"--list", "week"};
+        QTest::newRow("period without --list") << QStringList{"--period", "week"};
+        QTest::newRow("search without --list") << QStringList{"--search=x"};
+        QTest::newRow("format without --list") << QStringList{"--format", "csv"};
+        QTest::newRow("sort without --list") << QStringList{"--sort", "time"};
+        QTest::newRow("filter without --list") << QStringList{"--no-magnitude-filter"};
+        QTest::newRow("magnitude without --list") << QStringList{"--min-magnitude=2"};
+    }
+    void unusableOptionsExitWith64()
+    {
+        QFETCH(QStringList, arguments);
+        serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
+        arguments.prepend(QStringLiteral("--feed-base-url=") + baseUrl());
+        const CliRun run = m_cli->run(arguments);
+        QCOMPARE(run.exitStatus, 64);
+        QVERIFY(!run.crashed);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("tremla: "), run.err.constData());
+        // Nothing was downloaded, and no window was tried (there is no display to try).
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void usageNamesTheListOptions()
+    {
+        const CliRun run = m_cli->run({"--list", "--format", "kml"});
+        QCOMPARE(run.exitStatus, 64);
+        for (const char* option : {"--list", "--period", "--min-magnitude", "--no-magnitude-filter",
+                                   "--search", "--sort", "--format"}) {
+            QVERIFY2(run.err.contains(option), option);
+        }
+    }
+
+    void geoJsonReadsBackAsTheListedRecords()
+    {
+        serve(QStringLiteral("/all_week.geojson"), weekFixture);
+        const CliRun run = list({"--period", "week", "--no-magnitude-filter", "--format", "geojson",
+                                 "--position", "-41.3,174.8"});
+        QCOMPARE(run.exitStatus, 0);
+        const platform::Location here(-41.3, 174.8);
+        const ParseResult listed = parseFeed(run.out, false, 0.0f, here);
+        QCOMPARE(listed.result, ParseResult::read);
+        const QList<Feature> expected =
+            expectedFeatures(testsupport::fixture(weekFixture), std::nullopt);
+        QCOMPARE(static_cast<qsizetype>(listed.records.size()), expected.size());
+        QCOMPARE(run.errorLines().last(), countLine(expected.size()));
+
+        // Record for record the same as the parser makes of the feed itself.
+        const ParseResult fed = parseFeed(testsupport::fixture(weekFixture), false, 0.0f, here);
+        QHash<QString, std::shared_ptr<TremlaDetails>> byId;
+        for (const auto& record : fed.records) {
+            byId.insert(record->eventID(), record);
+        }
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const TremlaDetails& a = *listed.records[static_cast<size_t>(i)];
+            QCOMPARE(a.eventID(), expected[i].id);
+            const auto original = byId.value(a.eventID());
+            QVERIFY(original);
+            const TremlaDetails& b = *original;
+            QCOMPARE(a.magnitude(), b.magnitude());
+            QCOMPARE(a.placeDescription(), b.placeDescription());
+            QCOMPARE(a.time(), b.time());
+            QCOMPARE(a.timeUpdated(), b.timeUpdated());
+            QCOMPARE(a.timeZoneOffset(), b.timeZoneOffset());
+            QCOMPARE(a.felt(), b.felt());
+            QCOMPARE(a.cdi(), b.cdi());
+            QCOMPARE(a.mmi(), b.mmi());
+            QVERIFY(a.alertColor() == b.alertColor());
+            QVERIFY(a.tsunamiAlert() == b.tsunamiAlert());
+            QCOMPARE(a.quakeInfoURL(), b.quakeInfoURL());
+            QCOMPARE(a.latitude(), b.latitude());
+            QCOMPARE(a.longitude(), b.longitude());
+            QCOMPARE(a.depth(), b.depth());
+            QCOMPARE(a.gpsPosition(), b.gpsPosition());
+            QCOMPARE(a.distanceFromHere(), b.distanceFromHere());
+        }
+    }
+
+    void tsvHasTwelveFieldsALine()
+    {
+        serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
+        const CliRun run = list({"--format", "tsv"});
+        QCOMPARE(run.exitStatus, 0);
+        QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.size(),
+                 expectedFeatures(testsupport::fixture(weekFixture), 2.5f).size() + 1);
+        for (const QString& line : lines) {
+            QCOMPARE(line.count(QLatin1Char('\t')), 11);
+        }
+    }
+
+    void oneRecordReadsInTheSingular()
+    {
+        serve(QStringLiteral("/all_hour.geojson"), hourFixture);
+        const CliRun run = list({"--period", "hour", "--no-magnitude-filter"});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(run.errorLines(), QStringList{"1 earthquake found"});
+        QCOMPARE(run.csvRecords().size(), 2);
+    }
+
+    void helpNeedsNoDisplayEither()
+    {
+        const CliRun run = m_cli->run({"--help"});
+        QCOMPARE(run.exitStatus, 0);
+        QVERIFY(run.out.contains("--list"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListCommandLine)
+#include "tst_ListCommandLine.moc"

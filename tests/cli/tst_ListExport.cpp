@@ -1,0 +1,362 @@
+#include "app/ListExport.h"
+#include "feed/CoordinateText.h"
+#include "feed/FeedParser.h"
+
+#include "TestEnvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+// A record with nothing but what a row needs; the tests set the field under test.
+RecordPtr plainRecord()
+{
+    auto record = std::make_shared<TremlaDetails>();
+    record->setEventID(QStringLiteral("x"));
+    record->setTime(platform::Date::fromSecondsSince1970(0.0));
+    record->setMagnitude(1.0f);
+    record->setDistanceFromHere(TremlaDetails::unknownDistance);
+    return record;
+}
+
+QString secondLine(const QByteArray& document)
+{
+    return QString::fromUtf8(document).section(QLatin1Char('\n'), 1, -2);
+}
+
+void compareRecords(const TremlaDetails& a, const TremlaDetails& b)
+{
+    QCOMPARE(a.eventID(), b.eventID());
+    QCOMPARE(a.eventID().isNull(), b.eventID().isNull());
+    QCOMPARE(a.magnitude(), b.magnitude());
+    QCOMPARE(a.placeDescription(), b.placeDescription());
+    QCOMPARE(a.time(), b.time());
+    QCOMPARE(a.timeUpdated(), b.timeUpdated());
+    QCOMPARE(a.timeZoneOffset(), b.timeZoneOffset());
+    QCOMPARE(a.quakeInfoURL(), b.quakeInfoURL());
+    QCOMPARE(a.quakeInfoURL().isNull(), b.quakeInfoURL().isNull());
+    QCOMPARE(a.felt(), b.felt());
+    QCOMPARE(a.cdi(), b.cdi());
+    QCOMPARE(a.mmi(), b.mmi());
+    QVERIFY(a.alertColor() == b.alertColor());
+    QVERIFY(a.tsunamiAlert() == b.tsunamiAlert());
+    QCOMPARE(a.latitude(), b.latitude());
+    QCOMPARE(a.longitude(), b.longitude());
+    QCOMPARE(a.depth(), b.depth());
+    QCOMPARE(a.gpsPosition(), b.gpsPosition());
+    QCOMPARE(a.distanceFromHere(), b.distanceFromHere());
+}
+
+void compareLists(const RecordList& expected, const RecordList& actual)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        compareRecords(*expected[i], *actual[i]);
+        if (QTest::currentTestFailed()) {
+            qWarning("record %zu (%s) differs", i, qPrintable(expected[i]->eventID()));
+            return;
+        }
+    }
+}
+
+RecordList parse(const QByteArray& bytes, const std::optional<platform::Location>& here)
+{
+    ParseResult parsed = parseFeed(bytes, false, 0.0f, here);
+    return RecordList(parsed.records.begin(), parsed.records.end());
+}
+
+} // namespace
+
+class TestListExport final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::useTemporarySettings(); }
+
+    void rowHoldsEveryColumn()
+    {
+        TremlaDetails record;
+        record.setEventID(QStringLiteral("us7000abcd"));
+        record.setTime(platform::Date::fromSecondsSince1970(1797606245.123));
+        record.setMagnitude(4.567f);
+        record.setPlaceDescription(QStringLiteral("10 km N of Oaxaca, México"));
+        record.setLatitude(static_cast<double>(37.7749f));
+        record.setLongitude(static_cast<double>(-122.4194f));
+        record.setGpsPosition(coordinateText(37.7749f, -122.4194f));
+        record.setDepth(10.123f);
+        record.setDistanceFromHere(1234567.0f);
+        record.setTsunamiAlert(FeedValue::number(1));
+        record.setAlertColor(FeedValue::string(QStringLiteral("green")));
+        record.setQuakeInfoURL(QStringLiteral("https://example.org/us7000abcd"));
+        const QStringList expected{QStringLiteral("us7000abcd"),
+                                   QStringLiteral("2026-12-18T15:04:05.123Z"),
+                                   QStringLiteral("4.57"),
+                                   QStringLiteral("10 km N of Oaxaca, México"),
+                                   QStringLiteral("N 37° 46' 29.635\",   W 122° 25' 09.851\""),
+                                   QStringLiteral("37.774899"),
+                                   QStringLiteral("-122.419403"),
+                                   QStringLiteral("10.12"),
+                                   QStringLiteral("1,234.57 km"),
+                                   QStringLiteral("1"),
+                                   QStringLiteral("green"),
+                                   QStringLiteral("https://example.org/us7000abcd")};
+        QCOMPARE(listRowTexts(record), expected);
+        QCOMPARE(listColumnNames().size(), expected.size());
+    }
+
+    void cellsOfOptionalValues_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unknown distance") << "distance"
+                                          << "distance -1"
+                                          << "";
+        QTest::newRow("850 m") << "distance"
+                               << "distance 850"
+                               << "0.85 km";
+        QTest::newRow("0 m") << "distance"
+                             << "distance 0"
+                             << "0.00 km";
+        QTest::newRow("tsunami string 1") << "tsunami"
+                                          << "tsunami \"1\""
+                                          << "0";
+        QTest::newRow("tsunami null") << "tsunami"
+                                      << "tsunami null"
+                                      << "0";
+        QTest::newRow("tsunami 0") << "tsunami"
+                                   << "tsunami 0"
+                                   << "0";
+        QTest::newRow("alert null") << "alert"
+                                    << "alert null"
+                                    << "";
+        QTest::newRow("alert absent") << "alert"
+                                      << ""
+                                      << "";
+        QTest::newRow("place absent") << "place"
+                                      << ""
+                                      << "";
+        QTest::newRow("url absent") << "url"
+                                    << ""
+                                    << "";
+        QTest::newRow("negative magnitude") << "magnitude"
+                                            << "magnitude -0.5"
+                                            << "-0.50";
+    }
+    void cellsOfOptionalValues()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, setting);
+        QFETCH(QString, text);
+        const RecordPtr record = plainRecord();
+        if (setting == QLatin1String("distance -1")) {
+            record->setDistanceFromHere(-1.0f);
+        } else if (setting == QLatin1String("distance 850")) {
+            record->setDistanceFromHere(850.0f);
+        } else if (setting == QLatin1String("distance 0")) {
+            record->setDistanceFromHere(0.0f);
+        } else if (setting == QLatin1String("tsunami \"1\"")) {
+            record->setTsunamiAlert(FeedValue::string(QStringLiteral("1")));
+        } else if (setting == QLatin1String("tsunami null")) {
+            record->setTsunamiAlert(FeedValue::null());
+        } else if (setting == QLatin1String("tsunami 0")) {
+            record->setTsunamiAlert(FeedValue::number(0));
+        } else if (setting == QLatin1String("alert null")) {
+            record->setAlertColor(FeedValue::null());
+        } else if (setting == QLatin1String("magnitude -0.5")) {
+            record->setMagnitude(-0.5f);
+        }
+        const qsizetype index = listColumnNames().indexOf(column);
+        QVERIFY(index >= 0);
+        QCOMPARE(listRowTexts(*record).at(index), text);
+    }
+
+    void isoTimeIsRoundedToTheMillisecond_data()
+    {
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("epoch") << 0.0 << "1970-01-01T00:00:00.000Z";
+        // These two come out a hair below the whole millisecond once divided by 1000.
+        QTest::newRow("1009 ms") << 1009.0 << "1970-01-01T00:00:01.009Z";
+        QTest::newRow("2004") << 1078625331860.0 << "2004-03-07T02:08:51.860Z";
+        QTest::newRow("2013") << 1376624006123.0 << "2013-08-16T03:33:26.123Z";
+        QTest::newRow("before 1970") << -1.0 << "1969-12-31T23:59:59.999Z";
+        QTest::newRow("half a millisecond") << 1000.5 << "1970-01-01T00:00:01.001Z";
+        QTest::newRow("beyond any calendar") << 1e300 << "";
+    }
+    void isoTimeIsRoundedToTheMillisecond()
+    {
+        QFETCH(double, milliseconds);
+        QFETCH(QString, text);
+        QCOMPARE(isoTimeText(platform::Date::fromSecondsSince1970(milliseconds / 1000.0)), text);
+    }
+
+    void noTimeGivesAnEmptyCell() { QCOMPARE(isoTimeText(std::nullopt), QString()); }
+
+    void csvQuotesWhatNeedsIt_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "Near Town"
+                               << "Near Town";
+        QTest::newRow("comma") << "10 km N of Town, Region"
+                               << "\"10 km N of Town, Region\"";
+        QTest::newRow("quote") << "the \"Big\" one"
+                               << "\"the \"\"Big\"\" one\"";
+        QTest::newRow("line feed") << "two\nlines"
+                                   << "\"two\nlines\"";
+        QTest::newRow("carriage return") << "two\rlines"
+                                         << "\"two\rlines\"";
+        QTest::newRow("tab needs no quotes") << "a\tb"
+                                             << "a\tb";
+        QTest::newRow("apostrophe") << "L'Esperance Rock"
+                                    << "L'Esperance Rock";
+    }
+    void csvQuotesWhatNeedsIt()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, field);
+        const RecordPtr record = plainRecord();
+        record->setPlaceDescription(place);
+        const QByteArray document = listDocument({record}, ListFormat::Csv);
+        QCOMPARE(QString::fromUtf8(document),
+                 QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
+                                "distance,tsunami,alert,url\n"
+                                "x,1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,\n")
+                     .arg(field));
+    }
+
+    void tsvReplacesTabsAndLineBreaks()
+    {
+        const RecordPtr record = plainRecord();
+        record->setPlaceDescription(QStringLiteral("a\tb\nc\r\nd, \"e\""));
+        const QByteArray document = listDocument({record}, ListFormat::Tsv);
+        QCOMPARE(QString::fromUtf8(document).section(QLatin1Char('\n'), 0, 0),
+                 listColumnNames().join(QLatin1Char('\t')));
+        QCOMPARE(secondLine(document),
+                 QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\ta b c  d, \"e\"\t\t0.000000\t"
+                                "0.000000\t0.00\t\t0\t\t"));
+    }
+
+    void rowsKeepTheGivenOrder()
+    {
+        RecordList records;
+        for (const char* id : {"c", "a", "b"}) {
+            records.push_back(plainRecord());
+            records.back()->setEventID(QString::fromLatin1(id));
+        }
+        const QStringList lines =
+            QString::fromUtf8(listDocument(records, ListFormat::Csv)).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5); // header, three rows, nothing after the last line break
+        QVERIFY(lines[1].startsWith(QLatin1String("c,")));
+        QVERIFY(lines[2].startsWith(QLatin1String("a,")));
+        QVERIFY(lines[3].startsWith(QLatin1String("b,")));
+        QCOMPARE(lines[4], QString());
+    }
+
+    void emptyListIsTheHeaderAlone()
+    {
+        QCOMPARE(listDocument({}, ListFormat::Csv),
+                 QByteArray("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
+                            "distance,tsunami,alert,url\n"));
+        const QJsonDocument json = QJsonDocument::fromJson(listDocument({}, ListFormat::GeoJson));
+        QCOMPARE(json.object().value(QLatin1String("type")).toString(),
+                 QStringLiteral("FeatureCollection"));
+        QCOMPARE(json.object().value(QLatin1String("features")).toArray().size(), 0);
+    }
+
+    void geoJsonReadsBackAsTheSameRecords_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"chadspratt__earthquakes__all_week.geojson",
+              "gildation__gildation.github.io__all_day.geojson",
+              "jbalonso__storm-hackathon__all_hour.geojson",
+              "sgoggins__usgs-earthquake-analytics__2.5_month.geojson",
+              "NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void geoJsonReadsBackAsTheSameRecords()
+    {
+        QFETCH(QString, name);
+        const platform::Location here(35.6895, 139.6917);
+        const RecordList original = parse(testsupport::fixture(name), here);
+        QVERIFY(!original.empty());
+        const QByteArray document = listDocument(original, ListFormat::GeoJson);
+        compareLists(original, parse(document, here));
+    }
+
+    void geoJsonKeepsAwkwardValues()
+    {
+        // Texts JSON must escape, fractional milliseconds, numbers where strings usually
+        // stand, missing keys and nulls: each must come back as it went out.
+        const QByteArray feed =
+            "{\"type\":\"FeatureCollection\",\"features\":[\n"
+            "{\"type\":\"Feature\",\"id\":\"q\\\"uo\\\\te\",\"properties\":{\"mag\":2.7,\"place\":"
+            "\"a\\\"b\\\\c\\nd\\te\\u0001 México 😀\",\n"
+            " \"time\":1000.5,\"updated\":null,\"tz\":-480,\"felt\":3,\"cdi\":3.8,\"mmi\":null,"
+            "\"alert\":null,\n"
+            " \"tsunami\":\"1\",\"url\":\"u\"},\"geometry\":{\"type\":\"Point\",\"coordinates\":[-"
+            "0.5,5.5,-1.25]}},\n"
+            "{\"type\":\"Feature\",\"properties\":{\"mag\":1e-45,\"place\":null,\"time\":"
+            "1078625331860,\"tsunami\":1,\n"
+            " \"alert\":7},\"geometry\":{\"type\":\"Point\",\"coordinates\":[179.999,-89.999,700.1]"
+            "}},\n"
+            "{\"type\":\"Feature\",\"id\":\"n\",\"properties\":{\"mag\":-1.23456789,\"time\":-5},\n"
+            " \"geometry\":{\"type\":\"Point\",\"coordinates\":[0,0,0]}}\n"
+            "]}";
+        const RecordList original = parse(feed, std::nullopt);
+        QCOMPARE(original.size(), size_t(3));
+        const QByteArray document = listDocument(original, ListFormat::GeoJson);
+        QJsonParseError error;
+        QJsonDocument::fromJson(document, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        compareLists(original, parse(document, std::nullopt));
+    }
+
+    void geoJsonCarriesTheColumnsOfTheList()
+    {
+        const RecordList records = parse(
+            testsupport::fixture(QStringLiteral("jbalonso__storm-hackathon__all_hour.geojson")),
+            platform::Location(35.0, 139.0));
+        QCOMPARE(records.size(), size_t(1));
+        const QJsonObject feature =
+            QJsonDocument::fromJson(listDocument(records, ListFormat::GeoJson))
+                .object()
+                .value(QLatin1String("features"))
+                .toArray()
+                .at(0)
+                .toObject();
+        const QJsonObject properties = feature.value(QLatin1String("properties")).toObject();
+        const QStringList row = listRowTexts(*records[0]);
+        QCOMPARE(feature.value(QLatin1String("id")).toString(), row[0]);
+        QCOMPARE(properties.value(QLatin1String("id")).toString(), row[0]);
+        QCOMPARE(properties.value(QLatin1String("isoTime")).toString(), row[1]);
+        QCOMPARE(properties.value(QLatin1String("magnitude")).toDouble(), row[2].toDouble());
+        QCOMPARE(properties.value(QLatin1String("place")).toString(), row[3]);
+        QCOMPARE(properties.value(QLatin1String("coordinates")).toString(), row[4]);
+        QCOMPARE(properties.value(QLatin1String("latitude")).toDouble(), row[5].toDouble());
+        QCOMPARE(properties.value(QLatin1String("longitude")).toDouble(), row[6].toDouble());
+        QCOMPARE(properties.value(QLatin1String("depth")).toDouble(), row[7].toDouble());
+        QCOMPARE(properties.value(QLatin1String("distance")).toString(), row[8]);
+        QVERIFY(!row[8].isEmpty());
+        QCOMPARE(properties.value(QLatin1String("tsunamiFlag")).toInt(), row[9].toInt());
+        QCOMPARE(properties.value(QLatin1String("url")).toString(), row[11]);
+        const QJsonObject geometry = feature.value(QLatin1String("geometry")).toObject();
+        QCOMPARE(geometry.value(QLatin1String("type")).toString(), QStringLiteral("Point"));
+        const QJsonArray point = geometry.value(QLatin1String("coordinates")).toArray();
+        QCOMPARE(point.size(), 3);
+        QCOMPARE(static_cast<float>(point[0].toDouble()),
+                 static_cast<float>(records[0]->longitude()));
+        QCOMPARE(static_cast<float>(point[1].toDouble()),
+                 static_cast<float>(records[0]->latitude()));
+        QCOMPARE(static_cast<float>(point[2].toDouble()), records[0]->depth());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListExport)
+#include "tst_ListExport.moc"
