@@ -20,6 +20,7 @@ class QTableView;
 class QTimer;
 class EarthquakeTableModel;
 class TremlaFetcher;
+class TremlaInfoController;
 
 namespace Ui {
 class MainWindow;
@@ -87,6 +88,12 @@ public:
     void tableViewSelectionDidChange();
     void selectionHandOver();
 
+    // The detail window.
+    // A double-click on a table row; clickedRow is -1 when the click was not on a row.
+    void tableDoubleClickAction(int clickedRow);
+    void showInfoPanel();
+    TremlaInfoController* infoController() const { return m_infoController.get(); }
+
     // Fields.
     QMainWindow* window() const;
     TremlaFetcher* fetcher() const { return m_fetcher.get(); }
@@ -131,6 +138,7 @@ private:
     platform::PositionSource m_positionSource;
     std::unique_ptr<platform::LocationManager> m_locationManager;
     std::unique_ptr<TremlaFetcher> m_fetcher;
+    std::unique_ptr<TremlaInfoController> m_infoController;
     QByteArray m_shakeData;
     SharedRecordList m_earthquakes;
     SharedRecordList m_filteredEarthquakes;
