@@ -3,37 +3,37 @@
 #include "platform/Formatters.h"
 #include "platform/TextMatch.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
-#include <QLocale>
+#include <unicode/ucol.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
-// Orders two values, absent ones first; NaN sorts after every number, so the order stays
-// strict and weak even with NaN magnitudes.
-template <typename T>
-int compareNumbers(T a, T b)
+// A number made ready for comparison: absent values first, then numbers, then NaN, so the
+// order stays strict and weak even with NaN magnitudes.
+struct NumberKey
 {
-    const bool aNan = std::isnan(static_cast<double>(a));
-    const bool bNan = std::isnan(static_cast<double>(b));
-    if (aNan || bNan) {
-        return aNan == bNan ? 0 : (aNan ? 1 : -1);
-    }
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
+    qint8 rank = 0; // 0 absent, 1 a number, 2 NaN
+    double value = 0.0;
 
-template <typename T>
-int compareOptional(const std::optional<T>& a, const std::optional<T>& b)
-{
-    if (!a || !b) {
-        return a.has_value() == b.has_value() ? 0 : (a ? 1 : -1);
+    static NumberKey of(double v) { return std::isnan(v) ? NumberKey{2, 0.0} : NumberKey{1, v}; }
+    static NumberKey of(const std::optional<platform::Date>& d)
+    {
+        return d ? of(d->secondsSince1970) : NumberKey{};
     }
-    return *a < *b ? -1 : (*b < *a ? 1 : 0);
-}
+
+    int compare(const NumberKey& other) const
+    {
+        if (rank != other.rank) {
+            return rank < other.rank ? -1 : 1;
+        }
+        return value < other.value ? -1 : (other.value < value ? 1 : 0);
+    }
+};
 
 int compareVariants(const QVariant& a, const QVariant& b)
 {
@@ -50,42 +50,34 @@ int compareVariants(const QVariant& a, const QVariant& b)
     return 0;
 }
 
-using Comparator = int (*)(const TremlaDetails&, const TremlaDetails&);
+using NumberOf = NumberKey (*)(const TremlaDetails&);
 
-Comparator comparatorFor(const QString& key)
+NumberOf numberOfKey(const QString& key)
 {
-    static const std::unordered_map<QString, Comparator> comparators{
+    static const std::unordered_map<QString, NumberOf> extractors{
         {QStringLiteral("magnitude"),
-         [](const TremlaDetails& a, const TremlaDetails& b) {
-             return compareNumbers(a.magnitude(), b.magnitude());
-         }},
-        {QStringLiteral("time"),
-         [](const TremlaDetails& a, const TremlaDetails& b) {
-             return compareOptional(a.time(), b.time());
-         }},
+         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.magnitude())); }},
+        {QStringLiteral("time"), [](const TremlaDetails& r) { return NumberKey::of(r.time()); }},
         {QStringLiteral("timeUpdated"),
-         [](const TremlaDetails& a, const TremlaDetails& b) {
-             return compareOptional(a.timeUpdated(), b.timeUpdated());
-         }},
+         [](const TremlaDetails& r) { return NumberKey::of(r.timeUpdated()); }},
+        {QStringLiteral("timeZoneOffset"),
+         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.timeZoneOffset())); }},
+        {QStringLiteral("felt"),
+         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.felt())); }},
+        {QStringLiteral("cdi"),
+         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.cdi())); }},
+        {QStringLiteral("mmi"),
+         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.mmi())); }},
         {QStringLiteral("depth"),
-         [](const TremlaDetails& a, const TremlaDetails& b) {
-             return compareNumbers(a.depth(), b.depth());
-         }},
+         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.depth())); }},
         {QStringLiteral("distanceFromHere"),
-         [](const TremlaDetails& a, const TremlaDetails& b) {
-             return compareNumbers(a.distanceFromHere(), b.distanceFromHere());
-         }},
-        {QStringLiteral("latitude"),
-         [](const TremlaDetails& a, const TremlaDetails& b) {
-             return compareNumbers(a.latitude(), b.latitude());
-         }},
+         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.distanceFromHere())); }},
+        {QStringLiteral("latitude"), [](const TremlaDetails& r) { return NumberKey::of(r.latitude()); }},
         {QStringLiteral("longitude"),
-         [](const TremlaDetails& a, const TremlaDetails& b) {
-             return compareNumbers(a.longitude(), b.longitude());
-         }},
+         [](const TremlaDetails& r) { return NumberKey::of(r.longitude()); }},
     };
-    const auto it = comparators.find(key);
-    return it == comparators.end() ? nullptr : it->second;
+    const auto it = extractors.find(key);
+    return it == extractors.end() ? nullptr : it->second;
 }
 
 bool isTextKey(const QString& key)
@@ -103,30 +95,114 @@ std::optional<QString> textOf(const TremlaDetails& record, const QString& key)
     return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
-// One criterion made ready for many comparisons: text keys get their collation keys once per
-// sort instead of once per comparison.
+// The user's collation as byte keys: comparing two keys bytewise orders their texts as the
+// collator would, and makes each key once per sort instead of once per comparison.
+class Collator final
+{
+public:
+    explicit Collator(const QString& locale) : m_locale(locale)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        m_collator = ucol_open(locale.toUtf8().constData(), &status);
+        if (U_FAILURE(status)) {
+            m_collator = nullptr;
+        }
+    }
+    ~Collator()
+    {
+        if (m_collator) {
+            ucol_close(m_collator);
+        }
+    }
+    Collator(const Collator&) = delete;
+    Collator& operator=(const Collator&) = delete;
+
+    const QString& locale() const { return m_locale; }
+
+    std::string sortKey(const QString& text)
+    {
+        if (!m_collator) {
+            const QByteArray utf8 = text.toUtf8();
+            return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
+        }
+        const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
+        const auto length = static_cast<int32_t>(text.size());
+        int32_t needed = ucol_getSortKey(m_collator, chars, length, m_buffer.data(),
+                                         static_cast<int32_t>(m_buffer.size()));
+        if (needed > static_cast<int32_t>(m_buffer.size())) {
+            m_buffer.resize(static_cast<size_t>(needed));
+            needed = ucol_getSortKey(m_collator, chars, length, m_buffer.data(), needed);
+        }
+        // The key ends with a zero byte, which is left out.
+        return std::string(reinterpret_cast<const char*>(m_buffer.data()),
+                           needed > 0 ? static_cast<size_t>(needed - 1) : 0);
+    }
+
+private:
+    QString m_locale;
+    UCollator* m_collator = nullptr;
+    std::vector<uint8_t> m_buffer = std::vector<uint8_t>(256);
+};
+
+// Records keep their texts until the next download, and a user sorts the same list again and
+// again: remember the keys of the texts seen, for one locale. The map's values stay where
+// they are as it grows, so a sort can point at them; it is emptied only between sorts.
+class SortKeyCache final
+{
+public:
+    void prepare(const QString& locale)
+    {
+        if (locale != m_locale || m_keys.size() > 200000) {
+            m_keys.clear();
+            m_locale = locale;
+        }
+    }
+    const std::string* keyFor(Collator& collator, const QString& text)
+    {
+        auto it = m_keys.find(text);
+        if (it == m_keys.end()) {
+            it = m_keys.emplace(text, collator.sortKey(text)).first;
+        }
+        return &it->second;
+    }
+
+private:
+    QString m_locale;
+    std::unordered_map<QString, std::string> m_keys;
+};
+
+SortKeyCache& sortKeyCache()
+{
+    static SortKeyCache cache;
+    return cache;
+}
+
+// One criterion made ready for many comparisons: each record's key is taken once per sort
+// and kept in a plain array by the record's position, so comparing touches no record.
 struct PreparedDescriptor
 {
     QString key;
     bool ascending = true;
-    Comparator comparator = nullptr;
-    std::unordered_map<const TremlaDetails*, std::optional<QCollatorSortKey>> sortKeys;
+    std::vector<NumberKey> numbers;
+    std::vector<const std::string*> texts; // null: no text
+    std::vector<QVariant> others;
 
-    int compare(const TremlaDetails& a, const TremlaDetails& b) const
+    int compare(size_t a, size_t b) const
     {
         int order = 0;
-        if (comparator) {
-            order = comparator(a, b);
-        } else if (!sortKeys.empty() || isTextKey(key)) {
-            const auto& ka = sortKeys.at(&a);
-            const auto& kb = sortKeys.at(&b);
+        if (!numbers.empty()) {
+            order = numbers[a].compare(numbers[b]);
+        } else if (!texts.empty()) {
+            const std::string* ka = texts[a];
+            const std::string* kb = texts[b];
             if (!ka || !kb) {
-                order = ka.has_value() == kb.has_value() ? 0 : (ka ? 1 : -1);
+                order = (ka != nullptr) == (kb != nullptr) ? 0 : (ka ? 1 : -1);
             } else {
-                order = ka->compare(*kb);
+                const int c = ka->compare(*kb);
+                order = c < 0 ? -1 : (c > 0 ? 1 : 0);
             }
         } else {
-            order = compareVariants(a.valueForKey(key), b.valueForKey(key));
+            order = compareVariants(others[a], others[b]);
         }
         return ascending ? order : -order;
     }
@@ -158,32 +234,52 @@ void sortRecords(RecordList& records, const SortDescriptors& descriptors)
     }
     std::vector<PreparedDescriptor> prepared;
     prepared.reserve(static_cast<size_t>(descriptors.size()));
-    std::optional<QCollator> collator;
+    std::unique_ptr<Collator> collator;
     for (const SortDescriptor& d : descriptors) {
-        PreparedDescriptor p{d.key, d.ascending, comparatorFor(d.key), {}};
-        if (!p.comparator && isTextKey(d.key)) {
-            if (!collator) {
-                collator.emplace(QLocale(platform::formattingLocale()));
+        PreparedDescriptor p{d.key, d.ascending, {}, {}, {}};
+        if (const NumberOf numberOf = numberOfKey(d.key)) {
+            p.numbers.reserve(records.size());
+            for (const RecordPtr& r : records) {
+                p.numbers.push_back(numberOf(*r));
             }
-            p.sortKeys.reserve(records.size());
+        } else if (isTextKey(d.key)) {
+            if (!collator) {
+                collator = std::make_unique<Collator>(platform::formattingLocale());
+                sortKeyCache().prepare(collator->locale());
+            }
+            p.texts.reserve(records.size());
             for (const RecordPtr& r : records) {
                 const auto text = textOf(*r, d.key);
-                p.sortKeys.emplace(r.get(), text ? std::optional<QCollatorSortKey>(
-                                                       collator->sortKey(*text))
-                                                 : std::nullopt);
+                p.texts.push_back(text ? sortKeyCache().keyFor(*collator, *text) : nullptr);
+            }
+        } else {
+            p.others.reserve(records.size());
+            for (const RecordPtr& r : records) {
+                p.others.push_back(r->valueForKey(d.key));
             }
         }
         prepared.push_back(std::move(p));
     }
-    std::stable_sort(records.begin(), records.end(), [&](const RecordPtr& a, const RecordPtr& b) {
+    // Sort positions, so precomputed keys stay aligned with their records.
+    std::vector<size_t> order(records.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         for (const PreparedDescriptor& p : prepared) {
-            const int order = p.compare(*a, *b);
-            if (order != 0) {
-                return order < 0;
+            const int result = p.compare(a, b);
+            if (result != 0) {
+                return result < 0;
             }
         }
         return false;
     });
+    RecordList sorted;
+    sorted.reserve(records.size());
+    for (size_t i : order) {
+        sorted.push_back(std::move(records[i]));
+    }
+    records = std::move(sorted);
 }
 
 RecordList filterRecords(const RecordList& records, const QString& searchText)

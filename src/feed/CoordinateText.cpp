@@ -1,7 +1,6 @@
 #include "feed/CoordinateText.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -32,41 +31,40 @@ class TextBuffer
 {
 public:
     void put(char16_t c) { m_text[m_size++] = c; }
-    void putLatin1(const char* begin, const char* end)
-    {
-        while (begin != end) {
-            put(static_cast<unsigned char>(*begin++));
-        }
-    }
-    // A whole number of at most 19 digits, zero-padded to width.
+    // A whole number below 10^19, zero-padded to width.
     void putWhole(double value, int width)
     {
-        std::array<char, 24> digits{};
-        const auto [end, ec] =
-            std::to_chars(digits.data(), digits.data() + digits.size(),
-                          static_cast<std::uint64_t>(value));
-        (void)ec;
-        for (int pad = width - static_cast<int>(end - digits.data()); pad > 0; --pad) {
+        auto whole = static_cast<std::uint64_t>(value);
+        std::array<char16_t, 20> digits{};
+        int count = 0;
+        do {
+            digits[static_cast<std::size_t>(count++)] = char16_t(u'0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        for (int pad = width - count; pad > 0; --pad) {
             put(u'0');
         }
-        putLatin1(digits.data(), end);
+        while (count > 0) {
+            put(digits[static_cast<std::size_t>(--count)]);
+        }
     }
-    // Three decimals, rounded as printf rounds, zero-padded to six characters.
+    // Three decimals, zero-padded to six characters, rounded as printf rounds. The seconds are a
+    // widened float, so seconds * 1000 is exact in a double (24 + 10 bits) and rounding it to the
+    // nearest integer, ties to even, is exactly printf's correctly rounded "%.3f".
     void putSeconds(double value)
     {
-        std::array<char, 48> digits{};
-        const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                             std::chars_format::fixed, 3);
-        (void)ec;
-        for (int pad = 6 - static_cast<int>(end - digits.data()); pad > 0; --pad) {
-            put(u'0');
-        }
-        putLatin1(digits.data(), end);
+        const auto thousandths = static_cast<std::uint64_t>(std::nearbyint(value * 1000.0));
+        putWhole(static_cast<double>(thousandths / 1000), 2);
+        put(u'.');
+        const auto fraction = static_cast<unsigned>(thousandths % 1000);
+        put(char16_t(u'0' + fraction / 100));
+        put(char16_t(u'0' + fraction / 10 % 10));
+        put(char16_t(u'0' + fraction % 10));
     }
     QString text() const { return QString(reinterpret_cast<const QChar*>(m_text.data()), m_size); }
 
 private:
-    std::array<char16_t, 96> m_text{};
+    std::array<char16_t, 96> m_text;
     qsizetype m_size = 0;
 };
 
@@ -101,10 +99,10 @@ QString coordinateText(float latitude, float longitude)
     const Sexagesimal lon = sexagesimal(longitude);
 
     if (!fitsQuickPath(lat) || !fitsQuickPath(lon)) {
-        return QString::asprintf("%c %02.0f\u00B0 %02.0f' %06.3f\",   %c %03.0f\u00B0 %02.0f' %06.3f\"",
-                                 static_cast<char>(latitudeLetter), lat.degrees, lat.minutes,
-                                 lat.seconds, static_cast<char>(longitudeLetter), lon.degrees,
-                                 lon.minutes, lon.seconds);
+        return QString::asprintf(
+            "%c %02.0f\u00B0 %02.0f' %06.3f\",   %c %03.0f\u00B0 %02.0f' %06.3f\"",
+            static_cast<char>(latitudeLetter), lat.degrees, lat.minutes, lat.seconds,
+            static_cast<char>(longitudeLetter), lon.degrees, lon.minutes, lon.seconds);
     }
     TextBuffer out;
     putHalf(out, latitudeLetter, lat, 2);

@@ -91,8 +91,8 @@ bool isJsonNumber(std::string_view token)
 
 std::string_view trimmedToken(std::string_view token)
 {
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' ||
-                              token.back() == '\n' || token.back() == '\r')) {
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' ||
+                              token.back() == '\r')) {
         token.remove_suffix(1);
     }
     return token;
@@ -122,7 +122,15 @@ error_code readDouble(od::value& value, double& out)
 // something else (an object or an array, which the iterator skips).
 struct Scalar
 {
-    enum class Kind : quint8 { Missing, Null, Number, Boolean, String, Other };
+    enum class Kind : quint8
+    {
+        Missing,
+        Null,
+        Number,
+        Boolean,
+        String,
+        Other
+    };
     Kind kind = Kind::Missing;
     double number = 0.0;
     // Points into the parser's string buffer, which lives until the document is done.
@@ -160,9 +168,20 @@ error_code readScalar(od::value& value, Scalar& out)
         out.number = flag ? 1.0 : 0.0;
         return simdjson::SUCCESS;
     }
-    case od::json_type::string:
+    case od::json_type::string: {
         out.kind = Scalar::Kind::String;
+        // Without escapes the text is the document's own bytes (stage 1 has checked their
+        // UTF-8 and found the closing quote), so there is nothing to copy.
+        const std::string_view token = trimmedToken(value.raw_json_token());
+        if (token.size() >= 2 && token.back() == '"') {
+            const std::string_view inner = token.substr(1, token.size() - 2);
+            if (std::memchr(inner.data(), '\\', inner.size()) == nullptr) {
+                out.text = inner;
+                return simdjson::SUCCESS;
+            }
+        }
         return value.get_string().get(out.text);
+    }
     case od::json_type::object:
     case od::json_type::array:
         out.kind = Scalar::Kind::Other;
@@ -174,7 +193,8 @@ error_code readScalar(od::value& value, Scalar& out)
 // Missing keys, null and anything that is no number read as 0; a boolean as 1 or 0.
 double numberReading(const Scalar& scalar)
 {
-    const bool numeric = scalar.kind == Scalar::Kind::Number || scalar.kind == Scalar::Kind::Boolean;
+    const bool numeric =
+        scalar.kind == Scalar::Kind::Number || scalar.kind == Scalar::Kind::Boolean;
     return numeric ? scalar.number : 0.0;
 }
 
@@ -244,15 +264,21 @@ error_code readKey(od::field& field, std::string_view& key)
 
 struct Properties
 {
+    static constexpr int count = 11;
     Scalar mag, time, place, updated, tz, felt, cdi, mmi, alert, tsunami, url;
 };
 
+// Where a key occurs more than once in an object, its first occurrence counts: that lets the
+// reader leave an object as soon as it has what it needs.
 struct Feature
 {
     Scalar id;
+    bool propertiesSeen = false;
     bool hasProperties = false;
     Properties properties;
+    bool geometrySeen = false;
     bool hasGeometry = false;
+    bool coordinatesSeen = false;
     bool hasCoordinates = false;
     bool coordinatesAreNumbers = true;
     std::size_t coordinateCount = 0;
@@ -309,7 +335,7 @@ Scalar* propertySlot(Properties& properties, std::string_view key)
 
 error_code readProperties(od::object& object, Properties& properties)
 {
-    properties = Properties{};
+    int wanted = Properties::count;
     for (auto item : object) {
         od::field field;
         if (const error_code error = std::move(item).get(field)) {
@@ -319,10 +345,16 @@ error_code readProperties(od::object& object, Properties& properties)
         if (const error_code error = readKey(field, key)) {
             return error;
         }
-        if (Scalar* slot = propertySlot(properties, key)) {
-            if (const error_code error = readScalar(field.value(), *slot)) {
-                return error;
-            }
+        Scalar* slot = propertySlot(properties, key);
+        if (slot == nullptr || slot->kind != Scalar::Kind::Missing) {
+            continue;
+        }
+        if (const error_code error = readScalar(field.value(), *slot)) {
+            return error;
+        }
+        // The dozen or more keys after these are skipped in one go, not field by field.
+        if (--wanted == 0) {
+            break;
         }
     }
     return simdjson::SUCCESS;
@@ -367,7 +399,6 @@ error_code readCoordinates(od::value& value, Feature& feature)
 
 error_code readGeometry(od::object& object, Feature& feature)
 {
-    feature.hasCoordinates = false;
     for (auto item : object) {
         od::field field;
         if (const error_code error = std::move(item).get(field)) {
@@ -377,7 +408,8 @@ error_code readGeometry(od::object& object, Feature& feature)
         if (const error_code error = readKey(field, key)) {
             return error;
         }
-        if (key == "coordinates") {
+        if (key == "coordinates" && !feature.coordinatesSeen) {
+            feature.coordinatesSeen = true;
             if (const error_code error = readCoordinates(field.value(), feature)) {
                 return error;
             }
@@ -418,18 +450,19 @@ error_code readFeature(od::value& value, Feature& feature, bool& isObject)
                 return error;
             }
             error_code error = simdjson::SUCCESS;
-            if (key == "id") {
+            if (key == "id" && feature.id.kind == Scalar::Kind::Missing) {
                 error = readScalar(field.value(), feature.id);
-            } else if (key == "properties") {
+            } else if (key == "properties" && !feature.propertiesSeen) {
+                feature.propertiesSeen = true;
                 error = readIfObject(field.value(), feature.hasProperties,
                                      [&feature](od::object& properties) {
                                          return readProperties(properties, feature.properties);
                                      });
-            } else if (key == "geometry") {
-                error = readIfObject(field.value(), feature.hasGeometry,
-                                     [&feature](od::object& geometry) {
-                                         return readGeometry(geometry, feature);
-                                     });
+            } else if (key == "geometry" && !feature.geometrySeen) {
+                feature.geometrySeen = true;
+                error = readIfObject(
+                    field.value(), feature.hasGeometry,
+                    [&feature](od::object& geometry) { return readGeometry(geometry, feature); });
             }
             if (error) {
                 return error;
@@ -574,6 +607,7 @@ public:
         if (const error_code error = document.get_object().get(top)) {
             return fail(document, error);
         }
+        bool featuresSeen = false;
         for (auto item : top) {
             od::field field;
             if (const error_code error = std::move(item).get(field)) {
@@ -583,9 +617,10 @@ public:
             if (const error_code error = readKey(field, key)) {
                 return fail(document, error);
             }
-            if (key != "features") {
+            if (key != "features" || featuresSeen) {
                 continue;
             }
+            featuresSeen = true;
             if (const error_code error = field.value().type().get(type)) {
                 return fail(document, error);
             }
@@ -598,8 +633,6 @@ public:
             if (const error_code error = field.value().get_array().get(features)) {
                 return fail(document, error);
             }
-            // A repeated key replaces the earlier value, as for any JSON object.
-            m_result.records.clear();
             if (const error_code error = readFeatures(features)) {
                 return fail(document, error);
             }
@@ -684,6 +717,8 @@ ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float mag
         view = copy;
     }
 
+    // A parser of its own for every document: a kept one would hold several megabytes of
+    // buffers between downloads for a few milliseconds saved.
     od::parser parser;
     od::document document;
     if (const error_code error = parser.iterate(view).get(document)) {

@@ -9,7 +9,13 @@
 class FeedValue final
 {
 public:
-    enum class Kind { Absent, Null, String, Number };
+    enum class Kind
+    {
+        Absent,
+        Null,
+        String,
+        Number
+    };
 
     FeedValue() = default;
     static FeedValue null() { return FeedValue(Kind::Null); }

@@ -7,14 +7,22 @@
 const QStringList& TremlaDetails::propertyNames()
 {
     static const QStringList names{
-        QStringLiteral("eventID"),      QStringLiteral("magnitude"),
-        QStringLiteral("placeDescription"), QStringLiteral("time"),
-        QStringLiteral("timeUpdated"),  QStringLiteral("timeZoneOffset"),
-        QStringLiteral("quakeInfoURL"), QStringLiteral("felt"),
-        QStringLiteral("cdi"),          QStringLiteral("mmi"),
-        QStringLiteral("alertColor"),   QStringLiteral("tsunamiAlert"),
-        QStringLiteral("latitude"),     QStringLiteral("longitude"),
-        QStringLiteral("depth"),        QStringLiteral("gpsPosition"),
+        QStringLiteral("eventID"),
+        QStringLiteral("magnitude"),
+        QStringLiteral("placeDescription"),
+        QStringLiteral("time"),
+        QStringLiteral("timeUpdated"),
+        QStringLiteral("timeZoneOffset"),
+        QStringLiteral("quakeInfoURL"),
+        QStringLiteral("felt"),
+        QStringLiteral("cdi"),
+        QStringLiteral("mmi"),
+        QStringLiteral("alertColor"),
+        QStringLiteral("tsunamiAlert"),
+        QStringLiteral("latitude"),
+        QStringLiteral("longitude"),
+        QStringLiteral("depth"),
+        QStringLiteral("gpsPosition"),
         QStringLiteral("distanceFromHere"),
     };
     return names;
@@ -102,8 +110,36 @@ QVariant TremlaDetails::valueForField(Field field) const
     return {};
 }
 
-void TremlaDetails::setPlaceDescription(const std::optional<QString>& placeDescription)
+namespace {
+
+// Folding plain ASCII is only lower-casing A to Z (no ASCII letter decomposes or carries a
+// mark), so most feed places skip ICU, which would cost more than the rest of the parse.
+QString foldPlace(const QString& place)
 {
-    m_placeDescription = placeDescription;
-    m_foldedPlace = placeDescription ? platform::foldForSearch(*placeDescription) : QString();
+    const char16_t* begin = reinterpret_cast<const char16_t*>(place.constData());
+    const char16_t* const end = begin + place.size();
+    bool upper = false;
+    for (const char16_t* c = begin; c != end; ++c) {
+        if (*c >= 0x80) {
+            return platform::foldForSearch(place);
+        }
+        upper = upper || (*c >= u'A' && *c <= u'Z');
+    }
+    if (!upper) {
+        return place;
+    }
+    QString folded(place.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (const char16_t* c = begin; c != end; ++c) {
+        *out++ = (*c >= u'A' && *c <= u'Z') ? char16_t(*c + (u'a' - u'A')) : *c;
+    }
+    return folded;
+}
+
+} // namespace
+
+void TremlaDetails::setPlaceDescription(std::optional<QString> placeDescription)
+{
+    m_foldedPlace = placeDescription ? foldPlace(*placeDescription) : QString();
+    m_placeDescription = std::move(placeDescription);
 }

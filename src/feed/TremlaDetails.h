@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // One earthquake of the feed: what the parser read from one feature, plus the coordinate text
 // and the distance from the user's position. Shared by reference (std::shared_ptr) between the
@@ -18,7 +19,8 @@ class TremlaDetails final
 {
 public:
     // The fields in their order; the names are those of propertyNames().
-    enum class Field {
+    enum class Field
+    {
         EventID,
         Magnitude,
         PlaceDescription,
@@ -52,13 +54,13 @@ public:
 
     // A null QString means the feed had no such key.
     const QString& eventID() const { return m_eventID; }
-    void setEventID(const QString& eventID) { m_eventID = eventID; }
+    void setEventID(QString eventID) { m_eventID = std::move(eventID); }
 
     float magnitude() const { return m_magnitude; }
     void setMagnitude(float magnitude) { m_magnitude = magnitude; }
 
     const std::optional<QString>& placeDescription() const { return m_placeDescription; }
-    void setPlaceDescription(const std::optional<QString>& placeDescription);
+    void setPlaceDescription(std::optional<QString> placeDescription);
     // The place folded for searching (case and diacritics removed), made once when the place
     // is set, so that filtering at every keystroke does not fold every record again. Empty
     // when there is no place.
@@ -78,7 +80,7 @@ public:
 
     // A null QString means the feed had no such key.
     const QString& quakeInfoURL() const { return m_quakeInfoURL; }
-    void setQuakeInfoURL(const QString& url) { m_quakeInfoURL = url; }
+    void setQuakeInfoURL(QString url) { m_quakeInfoURL = std::move(url); }
 
     qint32 felt() const { return m_felt; }
     void setFelt(qint32 felt) { m_felt = felt; }
@@ -90,10 +92,10 @@ public:
     void setMmi(qint32 mmi) { m_mmi = mmi; }
 
     const FeedValue& alertColor() const { return m_alertColor; }
-    void setAlertColor(const FeedValue& alertColor) { m_alertColor = alertColor; }
+    void setAlertColor(FeedValue alertColor) { m_alertColor = std::move(alertColor); }
 
     const FeedValue& tsunamiAlert() const { return m_tsunamiAlert; }
-    void setTsunamiAlert(const FeedValue& tsunamiAlert) { m_tsunamiAlert = tsunamiAlert; }
+    void setTsunamiAlert(FeedValue tsunamiAlert) { m_tsunamiAlert = std::move(tsunamiAlert); }
     bool hasTsunamiAlert() const { return isTsunamiAlert(m_tsunamiAlert); }
 
     double latitude() const { return m_latitude; }
@@ -106,7 +108,7 @@ public:
     void setDepth(float depth) { m_depth = depth; }
 
     const QString& gpsPosition() const { return m_gpsPosition; }
-    void setGpsPosition(const QString& gpsPosition) { m_gpsPosition = gpsPosition; }
+    void setGpsPosition(QString gpsPosition) { m_gpsPosition = std::move(gpsPosition); }
 
     // Metres from the user's position, or exactly unknownDistance (-1) when none was known.
     float distanceFromHere() const { return m_distanceFromHere; }

@@ -27,8 +27,8 @@ QString printfText(float latitude, float longitude)
     char buffer[512];
     std::snprintf(buffer, sizeof buffer,
                   "%c %02.0f\u00B0 %02.0f' %06.3f\",   %c %03.0f\u00B0 %02.0f' %06.3f\"",
-                  latitude > 0 ? 'N' : 'S', latD, latM, latS, longitude > 0 ? 'E' : 'W', lonD,
-                  lonM, lonS);
+                  latitude > 0 ? 'N' : 'S', latD, latM, latS, longitude > 0 ? 'E' : 'W', lonD, lonM,
+                  lonS);
     return QString::fromUtf8(buffer);
 }
 
@@ -42,6 +42,7 @@ private slots:
     void workedValues_data();
     void workedValues();
     void matchesPrintfEverywhere();
+    void roundsTiesToEvenAsPrintfDoes();
     void oddValuesDoNotBreakIt_data();
     void oddValuesDoNotBreakIt();
 };
@@ -51,14 +52,13 @@ void TestCoordinateText::workedValues_data()
     QTest::addColumn<float>("latitude");
     QTest::addColumn<float>("longitude");
     QTest::addColumn<QString>("text");
-    QTest::newRow("San Francisco") << 37.7749f << -122.4194f
-                                   << "N 37° 46' 29.635\",   W 122° 25' 09.851\"";
+    QTest::newRow("San Francisco")
+        << 37.7749f << -122.4194f << "N 37° 46' 29.635\",   W 122° 25' 09.851\"";
     QTest::newRow("Sydney") << -33.8688f << 151.2093f
                             << "S 33° 52' 07.684\",   E 151° 12' 33.497\"";
-    QTest::newRow("zero is south and west") << 0.0f << 0.0f
-                                            << "S 00° 00' 00.000\",   W 000° 00' 00.000\"";
-    QTest::newRow("half degrees") << -0.5f << 5.5f
-                                  << "S 00° 30' 00.000\",   E 005° 30' 00.000\"";
+    QTest::newRow("zero is south and west")
+        << 0.0f << 0.0f << "S 00° 00' 00.000\",   W 000° 00' 00.000\"";
+    QTest::newRow("half degrees") << -0.5f << 5.5f << "S 00° 30' 00.000\",   E 005° 30' 00.000\"";
 }
 
 void TestCoordinateText::workedValues()
@@ -87,6 +87,25 @@ void TestCoordinateText::matchesPrintfEverywhere()
                                  .arg(made, expected)));
         }
     }
+}
+
+void TestCoordinateText::roundsTiesToEvenAsPrintfDoes()
+{
+    // Positions on a 1/4096 degree grid give seconds such as 14.0625, exactly halfway between
+    // two printed values.
+    int ties = 0;
+    for (int k = 0; k < 90 * 4096; k += 7) {
+        const float value = static_cast<float>(k) / 4096.0f;
+        const double a = value;
+        const float m = static_cast<float>(a - std::trunc(a)) * 60.0f;
+        const double seconds = (m - std::trunc(m)) * 60.0f;
+        if (std::fmod(seconds * 1000.0, 1.0) != 0.5) {
+            continue;
+        }
+        ++ties;
+        QCOMPARE(coordinateText(value, -value), printfText(value, -value));
+    }
+    QVERIFY(ties > 100);
 }
 
 void TestCoordinateText::oddValuesDoNotBreakIt_data()

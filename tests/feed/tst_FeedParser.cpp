@@ -19,15 +19,15 @@ Q_DECLARE_METATYPE(FeedValue)
 Q_DECLARE_METATYPE(std::optional<double>)
 
 // QCOMPARE is fuzzy for floating point; these fields must be bit-exact.
-#define COMPARE_EXACT(actual, expected)                                                           \
-    do {                                                                                          \
-        const double a_ = (actual);                                                               \
-        const double e_ = (expected);                                                             \
-        QVERIFY2(a_ == e_ || (std::isnan(a_) && std::isnan(e_)),                                  \
-                 qPrintable(QStringLiteral("%1 is %2, expected %3")                               \
-                                .arg(#actual)                                                     \
-                                .arg(a_, 0, 'g', 17)                                              \
-                                .arg(e_, 0, 'g', 17)));                                           \
+#define COMPARE_EXACT(actual, expected)                                                            \
+    do {                                                                                           \
+        const double a_ = (actual);                                                                \
+        const double e_ = (expected);                                                              \
+        QVERIFY2(a_ == e_ || (std::isnan(a_) && std::isnan(e_)),                                   \
+                 qPrintable(QStringLiteral("%1 is %2, expected %3")                                \
+                                .arg(#actual)                                                      \
+                                .arg(a_, 0, 'g', 17)                                               \
+                                .arg(e_, 0, 'g', 17)));                                            \
     } while (false)
 
 namespace {
@@ -191,7 +191,8 @@ private slots:
     void countLineOfFixtures();
 };
 
-// ---- real documents ------------------------------------------------------------------------------
+// ---- real documents
+// ------------------------------------------------------------------------------
 
 void TestFeedParser::fixturesMatchAnotherJsonReader_data()
 {
@@ -251,8 +252,9 @@ void TestFeedParser::fixturesMatchAnotherJsonReader()
 void TestFeedParser::fixtureDistancesAreGeodesic()
 {
     const double hereLat = 37.7749, hereLon = -122.4194;
-    const ParseResult result = parse(testsupport::fixture("chadspratt__earthquakes__all_week.geojson"),
-                                     false, 0.0f, platform::Location(hereLat, hereLon));
+    const ParseResult result =
+        parse(testsupport::fixture("chadspratt__earthquakes__all_week.geojson"), false, 0.0f,
+              platform::Location(hereLat, hereLon));
     QCOMPARE(result.records.size(), std::size_t(1718));
     for (const auto& record : result.records) {
         COMPARE_EXACT(record->distanceFromHere(),
@@ -263,7 +265,8 @@ void TestFeedParser::fixtureDistancesAreGeodesic()
 
 void TestFeedParser::nullMagnitudeFeatureIsDropped()
 {
-    const QByteArray bytes = testsupport::fixture("gildation__gildation.github.io__all_day.geojson");
+    const QByteArray bytes =
+        testsupport::fixture("gildation__gildation.github.io__all_day.geojson");
     QVERIFY(bytes.contains("\"mag\":null"));
     const ParseResult result = parse(bytes);
     QCOMPARE(result.records.size(), std::size_t(327));
@@ -284,7 +287,8 @@ void TestFeedParser::nonAsciiPlacesSurvive()
         if (std::any_of(place.begin(), place.end(), [](QChar c) { return c.unicode() > 127; })) {
             ++nonAscii;
         }
-        sawHofn = sawHofn || place == QString::fromUtf8("105 km WNW of H\xc3\xb6" "fn, Iceland");
+        sawHofn = sawHofn || place == QString::fromUtf8("105 km WNW of H\xc3\xb6"
+                                                        "fn, Iceland");
         tsunamis += record->hasTsunamiAlert() ? 1 : 0;
     }
     QCOMPARE(nonAscii, 144);
@@ -305,7 +309,8 @@ void TestFeedParser::spareCapacityOrNotGivesTheSameRecords()
 
     const ParseResult expected = parse(roomy);
     QCOMPARE(expected.records.size(), std::size_t(1718));
-    for (const QByteArray* bytes : std::initializer_list<const QByteArray*>{&raw, &tight, &original}) {
+    for (const QByteArray* bytes :
+         std::initializer_list<const QByteArray*>{&raw, &tight, &original}) {
         const ParseResult other = parse(*bytes);
         QCOMPARE(other.records.size(), expected.records.size());
         for (std::size_t i = 0; i < other.records.size(); ++i) {
@@ -319,7 +324,8 @@ void TestFeedParser::spareCapacityOrNotGivesTheSameRecords()
     QCOMPARE(parse(exact).records.size(), std::size_t(1));
 }
 
-// ---- the key table ---------------------------------------------------------------------------------
+// ---- the key table
+// ---------------------------------------------------------------------------------
 
 void TestFeedParser::magnitudeAndTimeDecideWhatIsKept_data()
 {
@@ -350,8 +356,7 @@ void TestFeedParser::magnitudeAndTimeDecideWhatIsKept_data()
         << QByteArray("\"mag\":null,\"time\":1") << true << -10.0f << false << 0.0f;
     QTest::newRow("null time is dropped with the filter off")
         << QByteArray("\"mag\":5,\"time\":null") << false << 0.0f << false << 0.0f;
-    QTest::newRow("no time is kept")
-        << QByteArray("\"mag\":5") << false << 0.0f << true << 5.0f;
+    QTest::newRow("no time is kept") << QByteArray("\"mag\":5") << false << 0.0f << true << 5.0f;
     QTest::newRow("NaN filter value lets everything through")
         << QByteArray("\"mag\":1,\"time\":1") << true << nan << true << 1.0f;
     QTest::newRow("beyond the float range is infinite")
@@ -361,11 +366,13 @@ void TestFeedParser::magnitudeAndTimeDecideWhatIsKept_data()
     QTest::newRow("just above the largest float rounds to it")
         << QByteArray("\"mag\":3.4028235e38,\"time\":1") << false << 0.0f << true
         << std::numeric_limits<float>::max();
+    QTest::newRow("a repeated key: the first one counts")
+        << QByteArray("\"mag\":3,\"time\":1,\"mag\":null") << false << 0.0f << true << 3.0f;
     QTest::newRow("a string mag reads 0")
         << QByteArray("\"mag\":\"4.5\",\"time\":1") << false << 0.0f << true << 0.0f;
     QTest::newRow("an integer beyond 64 bits")
-        << QByteArray("\"mag\":123456789012345678901234567890,\"time\":1") << false << 0.0f
-        << true << 1.2345679e29f;
+        << QByteArray("\"mag\":123456789012345678901234567890,\"time\":1") << false << 0.0f << true
+        << 1.2345679e29f;
 }
 
 void TestFeedParser::magnitudeAndTimeDecideWhatIsKept()
@@ -497,24 +504,25 @@ void TestFeedParser::stringFields_data()
                            << QVariant(QString("6km W of Cobb, California"));
     QTest::newRow("place null") << QByteArray("\"place\":null") << QByteArray("\"nc1\"")
                                 << "placeDescription" << none;
-    QTest::newRow("place missing") << QByteArray("\"mag\":1") << QByteArray("\"nc1\"")
-                                   << "placeDescription" << none;
+    QTest::newRow("place missing")
+        << QByteArray("\"mag\":1") << QByteArray("\"nc1\"") << "placeDescription" << none;
     QTest::newRow("place empty") << QByteArray("\"place\":\"\"") << QByteArray("\"nc1\"")
                                  << "placeDescription" << QVariant(QString(""));
-    QTest::newRow("place a number") << QByteArray("\"place\":5") << QByteArray("\"nc1\"")
-                                    << "placeDescription" << none;
+    QTest::newRow("place a number")
+        << QByteArray("\"place\":5") << QByteArray("\"nc1\"") << "placeDescription" << none;
     QTest::newRow("place with escapes")
         << QByteArray(R"("place":"Caf\u00e9 \"Le Nord\"\\ \ud83c\udf0b")") << QByteArray("\"nc1\"")
-        << "placeDescription" << QVariant(QString::fromUtf8("Caf\xc3\xa9 \"Le Nord\"\\ \xf0\x9f\x8c\x8b"));
-    QTest::newRow("place in UTF-8") << QByteArray("\"place\":\"Gu\xc3\xa1nica\"")
-                                    << QByteArray("\"nc1\"") << "placeDescription"
-                                    << QVariant(QString::fromUtf8("Gu\xc3\xa1nica"));
+        << "placeDescription"
+        << QVariant(QString::fromUtf8("Caf\xc3\xa9 \"Le Nord\"\\ \xf0\x9f\x8c\x8b"));
+    QTest::newRow("place in UTF-8")
+        << QByteArray("\"place\":\"Gu\xc3\xa1nica\"") << QByteArray("\"nc1\"") << "placeDescription"
+        << QVariant(QString::fromUtf8("Gu\xc3\xa1nica"));
     QTest::newRow("id") << QByteArray("\"mag\":1") << QByteArray("\"ak10782050\"") << "eventID"
                         << QVariant(QString("ak10782050"));
-    QTest::newRow("id null is empty") << QByteArray("\"mag\":1") << QByteArray("null")
-                                      << "eventID" << QVariant(QString(""));
-    QTest::newRow("id a number is empty") << QByteArray("\"mag\":1") << QByteArray("42")
-                                          << "eventID" << QVariant(QString(""));
+    QTest::newRow("id null is empty")
+        << QByteArray("\"mag\":1") << QByteArray("null") << "eventID" << QVariant(QString(""));
+    QTest::newRow("id a number is empty")
+        << QByteArray("\"mag\":1") << QByteArray("42") << "eventID" << QVariant(QString(""));
     QTest::newRow("url") << QByteArray("\"url\":\"https://earthquake.usgs.gov/x\"")
                          << QByteArray("\"nc1\"") << "quakeInfoURL"
                          << QVariant(QString("https://earthquake.usgs.gov/x"));
@@ -550,9 +558,9 @@ void TestFeedParser::feedValues_data()
                                           << FeedValue::null() << FeedValue::null() << false;
     QTest::newRow("missing is absent")
         << QByteArray("\"mag\":1") << FeedValue() << FeedValue() << false;
-    QTest::newRow("a level and a flag") << QByteArray("\"alert\":\"green\",\"tsunami\":1")
-                                        << FeedValue::string("green") << FeedValue::number(1)
-                                        << true;
+    QTest::newRow("a level and a flag")
+        << QByteArray("\"alert\":\"green\",\"tsunami\":1") << FeedValue::string("green")
+        << FeedValue::number(1) << true;
     QTest::newRow("flag 0") << QByteArray("\"alert\":\"red\",\"tsunami\":0")
                             << FeedValue::string("red") << FeedValue::number(0) << false;
     QTest::newRow("flag as the string 1")
@@ -589,8 +597,8 @@ void TestFeedParser::coordinates_data()
         << sanFrancisco << true << 37.774898529052734 << double(-122.4194f) << 10.0f
         << "N 37° 46' 29.635\",   W 122° 25' 09.851\"";
     QTest::newRow("Sydney, negative depth")
-        << QByteArray("[151.2093,-33.8688,-1.5]") << true << double(-33.8688f)
-        << double(151.2093f) << -1.5f << "S 33° 52' 07.684\",   E 151° 12' 33.497\"";
+        << QByteArray("[151.2093,-33.8688,-1.5]") << true << double(-33.8688f) << double(151.2093f)
+        << -1.5f << "S 33° 52' 07.684\",   E 151° 12' 33.497\"";
     QTest::newRow("integers") << QByteArray("[0,0,0]") << true << 0.0 << 0.0 << 0.0f
                               << "S 00° 00' 00.000\",   W 000° 00' 00.000\"";
     QTest::newRow("a fourth entry is ignored")
@@ -598,12 +606,10 @@ void TestFeedParser::coordinates_data()
         << "S 00° 30' 00.000\",   E 005° 30' 00.000\"";
     QTest::newRow("two entries") << QByteArray("[1,2]") << false << 0.0 << 0.0 << 0.0f << "";
     QTest::newRow("empty") << QByteArray("[]") << false << 0.0 << 0.0 << 0.0f << "";
-    QTest::newRow("a string entry") << QByteArray("[1,\"2\",3]") << false << 0.0 << 0.0 << 0.0f
-                                    << "";
-    QTest::newRow("a null entry") << QByteArray("[1,2,null]") << false << 0.0 << 0.0 << 0.0f
-                                  << "";
-    QTest::newRow("not an array") << QByteArray("{\"0\":1}") << false << 0.0 << 0.0 << 0.0f
-                                  << "";
+    QTest::newRow("a string entry")
+        << QByteArray("[1,\"2\",3]") << false << 0.0 << 0.0 << 0.0f << "";
+    QTest::newRow("a null entry") << QByteArray("[1,2,null]") << false << 0.0 << 0.0 << 0.0f << "";
+    QTest::newRow("not an array") << QByteArray("{\"0\":1}") << false << 0.0 << 0.0 << 0.0f << "";
     QTest::newRow("null") << QByteArray("null") << false << 0.0 << 0.0 << 0.0f << "";
 }
 
@@ -649,15 +655,16 @@ void TestFeedParser::malformedFeaturesAreSkipped()
 
 void TestFeedParser::escapedKeysAreStillKeys()
 {
-    const auto record = onlyRecord(
-        "{\"fe\\u0061tures\":[{\"properties\":{\"m\\u0061g\":3.5,\"time\":1},"
-        "\"geometry\":{\"coordinates\":[1,2,3]},\"\\u0069d\":\"esc\"}]}");
+    const auto record =
+        onlyRecord("{\"fe\\u0061tures\":[{\"properties\":{\"m\\u0061g\":3.5,\"time\":1},"
+                   "\"geometry\":{\"coordinates\":[1,2,3]},\"\\u0069d\":\"esc\"}]}");
     QVERIFY(record);
     COMPARE_EXACT(record->magnitude(), 3.5f);
     QCOMPARE(record->eventID(), QString("esc"));
 }
 
-// ---- distances -------------------------------------------------------------------------------------
+// ---- distances
+// -------------------------------------------------------------------------------------
 
 void TestFeedParser::distanceWithoutPositionIsUnknown()
 {
@@ -682,7 +689,8 @@ void TestFeedParser::distanceFromAKnownPosition()
     QVERIFY(!result.records[1]->isUnknownDistance());
 }
 
-// ---- whole documents ---------------------------------------------------------------------------------
+// ---- whole documents
+// ---------------------------------------------------------------------------------
 
 void TestFeedParser::noFeaturesIsAnEmptyResult_data()
 {
@@ -713,7 +721,8 @@ void TestFeedParser::notJsonIsRefusedWithNothingKept_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("mentions");
     const QByteArray good = feature("\"mag\":1,\"time\":1");
-    const QByteArray fixture = testsupport::fixture("gildation__gildation.github.io__all_day.geojson");
+    const QByteArray fixture =
+        testsupport::fixture("gildation__gildation.github.io__all_day.geojson");
 
     QTest::newRow("nothing") << QByteArray() << "empty";
     QTest::newRow("only whitespace") << QByteArray(" \n ") << "empty";
@@ -740,8 +749,8 @@ void TestFeedParser::notJsonIsRefusedWithNothingKept_data()
     QTest::newRow("top level number") << QByteArray("42") << "not an object";
     QTest::newRow("features an object")
         << QByteArray("{\"features\":{\"a\":1}}") << "\"features\" is an object, not an array";
-    QTest::newRow("features null") << QByteArray("{\"features\":null}")
-                                   << "\"features\" is null, not an array";
+    QTest::newRow("features null")
+        << QByteArray("{\"features\":null}") << "\"features\" is null, not an array";
 }
 
 void TestFeedParser::notJsonIsRefusedWithNothingKept()
@@ -766,7 +775,8 @@ void TestFeedParser::errorAfterGoodFeaturesDiscardsThem()
     QVERIFY2(result.errorDescription.contains("byte"), qPrintable(result.errorDescription));
 }
 
-// ---- the count line --------------------------------------------------------------------------------
+// ---- the count line
+// --------------------------------------------------------------------------------
 
 void TestFeedParser::countLine_data()
 {

@@ -34,11 +34,23 @@ private slots:
 
 void TestTremlaDetails::propertyNamesAreTheFieldsInOrder()
 {
-    const QStringList expected{
-        "eventID",     "magnitude", "placeDescription", "time",      "timeUpdated",
-        "timeZoneOffset", "quakeInfoURL", "felt",     "cdi",         "mmi",
-        "alertColor",  "tsunamiAlert", "latitude",    "longitude", "depth",
-        "gpsPosition", "distanceFromHere"};
+    const QStringList expected{"eventID",
+                               "magnitude",
+                               "placeDescription",
+                               "time",
+                               "timeUpdated",
+                               "timeZoneOffset",
+                               "quakeInfoURL",
+                               "felt",
+                               "cdi",
+                               "mmi",
+                               "alertColor",
+                               "tsunamiAlert",
+                               "latitude",
+                               "longitude",
+                               "depth",
+                               "gpsPosition",
+                               "distanceFromHere"};
     QCOMPARE(TremlaDetails::propertyNames(), expected);
     for (qsizetype i = 0; i < expected.size(); ++i) {
         const auto field = TremlaDetails::fieldForKey(expected.at(i));
@@ -120,10 +132,9 @@ void TestTremlaDetails::valueForKeyGivesEachFieldItsOwnKind_data()
     QTest::newRow("magnitude") << "magnitude" << QVariant(4.7f);
     QTest::newRow("placeDescription")
         << "placeDescription" << QVariant(QString("6km W of Cobb, California"));
-    QTest::newRow("time") << "time"
-                          << QVariant(QDateTime::fromMSecsSinceEpoch(1376622471100, utc));
-    QTest::newRow("timeUpdated")
-        << "timeUpdated" << QVariant(QDateTime::fromMSecsSinceEpoch(1376622567729, utc));
+    QTest::newRow("time") << "time" << QVariant(QDateTime::fromMSecsSinceEpoch(1376622471100, utc));
+    QTest::newRow("timeUpdated") << "timeUpdated"
+                                 << QVariant(QDateTime::fromMSecsSinceEpoch(1376622567729, utc));
     QTest::newRow("timeZoneOffset") << "timeZoneOffset" << QVariant(qint32(-420));
     QTest::newRow("quakeInfoURL")
         << "quakeInfoURL"
@@ -136,8 +147,8 @@ void TestTremlaDetails::valueForKeyGivesEachFieldItsOwnKind_data()
     QTest::newRow("latitude") << "latitude" << QVariant(38.8283);
     QTest::newRow("longitude") << "longitude" << QVariant(-122.7947);
     QTest::newRow("depth") << "depth" << QVariant(2.4f);
-    QTest::newRow("gpsPosition")
-        << "gpsPosition" << QVariant(QString("N 38° 49' 41.880\",   W 122° 47' 40.920\""));
+    QTest::newRow("gpsPosition") << "gpsPosition"
+                                 << QVariant(QString("N 38° 49' 41.880\",   W 122° 47' 40.920\""));
     QTest::newRow("distanceFromHere") << "distanceFromHere" << QVariant(1234.5f);
 }
 
@@ -243,10 +254,14 @@ void TestTremlaDetails::foldedPlaceFollowsThePlace_data()
 {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("folded");
-    QTest::newRow("ascii") << "6km W of Cobb, California" << "6km w of cobb, california";
-    QTest::newRow("accents") << "2 km SW of Guánica, Puerto Rico" << "2 km sw of guanica, puerto rico";
-    QTest::newRow("umlaut") << "105 km WNW of Höfn, Iceland" << "105 km wnw of hofn, iceland";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ascii") << "6km W of Cobb, California"
+                           << "6km w of cobb, california";
+    QTest::newRow("accents") << "2 km SW of Guánica, Puerto Rico"
+                             << "2 km sw of guanica, puerto rico";
+    QTest::newRow("umlaut") << "105 km WNW of Höfn, Iceland"
+                            << "105 km wnw of hofn, iceland";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTremlaDetails::foldedPlaceFollowsThePlace()

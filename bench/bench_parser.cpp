@@ -1,0 +1,369 @@
+// The feed parser on a month-size document, against two baselines measured in the same run: a
+// bare simdjson On-Demand walk that touches only each feature's "mag" and "coordinates" (the
+// floor), and Qt's own JSON reader with the same walk.
+//
+// The input is built in memory from the two week documents in bench/data: their features,
+// without repeated ids, are repeated (each repeat gets "-r<n>" added to its id) until there are
+// 15,000 of them, about the size of an all-magnitudes month feed.
+
+#include "feed/FeedParser.h"
+#include "platform/Location.h"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int monthFeatures = 15000;
+
+struct Input
+{
+    QByteArray roomy; // spare capacity for simdjson's padding, as a grown download buffer has
+    QByteArray tight; // no spare capacity: the parser has to copy
+    int uniqueFeatures = 0;
+};
+
+QByteArray readData(const char* name)
+{
+    QFile file(QStringLiteral(TREMLA_BENCH_DATA "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(file.fileName()));
+        std::exit(1);
+    }
+    return file.readAll();
+}
+
+// The raw text and id of every feature of a document, in order.
+std::vector<std::pair<QString, QByteArray>> featuresOf(const QByteArray& bytes)
+{
+    std::vector<std::pair<QString, QByteArray>> features;
+    const QJsonArray parsed = QJsonDocument::fromJson(bytes).object().value("features").toArray();
+    simdjson::padded_string padded(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    simdjson::ondemand::parser parser;
+    simdjson::ondemand::document document = parser.iterate(padded);
+    qsizetype index = 0;
+    for (auto item : document["features"].get_array()) {
+        simdjson::ondemand::object object = item.get_object();
+        const std::string_view raw = object.raw_json();
+        features.emplace_back(parsed.at(index++).toObject().value("id").toString(),
+                              QByteArray(raw.data(), static_cast<qsizetype>(raw.size())));
+    }
+    return features;
+}
+
+Input buildInput()
+{
+    std::vector<std::pair<QString, QByteArray>> unique;
+    QSet<QString> seen;
+    for (const char* name :
+         {"chadspratt__earthquakes__all_week.geojson", "tgomez__Quakes__all_week.geojson"}) {
+        for (auto& feature : featuresOf(readData(name))) {
+            if (!seen.contains(feature.first)) {
+                seen.insert(feature.first);
+                unique.push_back(std::move(feature));
+            }
+        }
+    }
+    QByteArray document =
+        "{\"type\":\"FeatureCollection\",\"metadata\":{\"generated\":1528967979000,"
+        "\"url\":\"https://earthquake.usgs.gov/earthquakes/feed/v1.0/summary/"
+        "all_month.geojson\",\"title\":\"USGS All Earthquakes, Past Month\","
+        "\"status\":200,\"api\":\"1.5.8\",\"count\":15000},\"features\":[";
+    for (int i = 0; i < monthFeatures; ++i) {
+        const auto& [id, raw] = unique[static_cast<std::size_t>(i) % unique.size()];
+        const int round = i / static_cast<int>(unique.size());
+        if (i > 0) {
+            document += ",\n";
+        }
+        if (round == 0) {
+            document += raw;
+        } else {
+            QByteArray repeated = raw;
+            const QByteArray idField = "\"id\":\"" + id.toUtf8() + "\"";
+            repeated.replace(idField,
+                             "\"id\":\"" + id.toUtf8() + "-r" + QByteArray::number(round) + "\"");
+            document += repeated;
+        }
+    }
+    document += "],\"bbox\":[-179.9,-62.3,-3.5,179.9,85.9,640.9]}";
+
+    Input input;
+    input.uniqueFeatures = static_cast<int>(unique.size());
+    input.roomy.reserve(document.size() + 4096);
+    input.roomy.append(document);
+    input.tight = QByteArray(document.constData(), document.size());
+    input.tight.squeeze();
+    return input;
+}
+
+const Input& input()
+{
+    static const Input built = buildInput();
+    return built;
+}
+
+const platform::Location sanFrancisco(37.7749, -122.4194);
+
+// ---- the parser --------------------------------------------------------------------------------
+
+void parseBenchmark(benchmark::State& state, const QByteArray& bytes,
+                    const std::optional<platform::Location>& here)
+{
+    std::size_t records = 0;
+    for (auto _ : state) {
+        ParseResult result = parseFeed(bytes, false, 0.0f, here);
+        records = result.records.size();
+        benchmark::DoNotOptimize(result.records.data());
+        // Dropping the records is the next download's business, not this one's.
+        state.PauseTiming();
+        result = ParseResult();
+        state.ResumeTiming();
+    }
+    state.counters["records"] = static_cast<double>(records);
+    state.counters["per_record"] = benchmark::Counter(
+        static_cast<double>(records),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+}
+
+void BM_Parser(benchmark::State& state)
+{
+    parseBenchmark(state, input().roomy, std::nullopt);
+}
+
+void BM_ParserWithPosition(benchmark::State& state)
+{
+    parseBenchmark(state, input().roomy, sanFrancisco);
+}
+
+void BM_ParserTightBuffer(benchmark::State& state)
+{
+    parseBenchmark(state, input().tight, std::nullopt);
+}
+
+// ---- the floor: simdjson On-Demand touching mag and coordinates only ---------------------------
+
+void bareWalk(benchmark::State& state, bool keepParser)
+{
+    const QByteArray& bytes = input().roomy;
+    simdjson::padded_string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                      static_cast<std::size_t>(bytes.capacity()));
+    double sum = 0;
+    std::size_t features = 0;
+    simdjson::ondemand::parser kept;
+    for (auto _ : state) {
+        simdjson::ondemand::parser fresh;
+        simdjson::ondemand::parser& parser = keepParser ? kept : fresh;
+        simdjson::ondemand::document document = parser.iterate(view);
+        features = 0;
+        for (auto feature : document["features"]) {
+            sum += double(feature["properties"]["mag"]);
+            for (auto coordinate : feature["geometry"]["coordinates"]) {
+                sum += double(coordinate);
+            }
+            ++features;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["records"] = static_cast<double>(features);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+}
+
+// A new parser per document, as the feed parser does.
+void BM_BareOnDemandWalk(benchmark::State& state)
+{
+    bareWalk(state, false);
+}
+
+// One parser kept across documents: shows what allocating and first touching its buffers costs.
+void BM_BareOnDemandWalkKeptParser(benchmark::State& state)
+{
+    bareWalk(state, true);
+}
+
+// ---- Qt's JSON reader with the same walk
+// ---------------------------------------------------------
+
+void BM_QJsonDocumentWalk(benchmark::State& state)
+{
+    const QByteArray& bytes = input().roomy;
+    double sum = 0;
+    std::size_t features = 0;
+    for (auto _ : state) {
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        const QJsonArray array = document.object().value(QLatin1String("features")).toArray();
+        features = 0;
+        for (const QJsonValue& item : array) {
+            const QJsonObject feature = item.toObject();
+            sum += feature.value(QLatin1String("properties"))
+                       .toObject()
+                       .value(QLatin1String("mag"))
+                       .toDouble();
+            const QJsonArray coordinates = feature.value(QLatin1String("geometry"))
+                                               .toObject()
+                                               .value(QLatin1String("coordinates"))
+                                               .toArray();
+            for (const QJsonValue& coordinate : coordinates) {
+                sum += coordinate.toDouble();
+            }
+            ++features;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["records"] = static_cast<double>(features);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+}
+
+// ---- the geodesic distance alone
+// -------------------------------------------------------------------
+
+void BM_GeodesicDistanceOnly(benchmark::State& state)
+{
+    const ParseResult parsed = parseFeed(input().roomy, false, 0.0f, std::nullopt);
+    std::vector<platform::Location> positions;
+    for (const auto& record : parsed.records) {
+        positions.emplace_back(record->latitude(), record->longitude());
+    }
+    for (auto _ : state) {
+        float sum = 0;
+        for (const platform::Location& position : positions) {
+            sum += static_cast<float>(sanFrancisco.distanceFromLocation(position));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["per_record"] = benchmark::Counter(
+        static_cast<double>(positions.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_BareOnDemandWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareOnDemandWalkKeptParser)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Parser)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParserWithPosition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParserTightBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QJsonDocumentWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeodesicDistanceOnly)->Unit(benchmark::kMillisecond);
+
+// ---- memory
+// ------------------------------------------------------------------------------------------
+
+long statusKilobytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0) {
+            return std::stol(line.substr(prefix.size()));
+        }
+    }
+    return -1;
+}
+
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// Peak resident memory while one parse runs, against the document and the records it leaves.
+void reportPeakMemory(const char* label, const QByteArray& bytes)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // resets VmHWM to the current RSS
+    const long rssBefore = statusKilobytes("VmRSS");
+    const double heapBefore = heapInUse();
+    ParseResult result = parseFeed(bytes, false, 0.0f, sanFrancisco);
+    const long peak = statusKilobytes("VmHWM");
+    const double records = heapInUse() - heapBefore;
+    const double document = static_cast<double>(bytes.size());
+    const double extra = static_cast<double>(peak - rssBefore) * 1024.0;
+    std::printf("peak memory (%s): document %.1f MB, %zu records %.1f MB, peak above the start "
+                "%.1f MB = %.2f x document + records (target < 3 x document + records)\n",
+                label, document / 1e6, result.records.size(), records / 1e6, extra / 1e6,
+                (extra - records) / document);
+}
+
+// ---- ratios
+// ----------------------------------------------------------------------------------------
+
+class RatioReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!median && !single) {
+                continue;
+            }
+            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void printRatios() const
+    {
+        const auto time = [this](const char* name) {
+            const auto found = m_times.find(name);
+            return found == m_times.end() ? 0.0 : found->second;
+        };
+        const double parser = time("BM_Parser");
+        const double withPosition = time("BM_ParserWithPosition");
+        const double floor = time("BM_BareOnDemandWalk");
+        const double qt = time("BM_QJsonDocumentWalk");
+        if (parser <= 0 || floor <= 0 || qt <= 0) {
+            return;
+        }
+        const double records = monthFeatures;
+        std::printf("\nmedians (ms): bare walk %.2f, parser %.2f, parser with position %.2f, "
+                    "QJsonDocument %.2f\n",
+                    floor, parser, withPosition, qt);
+        std::printf("parser / bare walk       = %.2f x (target <= 2.5)\n", parser / floor);
+        std::printf("QJsonDocument / parser   = %.2f x (target >= 8)\n", qt / parser);
+        std::printf("distance per record      = %.3f us (target <= 1.2)\n",
+                    (withPosition - parser) * 1000.0 / records);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    const Input& month = input();
+    std::printf("input: %d features (%d unique from the two week documents, repeated with "
+                "\"-r<n>\" ids), %.1f MB\n",
+                monthFeatures, month.uniqueFeatures, static_cast<double>(month.roomy.size()) / 1e6);
+    reportPeakMemory("buffer with spare capacity", month.roomy);
+    reportPeakMemory("tight buffer, copied", month.tight);
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

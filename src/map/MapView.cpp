@@ -1,0 +1,931 @@
+#include "MapView.h"
+
+#include "MapBaseLayer.h"
+#include "MapProjection.h"
+#include "platform/UserDefaults.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+constexpr double maxScale = 256.0 * (1 << 19); // tile zoom 19
+constexpr int maxTileZoom = 19;
+constexpr int magnitudeBuckets = 21; // 0.0, 0.5, ... 10.0
+constexpr quint8 hiddenPin = 255;
+constexpr double calloutPadding = 8.0;
+constexpr double calloutArrow = 8.0;
+constexpr double calloutMaxWidth = 360.0;
+// Beyond this share of the world width in view, drawing every country at once is cheaper
+// than testing each one against the view.
+constexpr double wholeWorldShare = 0.25;
+// Tiles resampled to their size on screen: a few screens' worth.
+constexpr qsizetype scaledTileCacheBytes = 48 * 1024 * 1024;
+
+bool s_tilesDisabledForRun = false;
+
+quint8 bucketFor(float magnitude, bool tsunami)
+{
+    const float m = std::isfinite(magnitude) ? std::clamp(magnitude, 0.0f, 10.0f) : 0.0f;
+    const int b = static_cast<int>(std::lround(m * 2.0f));
+    return static_cast<quint8>(b * 2 + (tsunami ? 1 : 0));
+}
+
+double magnitudeOfBucket(quint8 bucket)
+{
+    return (bucket >> 1) * 0.5;
+}
+
+double markerRadius(quint8 bucket)
+{
+    return 2.5 + magnitudeOfBucket(bucket) * 1.1;
+}
+
+QColor markerColor(double magnitude)
+{
+    // Yellow for the weak ones through orange to red for the strong, darker beyond 7.
+    const double t = std::clamp((magnitude - 1.0) / 6.0, 0.0, 1.0);
+    const double value = magnitude > 7.0 ? std::max(0.55, 0.95 - (magnitude - 7.0) * 0.12) : 0.95;
+    return QColor::fromHsvF(static_cast<float>((55.0 - 55.0 * t) / 360.0), 0.9f,
+                            static_cast<float>(value));
+}
+
+double snap(double v, qreal dpr)
+{
+    return std::round(v * dpr) / dpr;
+}
+
+} // namespace
+
+const QString MapView::tileUrlTemplateKey = QStringLiteral("TremlaMapTileURLTemplate");
+const QString MapView::tilesEnabledKey = QStringLiteral("TremlaMapTilesEnabled");
+const QString MapView::defaultTileUrlTemplate =
+    QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
+
+void MapView::setTilesDisabledForRun(bool disabled)
+{
+    s_tilesDisabledForRun = disabled;
+}
+
+bool MapView::tilesDisabledForRun()
+{
+    return s_tilesDisabledForRun;
+}
+
+QColor MapView::seaColor()
+{
+    return QColor(0xaa, 0xd3, 0xdf);
+}
+
+QColor MapView::landColor()
+{
+    return QColor(0xf2, 0xef, 0xe9);
+}
+
+QColor MapView::userLocationColor()
+{
+    return QColor(0x1a, 0x73, 0xe8);
+}
+
+QColor MapView::calloutColor()
+{
+    return QColor(0xff, 0xff, 0xff);
+}
+
+MapView::MapView(QNetworkAccessManager* network, QWidget* parent)
+    : QWidget(parent), m_tiles(std::make_unique<MapTileLoader>(network)),
+      m_scaledTiles(scaledTileCacheBytes)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+    setCursor(Qt::OpenHandCursor);
+    connect(m_tiles.get(), &MapTileLoader::tileLoaded, this, [this] { update(); });
+    showWholeWorld();
+}
+
+MapView::~MapView() = default;
+
+QSize MapView::sizeHint() const
+{
+    return {800, 500};
+}
+
+void MapView::setNetworkAccessManager(QNetworkAccessManager* network)
+{
+    m_tiles->setNetworkAccessManager(network);
+    update();
+}
+
+QNetworkAccessManager* MapView::networkAccessManager() const
+{
+    return m_tiles->networkAccessManager();
+}
+
+bool MapView::tilesEnabled() const
+{
+    if (s_tilesDisabledForRun || !m_tiles->networkAccessManager()) {
+        return false;
+    }
+    const platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    return !defaults.valueForKey(tilesEnabledKey).isValid() || defaults.boolForKey(tilesEnabledKey);
+}
+
+QString MapView::currentTileTemplate() const
+{
+    const QString stored =
+        platform::UserDefaults::standard().valueForKey(tileUrlTemplateKey).toString().trimmed();
+    return stored.isEmpty() ? defaultTileUrlTemplate : stored;
+}
+
+// --- the view: centre and scale ---------------------------------------------------------
+
+MapView::View MapView::currentView() const
+{
+    return View{m_centerX, m_centerY, m_scale, QSizeF(size())};
+}
+
+double MapView::minimumScale() const
+{
+    // Zoomed out as far as the whole world fits; the rest of a wide view repeats it.
+    const double side = std::min(width(), height());
+    return side > 0 ? side : 1.0;
+}
+
+void MapView::constrain()
+{
+    m_scale = std::clamp(m_scale, minimumScale(), maxScale);
+    m_centerX = MapProjection::wrapX(m_centerX);
+    const double halfHeight = height() / 2.0 / m_scale;
+    if (2.0 * halfHeight >= 1.0) {
+        m_centerY = 0.5;
+    } else {
+        m_centerY = std::clamp(m_centerY, halfHeight, 1.0 - halfHeight);
+    }
+}
+
+void MapView::viewChanged()
+{
+    update();
+    emit regionChanged();
+}
+
+MapView::Fit MapView::fitFor(const MapRegion& region)
+{
+    using namespace MapProjection;
+    auto finiteOr = [](double v, double fallback) { return std::isfinite(v) ? v : fallback; };
+    const double lat = std::clamp(finiteOr(region.center.latitude, 0.0), -maxLatitude, maxLatitude);
+    const double lon = finiteOr(region.center.longitude, 0.0);
+    const double latDelta = std::abs(finiteOr(region.latitudeDelta, 0.0));
+    const double lonDelta = std::abs(finiteOr(region.longitudeDelta, 0.0));
+
+    Fit fit;
+    fit.centerX = xForLongitude(lon);
+    fit.centerY = yForLatitude(lat);
+    const double top = yForLatitude(std::min(lat + latDelta / 2.0, maxLatitude));
+    const double bottom = yForLatitude(std::max(lat - latDelta / 2.0, -maxLatitude));
+    // The centre stays where it was asked for, so the taller side decides.
+    fit.halfHeight = std::max(fit.centerY - top, bottom - fit.centerY);
+    fit.width = std::min(lonDelta, 360.0) / 360.0;
+    return fit;
+}
+
+void MapView::applyFit(const Fit& fit)
+{
+    constexpr double none = std::numeric_limits<double>::infinity();
+    const double byWidth = fit.width > 0.0 ? width() / fit.width : none;
+    const double byHeight = fit.halfHeight > 0.0 ? height() / (2.0 * fit.halfHeight) : none;
+    const double scale = std::min(byWidth, byHeight);
+    m_centerX = fit.centerX;
+    m_centerY = fit.centerY;
+    if (std::isfinite(scale)) {
+        m_scale = scale;
+    }
+    constrain();
+}
+
+void MapView::setRegion(const MapRegion& region)
+{
+    m_fit = fitFor(region);
+    applyFit(*m_fit);
+    viewChanged();
+}
+
+void MapView::setRegion(double latitude, double longitude, double latitudeDelta,
+                        double longitudeDelta)
+{
+    setRegion(MapRegion{{latitude, longitude}, latitudeDelta, longitudeDelta});
+}
+
+void MapView::showWholeWorld()
+{
+    setRegion(0.0, 0.0, 2.0 * MapProjection::maxLatitude, 360.0);
+}
+
+MapRegion MapView::region() const
+{
+    using namespace MapProjection;
+    const View view = currentView();
+    const double top = std::max(0.0, view.top());
+    const double bottom = std::min(1.0, view.top() + view.size.height() / view.scale);
+    MapRegion region;
+    region.center = centerCoordinate();
+    region.latitudeDelta = std::max(0.0, latitudeForY(top) - latitudeForY(bottom));
+    region.longitudeDelta = std::min(360.0, view.size.width() / view.scale * 360.0);
+    return region;
+}
+
+void MapView::setCenterCoordinate(double latitude, double longitude)
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude)) {
+        return;
+    }
+    m_centerX = MapProjection::xForLongitude(longitude);
+    m_centerY = MapProjection::yForLatitude(latitude);
+    if (m_fit) {
+        // Keep the width in view at the new centre, so a later resize keeps this zoom.
+        m_fit = Fit{m_centerX, m_centerY, 0.0, width() / m_scale};
+    }
+    constrain();
+    viewChanged();
+}
+
+platform::Coordinate2D MapView::centerCoordinate() const
+{
+    return {MapProjection::latitudeForY(m_centerY), MapProjection::longitudeForX(m_centerX)};
+}
+
+void MapView::zoomBy(double factor, const QPointF& anchor)
+{
+    if (!std::isfinite(factor) || factor <= 0.0) {
+        return;
+    }
+    const double ax = anchor.x() - width() / 2.0;
+    const double ay = anchor.y() - height() / 2.0;
+    const double worldX = m_centerX + ax / m_scale;
+    const double worldY = m_centerY + ay / m_scale;
+    m_scale = std::clamp(m_scale * factor, minimumScale(), maxScale);
+    m_centerX = worldX - ax / m_scale;
+    m_centerY = worldY - ay / m_scale;
+    m_fit.reset();
+    constrain();
+    viewChanged();
+}
+
+void MapView::zoomBy(double factor)
+{
+    zoomBy(factor, QPointF(width() / 2.0, height() / 2.0));
+}
+
+void MapView::panBy(const QPointF& delta)
+{
+    m_centerX -= delta.x() / m_scale;
+    m_centerY -= delta.y() / m_scale;
+    m_fit.reset();
+    constrain();
+    viewChanged();
+}
+
+QPointF MapView::nearestScreenPoint(const View& view, double x, double y) const
+{
+    double dx = x - view.centerX;
+    dx -= std::round(dx);
+    return {view.size.width() / 2.0 + dx * view.scale,
+            view.size.height() / 2.0 + (y - view.centerY) * view.scale};
+}
+
+QPointF MapView::pointForCoordinate(double latitude, double longitude) const
+{
+    return nearestScreenPoint(currentView(), MapProjection::xForLongitude(longitude),
+                              MapProjection::yForLatitude(latitude));
+}
+
+platform::Coordinate2D MapView::coordinateForPoint(const QPointF& point) const
+{
+    const View view = currentView();
+    const double x = MapProjection::wrapX(view.left() + point.x() / view.scale);
+    const double y = std::clamp(view.top() + point.y() / view.scale, 0.0, 1.0);
+    return {MapProjection::latitudeForY(y), MapProjection::longitudeForX(x)};
+}
+
+// --- pins --------------------------------------------------------------------------------
+
+void MapView::setPins(std::vector<MapPin> pins)
+{
+    m_pins = std::move(pins);
+    m_markers.resize(m_pins.size());
+    for (size_t i = 0; i < m_pins.size(); ++i) {
+        const MapPin& pin = m_pins[i];
+        PinMarker& marker = m_markers[i];
+        if (!std::isfinite(pin.latitude) || !std::isfinite(pin.longitude)) {
+            marker = PinMarker{0.0f, 0.0f, hiddenPin};
+            continue;
+        }
+        marker.x =
+            static_cast<float>(MapProjection::wrapX(MapProjection::xForLongitude(pin.longitude)));
+        marker.y = static_cast<float>(MapProjection::yForLatitude(pin.latitude));
+        marker.bucket = bucketFor(pin.magnitude, pin.tsunami);
+    }
+    m_drawOrder.resize(m_pins.size());
+    std::iota(m_drawOrder.begin(), m_drawOrder.end(), 0);
+    std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(), [this](int a, int b) {
+        return (m_markers[a].bucket >> 1) < (m_markers[b].bucket >> 1);
+    });
+    m_selected = -1;
+    update();
+}
+
+int MapView::pinIndexAt(const QPointF& point) const
+{
+    const View view = currentView();
+    const double worldX = view.left() + point.x() / view.scale;
+    const double worldY = view.top() + point.y() / view.scale;
+    auto hits = [&](int index) {
+        const PinMarker& m = m_markers[index];
+        if (m.bucket == hiddenPin) {
+            return false;
+        }
+        double dx = m.x - worldX;
+        dx -= std::round(dx);
+        dx *= view.scale;
+        const double dy = (m.y - worldY) * view.scale;
+        const double r = markerRadius(m.bucket) + 3.0; // a little slack for the finger
+        return dx * dx + dy * dy <= r * r;
+    };
+    if (m_selected >= 0 && hits(m_selected)) {
+        return m_selected;
+    }
+    for (auto it = m_drawOrder.rbegin(); it != m_drawOrder.rend(); ++it) {
+        if (hits(*it)) {
+            return *it;
+        }
+    }
+    return -1;
+}
+
+void MapView::selectPin(int index)
+{
+    const int selected = index >= 0 && index < static_cast<int>(m_pins.size()) ? index : -1;
+    if (selected != m_selected) {
+        m_selected = selected;
+        update();
+    }
+}
+
+QStringList MapView::calloutLines() const
+{
+    QStringList lines;
+    if (m_selected < 0) {
+        return lines;
+    }
+    const MapPin& pin = m_pins[m_selected];
+    if (!pin.title.isEmpty()) {
+        lines.append(pin.title);
+    }
+    if (!pin.subtitle.isEmpty()) {
+        lines.append(pin.subtitle.split(QLatin1Char('\n')));
+    }
+    return lines;
+}
+
+QRectF MapView::calloutRect() const
+{
+    return calloutRectIn(currentView());
+}
+
+QRectF MapView::calloutRectIn(const View& view) const
+{
+    const QStringList lines = calloutLines();
+    if (lines.isEmpty() || m_markers[m_selected].bucket == hiddenPin) {
+        return {};
+    }
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetricsF titleMetrics(titleFont);
+    const QFontMetricsF metrics(font());
+    const bool hasTitle = !m_pins[m_selected].title.isEmpty();
+    double textWidth = 0.0;
+    double textHeight = 0.0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QFontMetricsF& fm = (i == 0 && hasTitle) ? titleMetrics : metrics;
+        textWidth = std::max(textWidth, fm.horizontalAdvance(lines[i]));
+        textHeight += fm.lineSpacing();
+    }
+    const double w = std::min(textWidth, calloutMaxWidth) + 2.0 * calloutPadding;
+    const double h = textHeight + 2.0 * calloutPadding;
+    const PinMarker& marker = m_markers[m_selected];
+    const QPointF anchor = nearestScreenPoint(view, marker.x, marker.y);
+    const double r = markerRadius(marker.bucket);
+    double top = anchor.y() - r - calloutArrow - h;
+    if (top < 4.0) {
+        top = anchor.y() + r + calloutArrow; // no room above: open below the pin
+    }
+    const double left =
+        std::clamp(anchor.x() - w / 2.0, 4.0, std::max(4.0, view.size.width() - 4.0 - w));
+    return {left, top, w, h};
+}
+
+void MapView::setUserLocation(std::optional<platform::Coordinate2D> location)
+{
+    if (location && (!std::isfinite(location->latitude) || !std::isfinite(location->longitude))) {
+        location.reset();
+    }
+    m_userLocation = location;
+    update();
+}
+
+void MapView::setShowsUserLocation(bool shows)
+{
+    if (shows != m_showsUserLocation) {
+        m_showsUserLocation = shows;
+        update();
+    }
+}
+
+// --- drawing -----------------------------------------------------------------------------
+
+void MapView::render(QPainter& painter, const QSize& size) const
+{
+    View view = currentView();
+    view.size = QSizeF(size);
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
+
+    // Beyond the latitude limits there is no map: a neutral grey, then the sea in the world.
+    painter.fillRect(QRectF(QPointF(0, 0), view.size), QColor(0xdd, 0xdd, 0xdd));
+    const double worldTop = -view.top() * view.scale;
+    const QRectF world(0.0, worldTop, view.size.width(), view.scale);
+    painter.fillRect(world.intersected(QRectF(QPointF(0, 0), view.size)), seaColor());
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const bool tiles = tilesEnabled();
+    TilePlan plan;
+    if (tiles) {
+        plan = planTiles(view, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+    } else {
+        m_tiles->cancelAll();
+    }
+    // Opaque tiles over the whole view hide the outline map; it is drawn wherever they do not.
+    if (!plan.coversView) {
+        drawBaseLayer(painter, view);
+    }
+    drawTiles(painter, plan, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+    if (tiles) {
+        m_tiles->request(plan.missing);
+    }
+    drawPins(painter, view);
+    drawUserLocation(painter, view);
+    drawCallout(painter, view);
+    drawCredits(painter, view, tiles);
+    painter.restore();
+}
+
+void MapView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    render(painter, size());
+}
+
+void MapView::drawBaseLayer(QPainter& painter, const View& view) const
+{
+    const MapBaseLayer& base = MapBaseLayer::shared();
+    const double viewWidth = view.size.width() / view.scale;
+    const double viewHeight = view.size.height() / view.scale;
+    const int firstCopy = static_cast<int>(std::floor(view.left()));
+    const int lastCopy = static_cast<int>(std::floor(view.left() + viewWidth));
+    const bool wholeWorld = viewWidth >= wholeWorldShare;
+
+    QPen border(QColor(0x9e, 0x98, 0xa8), 0.8);
+    border.setCosmetic(true);
+    const QTransform original = painter.transform();
+    painter.save();
+    for (int copy = firstCopy; copy <= lastCopy; ++copy) {
+        QTransform t(view.scale, 0, 0, view.scale, (copy - view.left()) * view.scale,
+                     -view.top() * view.scale);
+        painter.setTransform(t * original);
+        // Filling without antialiasing is several times faster on these outlines; the
+        // antialiased border drawn over the edge hides the steps.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (wholeWorld) {
+            painter.fillPath(base.allLand(), landColor());
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.strokePath(base.allBorders(), border);
+            continue;
+        }
+        const QRectF visible(view.left() - copy, view.top(), viewWidth, viewHeight);
+        for (const MapBaseLayer::Country& country : base.countries()) {
+            if (country.bounds.intersects(visible)) {
+                painter.fillPath(country.land, landColor());
+            }
+        }
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        for (const MapBaseLayer::Country& country : base.countries()) {
+            if (country.bounds.intersects(visible)) {
+                painter.strokePath(country.borders, border);
+            }
+        }
+    }
+    painter.restore();
+}
+
+MapView::TilePlan MapView::planTiles(const View& view, qreal dpr) const
+{
+    TilePlan plan;
+    const int zoom = std::clamp(static_cast<int>(std::lround(std::log2(view.scale * dpr / 256.0))),
+                                0, maxTileZoom);
+    m_tiles->setUrlTemplate(currentTileTemplate());
+
+    const int n = 1 << zoom;
+    const double tileSize = view.scale / n;
+    const double left = view.left() * n;
+    const double top = view.top() * n;
+    const int x0 = static_cast<int>(std::floor(left));
+    const int x1 = static_cast<int>(std::floor(left + view.size.width() / tileSize));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int y1 =
+        std::min(n - 1, static_cast<int>(std::floor(top + view.size.height() / tileSize)));
+    // The world does not reach the top or bottom of the view: the outline map shows there.
+    plan.coversView = top >= 0.0 && top + view.size.height() / tileSize <= n;
+
+    std::vector<std::pair<double, MapTileKey>> missing;
+    const double centerTileX = left + view.size.width() / 2.0 / tileSize;
+    const double centerTileY = top + view.size.height() / 2.0 / tileSize;
+    for (int ty = y0; ty <= y1; ++ty) {
+        for (int tx = x0; tx <= x1; ++tx) {
+            const int wx = ((tx % n) + n) % n;
+            const MapTileKey key{zoom, wx, ty};
+            // Snapped edges so that neighbouring tiles meet without seams.
+            const double sx0 = snap((tx - left) * tileSize, dpr);
+            const double sx1 = snap((tx + 1 - left) * tileSize, dpr);
+            const double sy0 = snap((ty - top) * tileSize, dpr);
+            const double sy1 = snap((ty + 1 - top) * tileSize, dpr);
+            const QRectF target(sx0, sy0, sx1 - sx0, sy1 - sy0);
+            if (const QImage* image = m_tiles->tile(key)) {
+                plan.draws.push_back({target, image, QRectF(image->rect())});
+                plan.coversView = plan.coversView && !image->hasAlphaChannel();
+                continue;
+            }
+            const double dx = tx + 0.5 - centerTileX;
+            const double dy = ty + 0.5 - centerTileY;
+            missing.emplace_back(dx * dx + dy * dy, key);
+            // Meanwhile a coarser tile from memory, enlarged, is better than nothing.
+            bool found = false;
+            for (int up = 1; up <= 4 && zoom - up >= 0 && !found; ++up) {
+                const MapTileKey parent{zoom - up, wx >> up, ty >> up};
+                if (const QImage* image = m_tiles->tile(parent)) {
+                    const double part = static_cast<double>(image->width()) / (1 << up);
+                    const QRectF source((wx & ((1 << up) - 1)) * part,
+                                        (ty & ((1 << up) - 1)) * part, part, part);
+                    plan.draws.push_back({target, image, source});
+                    plan.coversView = plan.coversView && !image->hasAlphaChannel();
+                    found = true;
+                }
+            }
+            plan.coversView = plan.coversView && found;
+        }
+    }
+    std::sort(missing.begin(), missing.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, key] : missing) {
+        if (std::find(plan.missing.begin(), plan.missing.end(), key) == plan.missing.end()) {
+            plan.missing.push_back(key);
+        }
+    }
+    return plan;
+}
+
+void MapView::drawTiles(QPainter& painter, const TilePlan& plan, qreal dpr) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const TilePlan::Draw& draw : plan.draws) {
+        const QSize pixels = (draw.target.size() * dpr).toSize();
+        if (pixels == draw.source.size().toSize()) {
+            painter.drawImage(draw.target, *draw.image, draw.source);
+            continue;
+        }
+        // Resampling while drawing costs a lot per frame; a tile scaled once to the size it
+        // is shown at is copied as it is on every repaint that follows.
+        const ScaledTileKey key{draw.image->cacheKey(), draw.source, pixels};
+        const QImage* scaled = m_scaledTiles.object(key);
+        if (!scaled) {
+            auto* image =
+                new QImage(draw.image->copy(draw.source.toRect())
+                               .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            image->setDevicePixelRatio(dpr);
+            scaled = image;
+            m_scaledTiles.insert(key, image, std::max<qsizetype>(1, image->sizeInBytes()));
+        }
+        painter.drawImage(draw.target.topLeft(), *scaled);
+    }
+    painter.restore();
+}
+
+const MapView::MarkerImage& MapView::markerImage(quint8 bucket, qreal devicePixelRatio) const
+{
+    if (devicePixelRatio != m_markerRatio || m_markerImages.empty()) {
+        m_markerImages.assign(magnitudeBuckets * 2, MarkerImage{});
+        m_markerRatio = devicePixelRatio;
+    }
+    MarkerImage& marker = m_markerImages[bucket];
+    if (!marker.image.isNull()) {
+        return marker;
+    }
+    const double r = markerRadius(bucket);
+    const bool tsunami = bucket & 1;
+    const double outer = r + (tsunami ? 2.5 : 1.0);
+    const int side = static_cast<int>(std::ceil(2.0 * outer * devicePixelRatio));
+    marker.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    marker.image.setDevicePixelRatio(devicePixelRatio);
+    marker.image.fill(Qt::transparent);
+    marker.radius = side / devicePixelRatio / 2.0;
+
+    QPainter p(&marker.image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF c(marker.radius, marker.radius);
+    QColor fill = markerColor(magnitudeOfBucket(bucket));
+    const QColor edge = fill.darker(160);
+    fill.setAlphaF(0.85f);
+    if (tsunami) {
+        p.setPen(QPen(QColor(0x15, 0x65, 0xc0), 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, r + 1.25, r + 1.25);
+    }
+    p.setPen(QPen(edge, 1.0));
+    p.setBrush(fill);
+    p.drawEllipse(c, r, r);
+    return marker;
+}
+
+void MapView::drawPins(QPainter& painter, const View& view) const
+{
+    if (m_pins.empty()) {
+        return;
+    }
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    std::array<const MarkerImage*, magnitudeBuckets * 2> images{};
+    for (size_t b = 0; b < images.size(); ++b) {
+        images[b] = &markerImage(static_cast<quint8>(b), dpr);
+    }
+    const double left = view.left();
+    const double top = view.top();
+    const double w = view.size.width();
+    const double h = view.size.height();
+    const int firstCopy = static_cast<int>(std::floor(left)) - 1;
+    const int lastCopy = static_cast<int>(std::floor(left + w / view.scale)) + 1;
+    for (const int index : m_drawOrder) {
+        const PinMarker& m = m_markers[index];
+        if (m.bucket == hiddenPin) {
+            continue;
+        }
+        const MarkerImage& image = *images[m.bucket];
+        const double r = image.radius;
+        const double sy = (m.y - top) * view.scale;
+        if (sy < -r || sy > h + r) {
+            continue;
+        }
+        for (int copy = firstCopy; copy <= lastCopy; ++copy) {
+            const double sx = (m.x + copy - left) * view.scale;
+            if (sx >= -r && sx <= w + r) {
+                painter.drawImage(QPointF(snap(sx - r, dpr), snap(sy - r, dpr)), image.image);
+            }
+        }
+    }
+    if (m_selected >= 0 && m_markers[m_selected].bucket != hiddenPin) {
+        const PinMarker& m = m_markers[m_selected];
+        const QPointF c = nearestScreenPoint(view, m.x, m.y);
+        const double r = markerRadius(m.bucket);
+        const MarkerImage& image = *images[m.bucket];
+        painter.drawImage(c - QPointF(image.radius, image.radius), image.image);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3.0));
+        painter.drawEllipse(c, r + 2.5, r + 2.5);
+        painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.2));
+        painter.drawEllipse(c, r + 4.0, r + 4.0);
+    }
+}
+
+void MapView::drawUserLocation(QPainter& painter, const View& view) const
+{
+    if (!m_showsUserLocation || !m_userLocation) {
+        return;
+    }
+    const double x = MapProjection::wrapX(MapProjection::xForLongitude(m_userLocation->longitude));
+    const double y = MapProjection::yForLatitude(m_userLocation->latitude);
+    const QColor blue = userLocationColor();
+    QColor halo = blue;
+    halo.setAlphaF(0.2f);
+    const int firstCopy = static_cast<int>(std::floor(view.left()));
+    const int lastCopy = static_cast<int>(std::floor(view.left() + view.size.width() / view.scale));
+    for (int copy = firstCopy; copy <= lastCopy; ++copy) {
+        const QPointF c((x + copy - view.left()) * view.scale, (y - view.top()) * view.scale);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(halo);
+        painter.drawEllipse(c, 16.0, 16.0);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(c, 8.0, 8.0);
+        painter.setBrush(blue);
+        painter.drawEllipse(c, 5.5, 5.5);
+    }
+}
+
+void MapView::drawCallout(QPainter& painter, const View& view) const
+{
+    const QRectF box = calloutRectIn(view);
+    if (box.isEmpty()) {
+        return;
+    }
+    const PinMarker& marker = m_markers[m_selected];
+    const QPointF anchor = nearestScreenPoint(view, marker.x, marker.y);
+    const double r = markerRadius(marker.bucket) + 1.0;
+    const bool above = box.bottom() <= anchor.y();
+    const double tipX = std::clamp(anchor.x(), box.left() + 12.0, box.right() - 12.0);
+
+    QPainterPath shape;
+    shape.addRoundedRect(box, 6.0, 6.0);
+    QPolygonF arrow;
+    if (above) {
+        arrow << QPointF(tipX - calloutArrow, box.bottom() - 1.0)
+              << QPointF(anchor.x(), anchor.y() - r)
+              << QPointF(tipX + calloutArrow, box.bottom() - 1.0);
+    } else {
+        arrow << QPointF(tipX - calloutArrow, box.top() + 1.0)
+              << QPointF(anchor.x(), anchor.y() + r)
+              << QPointF(tipX + calloutArrow, box.top() + 1.0);
+    }
+    QPainterPath arrowPath;
+    arrowPath.addPolygon(arrow);
+    arrowPath.closeSubpath();
+    shape = shape.united(arrowPath);
+
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawPath(shape.translated(0.0, 2.0));
+    painter.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 1.0));
+    painter.setBrush(calloutColor());
+    painter.drawPath(shape);
+
+    const QStringList lines = calloutLines();
+    const bool hasTitle = !m_pins[m_selected].title.isEmpty();
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    double y = box.top() + calloutPadding;
+    const double textWidth = box.width() - 2.0 * calloutPadding;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QFont& f = (i == 0 && hasTitle) ? titleFont : font();
+        const QFontMetricsF fm(f);
+        painter.setFont(f);
+        painter.setPen(i == 0 && hasTitle ? QColor(0x10, 0x10, 0x10) : QColor(0x40, 0x40, 0x40));
+        painter.drawText(QPointF(box.left() + calloutPadding, y + fm.ascent()),
+                         fm.elidedText(lines[i], Qt::ElideRight, textWidth));
+        y += fm.lineSpacing();
+    }
+    painter.restore();
+}
+
+void MapView::drawCredits(QPainter& painter, const View& view, bool tiles) const
+{
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+    const QFontMetricsF fm(small);
+    painter.save();
+    painter.setFont(small);
+    auto credit = [&](const QString& text, bool right) {
+        const double w = fm.horizontalAdvance(text) + 8.0;
+        const double h = fm.height() + 2.0;
+        const double x = right ? view.size.width() - w : 0.0;
+        const QRectF box(x, view.size.height() - h, w, h);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 190));
+        painter.drawRect(box);
+        painter.setPen(QColor(0x33, 0x33, 0x33));
+        painter.drawText(box, Qt::AlignCenter, text);
+    };
+    credit(QStringLiteral("Made with Natural Earth"), false);
+    if (tiles) {
+        credit(QStringLiteral("© OpenStreetMap contributors"), true);
+    }
+    painter.restore();
+}
+
+// --- interaction -------------------------------------------------------------------------
+
+void MapView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_fit) {
+        applyFit(*m_fit);
+    } else {
+        constrain();
+    }
+    emit regionChanged();
+}
+
+void MapView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_dragging = false;
+    m_pressPos = m_lastDragPos = event->position();
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPointF pos = event->position();
+    if (!m_dragging && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        m_dragging = true;
+        setCursor(Qt::ClosedHandCursor);
+    }
+    if (m_dragging) {
+        panBy(pos - m_lastDragPos);
+        m_lastDragPos = pos;
+    }
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool click = !m_dragging;
+    m_pressed = false;
+    m_dragging = false;
+    setCursor(Qt::OpenHandCursor);
+    if (!click) {
+        return;
+    }
+    const int index = pinIndexAt(event->position());
+    selectPin(index);
+    if (index >= 0) {
+        emit pinClicked(index);
+    }
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && pinIndexAt(event->position()) < 0) {
+        zoomBy(2.0, event->position());
+    }
+}
+
+void MapView::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0.0) {
+        zoomBy(std::pow(2.0, notches / 2.0), event->position());
+    }
+    event->accept();
+}
+
+void MapView::keyPressEvent(QKeyEvent* event)
+{
+    const double stepX = width() / 8.0;
+    const double stepY = height() / 8.0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(2.0);
+        break;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        zoomBy(0.5);
+        break;
+    case Qt::Key_Left:
+        panBy(QPointF(stepX, 0.0));
+        break;
+    case Qt::Key_Right:
+        panBy(QPointF(-stepX, 0.0));
+        break;
+    case Qt::Key_Up:
+        panBy(QPointF(0.0, stepY));
+        break;
+    case Qt::Key_Down:
+        panBy(QPointF(0.0, -stepY));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

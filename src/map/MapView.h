@@ -1,0 +1,224 @@
+#pragma once
+
+#include "map/MapPin.h"
+#include "map/MapTileLoader.h"
+#include "platform/Location.h"
+
+#include <QCache>
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QNetworkAccessManager;
+
+// A part of the map: its centre and its extent in degrees.
+struct MapRegion
+{
+    platform::Coordinate2D center;
+    double latitudeDelta = 0.0;
+    double longitudeDelta = 0.0;
+};
+
+// A slippy map in Web Mercator: an offline world outline underneath, raster tiles on top when
+// they can be had, earthquake pins with callouts and the user's position. The world repeats
+// sideways, so a view never ends at the antimeridian.
+class MapView final : public QWidget
+{
+    Q_OBJECT
+public:
+    // Settings read each time the map is drawn.
+    static const QString tileUrlTemplateKey; // "TremlaMapTileURLTemplate"
+    static const QString tilesEnabledKey;    // "TremlaMapTilesEnabled"
+    static const QString defaultTileUrlTemplate;
+
+    // Turns tiles off for the whole run, whatever the settings say (--no-tiles).
+    static void setTilesDisabledForRun(bool disabled);
+    static bool tilesDisabledForRun();
+
+    explicit MapView(QNetworkAccessManager* network = nullptr, QWidget* parent = nullptr);
+    // For interface files, which make their widgets with the parent alone.
+    explicit MapView(QWidget* parent) : MapView(nullptr, parent) {}
+    ~MapView() override;
+
+    // Without a network access manager no tiles are fetched; the outline map still shows.
+    void setNetworkAccessManager(QNetworkAccessManager* network);
+    QNetworkAccessManager* networkAccessManager() const;
+    // Tiles are drawn and fetched only when the settings allow them.
+    bool tilesEnabled() const;
+
+    // Shows at least the region, fitted to the view's proportions; latitudes are clamped to
+    // the limits of the projection and a span of 360 degrees or more shows every longitude.
+    // The fit is kept when the view is resized until the user moves the map.
+    void setRegion(const MapRegion& region);
+    void setRegion(double latitude, double longitude, double latitudeDelta, double longitudeDelta);
+    // What the view shows now.
+    MapRegion region() const;
+    // Moves the centre without changing the zoom.
+    void setCenterCoordinate(double latitude, double longitude);
+    platform::Coordinate2D centerCoordinate() const;
+    void showWholeWorld();
+
+    // Logical pixels per world width.
+    double zoomScale() const { return m_scale; }
+    // Zooms by the factor, keeping the map under the anchor (view coordinates) in place.
+    void zoomBy(double factor, const QPointF& anchor);
+    void zoomBy(double factor);
+    // Moves the map by the given logical pixels, as a drag would.
+    void panBy(const QPointF& delta);
+
+    // The point in the view where the coordinate is drawn (nearest copy of the world to the
+    // view's centre), and the coordinate under a point of the view.
+    QPointF pointForCoordinate(double latitude, double longitude) const;
+    platform::Coordinate2D coordinateForPoint(const QPointF& point) const;
+
+    void setPins(std::vector<MapPin> pins);
+    const std::vector<MapPin>& pins() const { return m_pins; }
+    // The pin drawn on top at the point, or -1.
+    int pinIndexAt(const QPointF& point) const;
+    // The pin whose callout is open, or -1. Opening one closes the other.
+    int selectedPinIndex() const { return m_selected; }
+    void selectPin(int index);
+    // The callout's lines (title, then each subtitle line) and where it is drawn in the view;
+    // empty when no callout is open.
+    QStringList calloutLines() const;
+    QRectF calloutRect() const;
+
+    void setUserLocation(std::optional<platform::Coordinate2D> location);
+    std::optional<platform::Coordinate2D> userLocation() const { return m_userLocation; }
+    void setShowsUserLocation(bool shows);
+    bool showsUserLocation() const { return m_showsUserLocation; }
+
+    // Draws the whole map as the widget shows it, at the given size, onto any painter (an
+    // offscreen image, say). Tiles come from memory; missing ones are asked for.
+    using QWidget::render;
+    void render(QPainter& painter, const QSize& size) const;
+
+    const MapTileLoader& tileLoader() const { return *m_tiles; }
+
+    static QColor seaColor();
+    static QColor landColor();
+    static QColor userLocationColor();
+    static QColor calloutColor();
+
+    QSize sizeHint() const override;
+
+signals:
+    void pinClicked(int index);
+    void regionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct View
+    {
+        double centerX = 0.5; // normalized Mercator, wrapped into [0, 1)
+        double centerY = 0.5;
+        double scale = 256.0; // logical pixels per world width
+        QSizeF size;
+        double left() const { return centerX - size.width() / 2.0 / scale; }
+        double top() const { return centerY - size.height() / 2.0 / scale; }
+    };
+    struct PinMarker
+    {
+        float x = 0.0f; // normalized Mercator
+        float y = 0.0f;
+        quint8 bucket = 0;
+    };
+    struct ScaledTileKey
+    {
+        qint64 image = 0; // QImage::cacheKey() of the tile in memory
+        QRectF source;
+        QSize pixels;
+        friend bool operator==(const ScaledTileKey&, const ScaledTileKey&) = default;
+        friend size_t qHash(const ScaledTileKey& key, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, key.image, key.source.x(), key.source.y(), key.source.width(),
+                              key.pixels.width(), key.pixels.height());
+        }
+    };
+    struct MarkerImage
+    {
+        QImage image;
+        double radius = 0.0; // logical pixels
+    };
+
+    // A requested region in normalized units, kept to refit it when the view is resized.
+    struct Fit
+    {
+        double centerX = 0.5;
+        double centerY = 0.5;
+        double halfHeight = 0.0; // 0: no constraint
+        double width = 0.0;      // 0: no constraint
+    };
+
+    View currentView() const;
+    double minimumScale() const;
+    static Fit fitFor(const MapRegion& region);
+    void applyFit(const Fit& fit);
+    void constrain();
+    void viewChanged();
+
+    void drawBaseLayer(QPainter& painter, const View& view) const;
+    // The tiles in memory that cover the view and those still to fetch, nearest first.
+    struct TilePlan
+    {
+        struct Draw
+        {
+            QRectF target;
+            const QImage* image;
+            QRectF source;
+        };
+        std::vector<Draw> draws;
+        std::vector<MapTileKey> missing;
+        bool coversView = false; // opaque tiles hide everything under them
+    };
+    TilePlan planTiles(const View& view, qreal devicePixelRatio) const;
+    void drawTiles(QPainter& painter, const TilePlan& plan, qreal devicePixelRatio) const;
+    void drawPins(QPainter& painter, const View& view) const;
+    void drawUserLocation(QPainter& painter, const View& view) const;
+    void drawCallout(QPainter& painter, const View& view) const;
+    void drawCredits(QPainter& painter, const View& view, bool tiles) const;
+
+    QPointF nearestScreenPoint(const View& view, double x, double y) const;
+    QRectF calloutRectIn(const View& view) const;
+    const MarkerImage& markerImage(quint8 bucket, qreal devicePixelRatio) const;
+    QString currentTileTemplate() const;
+
+    std::unique_ptr<MapTileLoader> m_tiles;
+    mutable QCache<ScaledTileKey, QImage> m_scaledTiles;
+    double m_centerX = 0.5;
+    double m_centerY = 0.5;
+    double m_scale = 256.0;
+    std::optional<Fit> m_fit; // refitted on resize until the user moves the map
+
+    std::vector<MapPin> m_pins;
+    std::vector<PinMarker> m_markers;
+    std::vector<int> m_drawOrder; // weakest first, so the strongest end up on top
+    int m_selected = -1;
+    mutable std::vector<MarkerImage> m_markerImages; // per bucket, for one pixel ratio
+    mutable qreal m_markerRatio = 0.0;
+
+    std::optional<platform::Coordinate2D> m_userLocation;
+    bool m_showsUserLocation = false;
+
+    QPointF m_pressPos;
+    QPointF m_lastDragPos;
+    bool m_pressed = false;
+    bool m_dragging = false;
+};

@@ -1,0 +1,382 @@
+#include "map/MapTileLoader.h"
+#include "map/MapView.h"
+#include "platform/BundleInfo.h"
+#include "platform/UserDefaults.h"
+
+#include "TestEnvironment.h"
+#include "TestHttpServer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QtTest>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::TestHttpServer;
+
+namespace {
+
+const QSize wide(1280, 800);
+const QColor tileColor(0xff, 0x00, 0xff);
+
+// Counts what reaches the network and how much of it is under way at once.
+class CountingNetworkAccessManager final : public QNetworkAccessManager
+{
+public:
+    int requests = 0;
+    int inFlight = 0;
+    int maxInFlight = 0;
+    QStringList userAgents;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
+                                 QIODevice* data) override
+    {
+        ++requests;
+        userAgents.append(request.header(QNetworkRequest::UserAgentHeader).toString());
+        ++inFlight;
+        maxInFlight = std::max(maxInFlight, inFlight);
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
+        connect(reply, &QNetworkReply::finished, this, [this] { --inFlight; });
+        return reply;
+    }
+};
+
+QByteArray pngOf(const QColor& color)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage renderView(const MapView& view)
+{
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    view.render(painter, view.size());
+    return image;
+}
+
+QColor colorAt(const MapView& view, const QImage& image, double lat, double lon)
+{
+    return image.pixelColor(view.pointForCoordinate(lat, lon).toPoint());
+}
+
+bool idle(const MapView& view)
+{
+    return view.tileLoader().runningCount() == 0 && view.tileLoader().waitingCount() == 0;
+}
+
+} // namespace
+
+class TestMapTiles final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tilesOffMakesNoRequests_data();
+    void tilesOffMakesNoRequests();
+    void downloadsArePolite();
+    void tilesAreDrawnOverTheBaseLayer();
+    void failingTilesKeepTheBaseLayer_data();
+    void failingTilesKeepTheBaseLayer();
+    void failedTileIsNotAskedForAgainAtOnce();
+    void diskCacheAnswersWhileTheServerSaysFresh();
+    void templateChangeDropsOldTiles();
+    void networkManagerGoingAwayMidDownload();
+
+private:
+    void pointAt(const TestHttpServer& server)
+    {
+        platform::UserDefaults::standard().setValue(
+            QStringLiteral("http://127.0.0.1:%1/tiles/{z}/{x}/{y}.png").arg(server.port()),
+            MapView::tileUrlTemplateKey);
+    }
+
+    std::unique_ptr<CountingNetworkAccessManager> m_network;
+};
+
+void TestMapTiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true); // the tile disk cache goes to a test folder
+}
+
+void TestMapTiles::init()
+{
+    testsupport::useTemporarySettings();
+    MapView::setTilesDisabledForRun(false);
+    m_network = std::make_unique<CountingNetworkAccessManager>();
+}
+
+void TestMapTiles::cleanup()
+{
+    if (m_network && m_network->cache()) {
+        m_network->cache()->clear();
+    }
+    m_network.reset();
+    MapView::setTilesDisabledForRun(false);
+}
+
+void TestMapTiles::tilesOffMakesNoRequests_data()
+{
+    QTest::addColumn<bool>("settingOff");
+    QTest::addColumn<bool>("offForRun");
+    QTest::newRow("setting off") << true << false;
+    QTest::newRow("--no-tiles") << false << true;
+}
+
+void TestMapTiles::tilesOffMakesNoRequests()
+{
+    QFETCH(bool, settingOff);
+    QFETCH(bool, offForRun);
+    TestHttpServer server(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    QVERIFY(server.listen());
+    pointAt(server);
+    if (settingOff) {
+        platform::UserDefaults::standard().setBool(false, MapView::tilesEnabledKey);
+    }
+    MapView::setTilesDisabledForRun(offForRun);
+
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.showWholeWorld();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(!view.tilesEnabled());
+    const QImage image = renderView(view);
+    QTest::qWait(200);
+    QCOMPARE(m_network->requests, 0);
+    QVERIFY(server.requests().isEmpty());
+    QCOMPARE(colorAt(view, image, 6.6, 20.9), MapView::landColor());
+}
+
+void TestMapTiles::downloadsArePolite()
+{
+    TestHttpServer server(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    QVERIFY(server.listen());
+    pointAt(server);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.showWholeWorld();
+    QVERIFY(view.tilesEnabled());
+    renderView(view);
+    QTRY_VERIFY(idle(view));
+
+    // The whole world at 800 pixels a side is zoom 2: all sixteen tiles, each asked once.
+    QCOMPARE(m_network->requests, 16);
+    QCOMPARE(server.requests().size(), 16);
+    QSet<QString> paths;
+    for (const HttpRequest& r : server.requests()) {
+        paths.insert(r.path);
+        QCOMPARE(r.method, QByteArray("GET"));
+    }
+    QCOMPARE(paths.size(), 16);
+    QVERIFY(paths.contains(QStringLiteral("/tiles/2/3/3.png")));
+    QVERIFY2(m_network->maxInFlight <= 2, qPrintable(QString::number(m_network->maxInFlight)));
+    QVERIFY(m_network->maxInFlight >= 1);
+
+    const QString expected =
+        QStringLiteral("Tremla/%1 (+").arg(platform::bundleShortVersionString());
+    for (const HttpRequest& r : server.requests()) {
+        QByteArray agent;
+        for (const auto& [name, value] : r.headers) {
+            if (name == "user-agent") {
+                agent = value;
+            }
+        }
+        QVERIFY2(QString::fromUtf8(agent).startsWith(expected), agent.constData());
+        QVERIFY(agent.endsWith(')'));
+    }
+
+    // On disk, in the user's cache folder.
+    auto* cache = qobject_cast<QNetworkDiskCache*>(m_network->cache());
+    QVERIFY(cache);
+    QCOMPARE(cache->cacheDirectory(),
+             QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                  QStringLiteral("/tiles"))
+                     .absolutePath() +
+                 QLatin1Char('/'));
+}
+
+void TestMapTiles::tilesAreDrawnOverTheBaseLayer()
+{
+    TestHttpServer server(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    QVERIFY(server.listen());
+    pointAt(server);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.setRegion(6.6, 20.9, 30.0, 30.0);
+    renderView(view);
+    QTRY_VERIFY(idle(view));
+    const QImage image = renderView(view);
+    QCOMPARE(colorAt(view, image, 6.6, 20.9), tileColor);
+    QCOMPARE(colorAt(view, image, 0.0, 0.0), tileColor);
+}
+
+void TestMapTiles::failingTilesKeepTheBaseLayer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("404") << 404 << QByteArray("<html>Not Found</html>");
+    QTest::newRow("500") << 500 << QByteArray("oops");
+    QTest::newRow("200 but no image") << 200 << QByteArray("\x89PNG\r\n\x1a\n truncated");
+    QTest::newRow("connection reset") << -1 << pngOf(tileColor);
+}
+
+void TestMapTiles::failingTilesKeepTheBaseLayer()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    // Only the tile column x = 2 of zoom 2 (longitudes 0 to 90 east) is served.
+    TestHttpServer server([status, body](const HttpRequest& r) {
+        if (r.path.startsWith(QStringLiteral("/tiles/2/2/"))) {
+            return HttpResponse::ok(pngOf(tileColor), "image/png");
+        }
+        HttpResponse failure;
+        failure.status = status < 0 ? 200 : status;
+        failure.body = body;
+        if (status < 0) {
+            failure.behaviour = HttpResponse::Behaviour::ResetMidBody;
+        }
+        return failure;
+    });
+    QVERIFY(server.listen());
+    pointAt(server);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.showWholeWorld();
+    renderView(view);
+    QTRY_VERIFY(idle(view));
+    const QImage image = renderView(view);
+    QCOMPARE(colorAt(view, image, 6.6, 20.9), tileColor);               // served
+    QCOMPARE(colorAt(view, image, 0.0, -150.0), MapView::seaColor());   // failed: outline map
+    QCOMPARE(colorAt(view, image, -25.0, 134.0), MapView::landColor()); // failed: Australia
+}
+
+void TestMapTiles::failedTileIsNotAskedForAgainAtOnce()
+{
+    TestHttpServer server([](const HttpRequest&) {
+        HttpResponse r;
+        r.status = 503;
+        r.body = "busy";
+        return r;
+    });
+    QVERIFY(server.listen());
+    pointAt(server);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.showWholeWorld();
+    renderView(view);
+    QTRY_VERIFY(idle(view));
+    const int first = m_network->requests;
+    QCOMPARE(first, 16);
+    for (int i = 0; i < 5; ++i) {
+        renderView(view);
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(100);
+    QCOMPARE(m_network->requests, first);
+}
+
+void TestMapTiles::diskCacheAnswersWhileTheServerSaysFresh()
+{
+    TestHttpServer server([](const HttpRequest&) {
+        HttpResponse r = HttpResponse::ok(pngOf(tileColor), "image/png");
+        r.headers.append(
+            qMakePair(QByteArray("Cache-Control"), QByteArray("public, max-age=3600")));
+        r.headers.append(
+            qMakePair(QByteArray("Last-Modified"), QByteArray("Mon, 01 Jan 2024 00:00:00 GMT")));
+        return r;
+    });
+    QVERIFY(server.listen());
+    pointAt(server);
+    {
+        MapView view(m_network.get());
+        view.resize(wide);
+        view.showWholeWorld();
+        renderView(view);
+        QTRY_VERIFY(idle(view));
+    }
+    QCOMPARE(server.requests().size(), 16);
+
+    // A new view has none of these tiles in memory; the disk cache answers for the server.
+    MapView again(m_network.get());
+    again.resize(wide);
+    again.showWholeWorld();
+    renderView(again);
+    QTRY_VERIFY(idle(again));
+    const QImage image = renderView(again);
+    QCOMPARE(colorAt(again, image, 0.0, -150.0), tileColor);
+    QCOMPARE(server.requests().size(), 16);
+}
+
+void TestMapTiles::templateChangeDropsOldTiles()
+{
+    const QColor otherColor(0x00, 0x80, 0x00);
+    TestHttpServer first(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    TestHttpServer second([&otherColor](const HttpRequest&) {
+        return HttpResponse::ok(pngOf(otherColor), "image/png");
+    });
+    QVERIFY(first.listen());
+    QVERIFY(second.listen());
+    pointAt(first);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.showWholeWorld();
+    renderView(view);
+    QTRY_VERIFY(idle(view));
+    QCOMPARE(colorAt(view, renderView(view), 0.0, -150.0), tileColor);
+
+    pointAt(second); // read again at the next drawing, never cached
+    QImage image = renderView(view);
+    QCOMPARE(colorAt(view, image, 0.0, -150.0), MapView::seaColor());
+    QTRY_VERIFY(idle(view));
+    image = renderView(view);
+    QCOMPARE(colorAt(view, image, 0.0, -150.0), otherColor);
+    QCOMPARE(second.requests().size(), 16);
+}
+
+void TestMapTiles::networkManagerGoingAwayMidDownload()
+{
+    TestHttpServer server([](const HttpRequest&) {
+        HttpResponse r;
+        r.behaviour = HttpResponse::Behaviour::Stall;
+        return r;
+    });
+    QVERIFY(server.listen());
+    pointAt(server);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.showWholeWorld();
+    renderView(view);
+    QTRY_COMPARE(server.requests().size(), MapTileLoader::maxParallelDownloads);
+    QCOMPARE(view.tileLoader().runningCount(), MapTileLoader::maxParallelDownloads);
+
+    m_network.reset(); // its replies go with it
+    QCOMPARE(view.networkAccessManager(), nullptr);
+    QCOMPARE(view.tileLoader().runningCount(), 0);
+    QVERIFY(!view.tilesEnabled());
+    const QImage image = renderView(view);
+    QCOMPARE(colorAt(view, image, 6.6, 20.9), MapView::landColor());
+}
+
+QTEST_MAIN(TestMapTiles)
+#include "TestMapTiles.moc"
