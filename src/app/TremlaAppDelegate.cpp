@@ -117,8 +117,9 @@ void TremlaAppDelegate::setUpWindow()
     // The detail window opens on a double-click on a row, or Return on the selected one.
     m_ui->actionShowDetails->setEnabled(true);
     connect(m_ui->actionShowDetails, &QAction::triggered, this, &TremlaAppDelegate::showInfoPanel);
-    connect(table, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { tableDoubleClickAction(index.isValid() ? index.row() : -1); });
+    connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        tableDoubleClickAction(index.isValid() ? index.row() : -1);
+    });
 }
 
 QMainWindow* TremlaAppDelegate::window() const
@@ -482,7 +483,7 @@ void TremlaAppDelegate::showInfoPanel()
         return;
     }
     if (!m_infoController) {
-        m_infoController = std::make_unique<TremlaInfoController>();
+        m_infoController = std::make_unique<TremlaInfoController>(&m_network);
     }
     const RecordPtr record = selectedRecord();
     if (!record) {

@@ -1,5 +1,6 @@
 #include "detail/TremlaInfoController.h"
 
+#include "map/TremlaMapController.h"
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
@@ -26,6 +27,13 @@ static void initDetailResources()
 
 namespace {
 const QString distancePattern = QStringLiteral("#,##0.## km");
+// Degrees of latitude and of longitude that a freshly opened map shows around its centre.
+constexpr double mapDelta = 90.0;
+
+QString mapTitle(const TremlaDetails& record)
+{
+    return QStringLiteral("Earthquake: ") + record.placeDescription().value_or(QString());
+}
 
 // An icon drawn at the image view's own size, sharp on screens with more pixels per point.
 QPixmap pixmapFor(const QIcon& icon, const QLabel* view)
@@ -61,13 +69,15 @@ bool isWebPage(const QUrl& url)
 }
 } // namespace
 
-TremlaInfoController::TremlaInfoController()
-    : m_window(std::make_unique<QWidget>()), m_ui(std::make_unique<Ui::TremlaInfo>())
+TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
+    : m_window(std::make_unique<QWidget>()), m_ui(std::make_unique<Ui::TremlaInfo>()),
+      m_network(network)
 {
     initDetailResources();
     m_ui->setupUi(m_window.get());
+    // Ctrl+W as in the main window, and Escape as in any panel.
     m_ui->actionCloseWindow->setShortcuts(
-        {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+        {m_ui->actionCloseWindow->shortcut(), QKeySequence(Qt::Key_Escape)});
     m_window->installEventFilter(this);
 
     connect(m_ui->actionCloseWindow, &QAction::triggered, this, &TremlaInfoController::closeWindow);
@@ -106,18 +116,23 @@ void TremlaInfoController::setWindowContent()
     for (QLabel* image : {m_ui->shakeImage, m_ui->tsunamiImage, m_ui->distanceWarningImage}) {
         image->clear();
     }
-    for (QLabel* field : {m_ui->eventID, m_ui->magnitude, m_ui->placeDescription,
-                          m_ui->coordinates, m_ui->depth, m_ui->timeUTC, m_ui->timeUpdated,
-                          m_ui->timeLocal, m_ui->tsunamiInfo, m_ui->distanceFromHere}) {
+    for (QLabel* field : {m_ui->eventID, m_ui->magnitude, m_ui->placeDescription, m_ui->coordinates,
+                          m_ui->depth, m_ui->timeUTC, m_ui->timeUpdated, m_ui->timeLocal,
+                          m_ui->tsunamiInfo, m_ui->distanceFromHere}) {
         field->setText(QString());
     }
     if (QWidget* focused = m_window->focusWidget()) {
         focused->clearFocus();
     }
 
-    // 2. No record: the window stays blank.
+    // 2. No record: the window stays blank and its map shows no pin. The map keeps its title.
     const TremlaDetailsPtr record = m_shake;
     if (!record) {
+        if (m_earthquakeMapController) {
+            m_earthquakeMapController->setEarthquakes({});
+            m_earthquakeMapController->setCenterAndDelta({0.0, 0.0}, mapDelta);
+            m_earthquakeMapController->update();
+        }
         return;
     }
 
@@ -131,8 +146,7 @@ void TremlaInfoController::setWindowContent()
     if (record->magnitude() >= magnitudeWarning) {
         m_ui->shakeImage->setPixmap(pixmapFor(cautionIcon(m_window.get()), m_ui->shakeImage));
     }
-    m_ui->magnitude->setText(
-        QString::asprintf("M%.1f", static_cast<double>(record->magnitude())));
+    m_ui->magnitude->setText(QString::asprintf("M%.1f", static_cast<double>(record->magnitude())));
 
     // 7.
     const std::optional<QString>& place = record->placeDescription();
@@ -186,14 +200,22 @@ void TremlaInfoController::setWindowContent()
             m_ui->distanceWarningImage->clear();
         }
     }
+
+    // 12. The map follows the record, moving its centre but keeping the user's zoom.
+    if (m_earthquakeMapController) {
+        m_earthquakeMapController->setWindowTitle(mapTitle(*record));
+        m_earthquakeMapController->setEarthquakes({record});
+        m_earthquakeMapController->setGPSLatGPSLon(static_cast<float>(record->latitude()),
+                                                   static_cast<float>(record->longitude()));
+        m_earthquakeMapController->update();
+    }
 }
 
 void TremlaInfoController::setTextColor(QLabel* field, QPalette::ColorGroup group)
 {
     // The window's palette follows the desktop theme; the field takes one of its colours.
     QPalette palette = field->palette();
-    palette.setColor(QPalette::WindowText,
-                     m_window->palette().color(group, QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, m_window->palette().color(group, QPalette::WindowText));
     field->setPalette(palette);
 }
 
@@ -209,15 +231,36 @@ void TremlaInfoController::windowDidBecomeKey()
 
 void TremlaInfoController::windowWillClose()
 {
+    // However the window closes, its map goes with it.
+    if (m_earthquakeMapController) {
+        m_earthquakeMapController->close();
+    }
 }
 
 void TremlaInfoController::closeWindow()
 {
+    if (m_earthquakeMapController) {
+        m_earthquakeMapController->close();
+    }
     close();
 }
 
 void TremlaInfoController::showMap()
 {
+    // With no record shown there is nothing to put on a map.
+    const TremlaDetailsPtr record = m_shake;
+    if (!record) {
+        return;
+    }
+    if (!m_earthquakeMapController) {
+        m_earthquakeMapController = std::make_unique<TremlaMapController>(m_network);
+    }
+    TremlaMapController& map = *m_earthquakeMapController;
+    map.setWindowTitle(mapTitle(*record));
+    map.setEarthquakes({record});
+    map.update();
+    map.setCenterAndDelta({record->latitude(), record->longitude()}, mapDelta);
+    map.showWindow(this);
 }
 
 void TremlaInfoController::showInBrowser()
@@ -261,18 +304,63 @@ bool TremlaInfoController::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QLabel* TremlaInfoController::eventID() const { return m_ui->eventID; }
-QLabel* TremlaInfoController::shakeImage() const { return m_ui->shakeImage; }
-QLabel* TremlaInfoController::magnitude() const { return m_ui->magnitude; }
-QLabel* TremlaInfoController::placeDescription() const { return m_ui->placeDescription; }
-QLabel* TremlaInfoController::coordinates() const { return m_ui->coordinates; }
-QLabel* TremlaInfoController::depth() const { return m_ui->depth; }
-QLabel* TremlaInfoController::timeUTC() const { return m_ui->timeUTC; }
-QLabel* TremlaInfoController::timeLocal() const { return m_ui->timeLocal; }
-QLabel* TremlaInfoController::timeUpdated() const { return m_ui->timeUpdated; }
-QLabel* TremlaInfoController::tsunamiInfo() const { return m_ui->tsunamiInfo; }
-QLabel* TremlaInfoController::tsunamiImage() const { return m_ui->tsunamiImage; }
-QLabel* TremlaInfoController::distanceFromHere() const { return m_ui->distanceFromHere; }
-QLabel* TremlaInfoController::distanceWarningImage() const { return m_ui->distanceWarningImage; }
-QPushButton* TremlaInfoController::mapButton() const { return m_ui->mapButton; }
-QPushButton* TremlaInfoController::showInBrowserButton() const { return m_ui->showInBrowserButton; }
+QLabel* TremlaInfoController::eventID() const
+{
+    return m_ui->eventID;
+}
+QLabel* TremlaInfoController::shakeImage() const
+{
+    return m_ui->shakeImage;
+}
+QLabel* TremlaInfoController::magnitude() const
+{
+    return m_ui->magnitude;
+}
+QLabel* TremlaInfoController::placeDescription() const
+{
+    return m_ui->placeDescription;
+}
+QLabel* TremlaInfoController::coordinates() const
+{
+    return m_ui->coordinates;
+}
+QLabel* TremlaInfoController::depth() const
+{
+    return m_ui->depth;
+}
+QLabel* TremlaInfoController::timeUTC() const
+{
+    return m_ui->timeUTC;
+}
+QLabel* TremlaInfoController::timeLocal() const
+{
+    return m_ui->timeLocal;
+}
+QLabel* TremlaInfoController::timeUpdated() const
+{
+    return m_ui->timeUpdated;
+}
+QLabel* TremlaInfoController::tsunamiInfo() const
+{
+    return m_ui->tsunamiInfo;
+}
+QLabel* TremlaInfoController::tsunamiImage() const
+{
+    return m_ui->tsunamiImage;
+}
+QLabel* TremlaInfoController::distanceFromHere() const
+{
+    return m_ui->distanceFromHere;
+}
+QLabel* TremlaInfoController::distanceWarningImage() const
+{
+    return m_ui->distanceWarningImage;
+}
+QPushButton* TremlaInfoController::mapButton() const
+{
+    return m_ui->mapButton;
+}
+QPushButton* TremlaInfoController::showInBrowserButton() const
+{
+    return m_ui->showInBrowserButton;
+}

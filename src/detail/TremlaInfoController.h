@@ -9,8 +9,10 @@
 #include <memory>
 
 class QLabel;
+class QNetworkAccessManager;
 class QPushButton;
 class QWidget;
+class TremlaMapController;
 
 namespace Ui {
 class TremlaInfo;
@@ -19,13 +21,16 @@ class TremlaInfo;
 // The detail window: every field of one earthquake, the magnitude and distance warnings and
 // the tsunami notice, with buttons for the event page and a map of its own. The window is
 // drawn afresh from the record when it loads, when it becomes active and on every
-// ZKVselectionChanged; the warning settings are read at each of those redraws.
+// ZKVselectionChanged; the warning settings are read at each of those redraws. Its own map
+// window, once opened, follows the record shown.
 class TremlaInfoController final : public QObject
 {
     Q_OBJECT
 public:
     // Loads the window from its interface file and observes ZKVselectionChanged from now on.
-    TremlaInfoController();
+    // The map window fetches its tiles through the network access manager (not owned; none:
+    // outlines only).
+    explicit TremlaInfoController(QNetworkAccessManager* network = nullptr);
     ~TremlaInfoController() override;
     TremlaInfoController(const TremlaInfoController&) = delete;
     TremlaInfoController& operator=(const TremlaInfoController&) = delete;
@@ -51,6 +56,8 @@ public:
     void showWindow();
     void close();
     QWidget* window() const { return m_window.get(); }
+    // The map of this window; null until the first showMap().
+    TremlaMapController* earthquakeMapController() const { return m_earthquakeMapController.get(); }
 
     // Outlets.
     QLabel* eventID() const;
@@ -78,4 +85,6 @@ private:
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<Ui::TremlaInfo> m_ui;
     TremlaDetailsPtr m_shake;
+    QNetworkAccessManager* m_network = nullptr;
+    std::unique_ptr<TremlaMapController> m_earthquakeMapController;
 };

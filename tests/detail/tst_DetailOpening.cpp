@@ -1,6 +1,7 @@
 #include "app/TremlaAppDelegate.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/TremlaFetcher.h"
+#include "map/TremlaMapController.h"
 #include "platform/Location.h"
 #include "preferences/PreferencesController.h"
 
@@ -252,7 +253,8 @@ private slots:
         PreferencesController::setPreferenceMagnitudeWarning(strong ? 10.0f : 0.0f);
         platform::NotificationCenter::defaultCenter().post(
             notifications::ZKVPreferenceChangedNotification, nullptr,
-            {{keys::ZKVprefMagnitudeWarningValue, PreferencesController::preferenceMagnitudeWarning()}});
+            {{keys::ZKVprefMagnitudeWarningValue,
+              PreferencesController::preferenceMagnitudeWarning()}});
         QCOMPARE(info->shakeImage()->pixmap().isNull(), strong);
         QCOMPARE(m_downloads->count, 1);
 
@@ -264,13 +266,16 @@ private slots:
         launch();
         doubleClickRow(0);
         TremlaInfoController* info = m_app->infoController();
+        info->showMap();
         QVERIFY(info->window()->isVisible());
+        QVERIFY(info->earthquakeMapController()->window()->isVisible());
         m_routes.remove(feedPath);
         m_app->fetcher()->setBaseUrl(testsupport::refusedUrl().toString());
         auto failures = std::make_unique<Deliveries>(notifications::ZKVfetchError);
         m_app->doReload();
         QTRY_COMPARE_WITH_TIMEOUT(failures->count, 1, 10000);
         QVERIFY(!info->window()->isVisible());
+        QVERIFY(!info->earthquakeMapController()->window()->isVisible());
         QCOMPARE(m_app->infoController(), info);
     }
 };

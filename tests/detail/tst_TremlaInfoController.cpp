@@ -1,6 +1,8 @@
 #include "detail/TremlaInfoController.h"
-#include "preferences/PreferencesController.h"
+#include "map/MapView.h"
+#include "map/TremlaMapController.h"
 #include "platform/UserDefaults.h"
+#include "preferences/PreferencesController.h"
 
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
@@ -55,7 +57,8 @@ bool hasImage(const QLabel* view)
 QString longText(const char* date, const char* time, const char* meridiem, const char* zone)
 {
     return QStringLiteral("%1 at %2\u202F%3 %4")
-        .arg(QLatin1String(date), QLatin1String(time), QLatin1String(meridiem), QLatin1String(zone));
+        .arg(QLatin1String(date), QLatin1String(time), QLatin1String(meridiem),
+             QLatin1String(zone));
 }
 } // namespace
 
@@ -80,8 +83,8 @@ class TestTremlaInfoController final : public QObject
     QList<QLabel*> textFields() const
     {
         const TremlaInfoController& c = *m_controller;
-        return {c.eventID(),     c.magnitude(), c.placeDescription(), c.coordinates(),
-                c.depth(),       c.timeUTC(),   c.timeLocal(),        c.timeUpdated(),
+        return {c.eventID(),     c.magnitude(),       c.placeDescription(), c.coordinates(),
+                c.depth(),       c.timeUTC(),         c.timeLocal(),        c.timeUpdated(),
                 c.tsunamiInfo(), c.distanceFromHere()};
     }
 
@@ -100,7 +103,8 @@ private slots:
         show(makeRecord());
         QCOMPARE(m_controller->eventID()->text(), QStringLiteral("us6000rk5r"));
         QCOMPARE(m_controller->magnitude()->text(), QStringLiteral("M5.4"));
-        QCOMPARE(m_controller->placeDescription()->text(), QStringLiteral("off the coast of Oregon"));
+        QCOMPARE(m_controller->placeDescription()->text(),
+                 QStringLiteral("off the coast of Oregon"));
         QCOMPARE(m_controller->coordinates()->text(),
                  QStringLiteral("44° 29' 33\" N, 129° 32' 14\" W"));
         QCOMPARE(m_controller->depth()->text(), QStringLiteral("10 km"));
@@ -131,8 +135,8 @@ private slots:
         QTest::newRow("default, above") << QVariant() << 7.6f << "M7.6" << true;
         QTest::newRow("6.5, equal") << QVariant(6.5f) << 6.5f << "M6.5" << true;
         QTest::newRow("6.5, 0.05 below") << QVariant(6.5f) << 6.45f << "M6.4" << false;
-        QTest::newRow("garbage stored: default") << QVariant(QStringLiteral("strong")) << 5.0f
-                                                 << "M5.0" << true;
+        QTest::newRow("garbage stored: default")
+            << QVariant(QStringLiteral("strong")) << 5.0f << "M5.0" << true;
         QTest::newRow("garbage stored, below default")
             << QVariant(QStringLiteral("strong")) << 4.95f << "M4.9" << false;
         QTest::newRow("negative magnitude") << QVariant() << -0.4f << "M-0.4" << false;
@@ -197,7 +201,8 @@ private slots:
         auto unknown = makeRecord();
         unknown->setDistanceFromHere(TremlaDetails::unknownDistance);
         show(unknown);
-        QCOMPARE(m_controller->distanceFromHere()->text(), QStringLiteral("Current Location Unknown"));
+        QCOMPARE(m_controller->distanceFromHere()->text(),
+                 QStringLiteral("Current Location Unknown"));
         QCOMPARE(m_controller->distanceFromHere()->palette().color(QPalette::WindowText),
                  textColor(QPalette::Disabled));
         QVERIFY(!hasImage(m_controller->distanceWarningImage()));
@@ -240,14 +245,16 @@ private slots:
         const double afternoon = secondsSince1970(2024, 1, 5, 15, 4, 5);
         const double early = secondsSince1970(2024, 1, 5, 3, 0, 0);
         const QString afternoonUtc = longText("January 5, 2024", "3:04:05", "PM", "GMT");
-        QTest::newRow("eight hours behind") << afternoon << -480 << afternoonUtc
-                                            << longText("January 5, 2024", "7:04:05", "AM", "GMT-8");
+        QTest::newRow("eight hours behind")
+            << afternoon << -480 << afternoonUtc
+            << longText("January 5, 2024", "7:04:05", "AM", "GMT-8");
         QTest::newRow("behind, the day before")
             << early << -480 << longText("January 5, 2024", "3:00:00", "AM", "GMT")
             << longText("January 4, 2024", "7:00:00", "PM", "GMT-8");
         QTest::newRow("UTC itself") << afternoon << 0 << afternoonUtc << afternoonUtc;
-        QTest::newRow("half hour ahead") << afternoon << 330 << afternoonUtc
-                                         << longText("January 5, 2024", "8:34:05", "PM", "GMT+5:30");
+        QTest::newRow("half hour ahead")
+            << afternoon << 330 << afternoonUtc
+            << longText("January 5, 2024", "8:34:05", "PM", "GMT+5:30");
         QTest::newRow("ahead, the day after")
             << afternoon << 765 << afternoonUtc
             << longText("January 6, 2024", "3:49:05", "AM", "GMT+12:45");
@@ -318,7 +325,8 @@ private slots:
         const QPixmap sign = m_controller->tsunamiImage()->pixmap();
         const qreal ratio = m_controller->tsunamiImage()->devicePixelRatioF();
         QCOMPARE(sign.devicePixelRatio(), ratio);
-        QCOMPARE(sign.deviceIndependentSize().toSize(), m_controller->tsunamiImage()->maximumSize());
+        QCOMPARE(sign.deviceIndependentSize().toSize(),
+                 m_controller->tsunamiImage()->maximumSize());
         QCOMPARE(sign.size(), m_controller->tsunamiImage()->maximumSize() * ratio);
     }
 
@@ -422,7 +430,8 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("opened"); // empty: nothing is opened
-        const QString page = QStringLiteral("https://earthquake.usgs.gov/earthquakes/eventpage/us6000rk5r");
+        const QString page =
+            QStringLiteral("https://earthquake.usgs.gov/earthquakes/eventpage/us6000rk5r");
         QTest::newRow("https") << page << page;
         QTest::newRow("http") << QStringLiteral("http://earthquake.usgs.gov/x")
                               << QStringLiteral("http://earthquake.usgs.gov/x");
@@ -460,9 +469,130 @@ private slots:
         m_controller->showInBrowserButton()->click();
         m_controller->mapButton()->click();
         QVERIFY(workspace.opened.isEmpty());
-        QCOMPARE(QApplication::topLevelWidgets().count(), 1);
+        QVERIFY(!m_controller->earthquakeMapController());
     }
 
+    void showMapOpensAMapOfThisEarthquake()
+    {
+        auto record = makeRecord();
+        show(record);
+        QVERIFY(!m_controller->earthquakeMapController());
+        m_controller->mapButton()->click();
+        TremlaMapController* map = m_controller->earthquakeMapController();
+        QVERIFY(map);
+        QVERIFY(map->window()->isVisible());
+        QCOMPARE(map->window()->windowTitle(),
+                 QStringLiteral("Earthquake: off the coast of Oregon"));
+        const std::vector<MapPin>& pins = map->mapView()->pins();
+        QCOMPARE(pins.size(), size_t(1));
+        QCOMPARE(pins[0].latitude, record->latitude());
+        QCOMPARE(pins[0].longitude, record->longitude());
+        QVERIFY(pins[0].tsunami);
+        // A region of 90 by 90 degrees around the earthquake, not the whole world. (Near the
+        // equator, where such a region fits on the map without being cut at the poles.)
+        record->setLatitude(7.2649);
+        record->setLongitude(126.7545);
+        m_controller->showMap();
+        const MapRegion region = map->mapView()->region();
+        QVERIFY(std::abs(region.center.latitude - 7.2649) < 1e-6);
+        QVERIFY(std::abs(region.center.longitude - 126.7545) < 1e-6);
+        QVERIFY(region.latitudeDelta >= 90.0 - 1e-6);
+        QVERIFY(region.longitudeDelta >= 90.0 - 1e-6);
+        QVERIFY(region.longitudeDelta < 180.0);
+
+        // The same map window again, not a second one.
+        map->close();
+        m_controller->mapButton()->click();
+        QCOMPARE(m_controller->earthquakeMapController(), map);
+        QVERIFY(map->window()->isVisible());
+    }
+
+    void theMapFollowsTheRecordAndKeepsItsZoom()
+    {
+        show(makeRecord());
+        m_controller->showMap();
+        MapView* view = m_controller->earthquakeMapController()->mapView();
+        view->zoomBy(4.0);
+        const double zoom = view->zoomScale();
+
+        auto next = makeRecord();
+        next->setEventID(QStringLiteral("us6000rgf4"));
+        next->setPlaceDescription(QStringLiteral("Drake Passage"));
+        next->setLatitude(-60.1958);
+        next->setLongitude(-61.799);
+        show(next);
+        TremlaMapController* map = m_controller->earthquakeMapController();
+        QCOMPARE(map->window()->windowTitle(), QStringLiteral("Earthquake: Drake Passage"));
+        QCOMPARE(view->pins().size(), size_t(1));
+        QCOMPARE(view->pins()[0].latitude, -60.1958);
+        QCOMPARE(view->pins()[0].longitude, -61.799);
+        // The centre goes there (through single precision), the zoom stays the user's.
+        QCOMPARE(view->centerCoordinate().latitude, static_cast<double>(-60.1958f));
+        QCOMPARE(view->centerCoordinate().longitude, static_cast<double>(-61.799f));
+        QCOMPARE(view->zoomScale(), zoom);
+
+        // A record without a place leaves only the prefix.
+        next = makeRecord();
+        next->setPlaceDescription(std::nullopt);
+        show(next);
+        QCOMPARE(map->window()->windowTitle(), QStringLiteral("Earthquake: "));
+    }
+
+    void noRecordEmptiesTheMapAndKeepsItsTitle()
+    {
+        show(makeRecord());
+        m_controller->showMap();
+        MapView* view = m_controller->earthquakeMapController()->mapView();
+        view->zoomBy(8.0);
+        const double zoomedIn = view->zoomScale();
+        show(nullptr);
+        TremlaMapController* map = m_controller->earthquakeMapController();
+        QVERIFY(view->pins().empty());
+        QCOMPARE(map->window()->windowTitle(),
+                 QStringLiteral("Earthquake: off the coast of Oregon"));
+        QCOMPARE(view->centerCoordinate().latitude, 0.0);
+        QCOMPARE(view->centerCoordinate().longitude, 0.0);
+        QVERIFY(view->region().latitudeDelta >= 90.0 - 1e-6);
+        QVERIFY(view->zoomScale() < zoomedIn);
+    }
+
+    void closingTheWindowClosesItsOwnMapOnly_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("closeWindow") << "action";
+        QTest::newRow("the window closed") << "window";
+        QTest::newRow("Ctrl+W") << "ctrl-w";
+        QTest::newRow("Escape") << "escape";
+    }
+    void closingTheWindowClosesItsOwnMapOnly()
+    {
+        QFETCH(QString, how);
+        TremlaMapController allEarthquakes;
+        allEarthquakes.showWindow();
+        show(makeRecord());
+        m_controller->showWindow();
+        m_controller->showMap();
+        TremlaMapController* map = m_controller->earthquakeMapController();
+        QVERIFY(map->window()->isVisible());
+        if (how == QLatin1String("action")) {
+            m_controller->closeWindow();
+        } else if (how == QLatin1String("window")) {
+            m_controller->window()->close();
+        } else {
+            m_controller->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+            if (how == QLatin1String("ctrl-w")) {
+                QTest::keyClick(m_controller->window(), Qt::Key_W, Qt::ControlModifier);
+            } else {
+                QTest::keyClick(m_controller->window(), Qt::Key_Escape);
+            }
+        }
+        QVERIFY(!m_controller->window()->isVisible());
+        QVERIFY(!map->window()->isVisible());
+        QVERIFY(allEarthquakes.window()->isVisible());
+        // Both controllers remain for the next opening.
+        QCOMPARE(m_controller->earthquakeMapController(), map);
+    }
 };
 
 QTEST_MAIN(TestTremlaInfoController)
