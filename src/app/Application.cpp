@@ -78,5 +78,8 @@ int runTremla(int argc, char** argv)
     delegate.setPositionSource(*positionSource);
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
+    if (options.showAbout) {
+        delegate.showAboutPanel();
+    }
     return QApplication::exec();
 }

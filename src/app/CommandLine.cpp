@@ -37,7 +37,11 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     const QCommandLineOption noTilesOption(
         QStringLiteral("no-tiles"),
         QCoreApplication::translate("CommandLine", "Draw maps from the built-in outlines only."));
-    parser.addOptions({feedOption, positionOption, sourceOption, demoOption, noTilesOption});
+    QCommandLineOption showAboutOption(QStringLiteral("show-about"),
+                                       QStringLiteral("Open the about panel at start."));
+    showAboutOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions(
+        {feedOption, positionOption, sourceOption, demoOption, noTilesOption, showAboutOption});
 
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
@@ -67,6 +71,7 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     options.positionSource = parser.value(sourceOption);
     options.demo = parser.isSet(demoOption);
     options.noTiles = parser.isSet(noTilesOption);
+    options.showAbout = parser.isSet(showAboutOption);
     return options;
 }
 

@@ -15,6 +15,7 @@ struct CommandLineOptions
     QString positionSource;    // "system", "nmea:FILE", "fixed:LAT,LON" or "off"
     bool demo = false;
     bool noTiles = false;
+    bool showAbout = false;    // open the about panel at start (screenshots); not in --help
     bool helpShown = false;    // --help or --version was answered; exit 0
     QString error;             // non-empty: print with usage and exit 64
     QString output;            // text for standard output (help, version)

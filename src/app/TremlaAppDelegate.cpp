@@ -1,16 +1,22 @@
 #include "app/TremlaAppDelegate.h"
 
 #include "app/EarthquakeTableModel.h"
+#include "app/TremlaTextField.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
+#include "platform/PercentEncoding.h"
+#include "platform/Workspace.h"
 #include "preferences/PreferencesController.h"
 
+#include "ui_AboutPanel.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -106,10 +112,13 @@ void TremlaAppDelegate::setUpWindow()
         m_searchField->selectAll();
     });
     connect(this, &TremlaAppDelegate::elapsedTimeChanged, this, &TremlaAppDelegate::showElapsedTime);
+    connect(m_ui->actionAbout, &QAction::triggered, this, &TremlaAppDelegate::showAboutPanel);
+    connect(m_ui->actionSendFeedback, &QAction::triggered, this,
+            &TremlaAppDelegate::emailDeveloperAction);
+    connect(m_ui->actionStorePage, &QAction::triggered, this, &TremlaAppDelegate::openMASAction);
 
     // Windows that come with their own controllers stay disabled until those exist.
     for (QAction* action : {m_ui->actionMap, m_ui->actionShowDetails, m_ui->actionPreferences,
-                            m_ui->actionAbout, m_ui->actionSendFeedback, m_ui->actionStorePage,
                             m_ui->actionExport}) {
         action->setEnabled(false);
     }
@@ -576,4 +585,88 @@ void TremlaAppDelegate::refreshLocation()
         m_locationManager->authorizationStatus() == platform::AuthorizationStatus::AuthorizedAlways) {
         m_locationManager->requestLocation();
     }
+}
+
+QDialog* TremlaAppDelegate::aboutPanel() const
+{
+    return m_aboutPanel;
+}
+
+QLabel* TremlaAppDelegate::versionLabel() const
+{
+    return m_versionLabel;
+}
+
+TremlaTextField* TremlaAppDelegate::tremlaURLLabel() const
+{
+    return m_tremlaURLLabel;
+}
+
+TremlaTextField* TremlaAppDelegate::nasaURLLabel() const
+{
+    return m_nasaURLLabel;
+}
+
+TremlaTextField* TremlaAppDelegate::usgsURLLabel() const
+{
+    return m_usgsURLLabel;
+}
+
+void TremlaAppDelegate::showAboutPanel()
+{
+    // Even behind other windows a visible panel stays where it is.
+    if (m_aboutPanel && m_aboutPanel->isVisible()) {
+        return;
+    }
+    // A hidden panel is never shown again: a fresh one takes its place.
+    delete m_aboutPanel.data();
+
+    auto* panel = new QDialog(m_window.get());
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    Ui::AboutPanel ui;
+    ui.setupUi(panel);
+    connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &TremlaAppDelegate::closeAboutPanel);
+    m_aboutPanel = panel;
+    m_versionLabel = ui.versionLabel;
+    m_tremlaURLLabel = ui.tremlaURLLabel;
+    m_nasaURLLabel = ui.nasaURLLabel;
+    m_usgsURLLabel = ui.usgsURLLabel;
+
+    m_versionLabel->setText(QStringLiteral("Version %1 (%2)")
+                                .arg(platform::bundleShortVersionString(), platform::bundleVersion()));
+
+    const QString lucida = QStringLiteral("Lucida Grande");
+    const QFont linkFont = QFontDatabase::hasFamily(lucida)
+                               ? QFont(lucida, 11)
+                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const std::pair<TremlaTextField*, QString> links[] = {
+        {m_tremlaURLLabel, m_linkAddresses.productSite},
+        {m_nasaURLLabel, m_linkAddresses.visibleEarth},
+        {m_usgsURLLabel, m_linkAddresses.usgsSite},
+    };
+    for (const auto& [label, address] : links) {
+        label->setLink(QUrl(address), address, linkFont);
+    }
+
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+}
+
+void TremlaAppDelegate::closeAboutPanel()
+{
+    if (m_aboutPanel) {
+        m_aboutPanel->close();
+    }
+}
+
+void TremlaAppDelegate::emailDeveloperAction()
+{
+    platform::Workspace::shared().openUrl(QUrl(platform::feedbackMailtoString(
+        m_linkAddresses.feedback, platform::bundleShortVersionString(), platform::bundleVersion())));
+}
+
+void TremlaAppDelegate::openMASAction()
+{
+    platform::Workspace::shared().openUrl(QUrl(m_linkAddresses.storePage));
 }

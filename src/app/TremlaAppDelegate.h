@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EarthquakeList.h"
+#include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
@@ -21,6 +23,7 @@ class QTimer;
 class EarthquakeTableModel;
 class TremlaFetcher;
 class TremlaInfoController;
+class TremlaTextField;
 
 namespace Ui {
 class MainWindow;
@@ -94,6 +97,19 @@ public:
     void showInfoPanel();
     TremlaInfoController* infoController() const { return m_infoController.get(); }
 
+    // About panel, feedback and store links.
+    void showAboutPanel();
+    void closeAboutPanel();
+    void emailDeveloperAction();
+    void openMASAction();
+    // The addresses to link to instead of the build's (tests).
+    void setLinkAddresses(const platform::LinkAddresses& addresses) { m_linkAddresses = addresses; }
+    QDialog* aboutPanel() const;
+    QLabel* versionLabel() const;
+    TremlaTextField* tremlaURLLabel() const;
+    TremlaTextField* nasaURLLabel() const;
+    TremlaTextField* usgsURLLabel() const;
+
     // Fields.
     QMainWindow* window() const;
     TremlaFetcher* fetcher() const { return m_fetcher.get(); }
@@ -147,4 +163,13 @@ private:
     double m_periodInSeconds = 0.0;
     double m_startTime = 0.0;
     double m_elapsedTime = 0.0;
+
+    // The about panel is a child of the main window that deletes itself when closed; these
+    // only point into the current one.
+    platform::LinkAddresses m_linkAddresses = platform::buildLinkAddresses();
+    QPointer<QDialog> m_aboutPanel;
+    QPointer<QLabel> m_versionLabel;
+    QPointer<TremlaTextField> m_tremlaURLLabel;
+    QPointer<TremlaTextField> m_nasaURLLabel;
+    QPointer<TremlaTextField> m_usgsURLLabel;
 };

@@ -129,7 +129,7 @@ void MapTileLoader::cancelAll()
 QString MapTileLoader::userAgent()
 {
     return QStringLiteral("Tremla/%1 (+%2)")
-        .arg(platform::bundleShortVersionString(), QStringLiteral(TREMLA_PRODUCT_SITE_URL));
+        .arg(platform::bundleShortVersionString(), platform::buildLinkAddresses().productSite);
 }
 
 void MapTileLoader::startDownloads()

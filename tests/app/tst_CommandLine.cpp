@@ -36,6 +36,16 @@ private slots:
         }
     }
 
+    // Screenshots open the about panel from the command line; users are not told about it.
+    void showAboutIsAcceptedButNotListed()
+    {
+        QVERIFY(parseCommandLine({"tremla"}).showAbout == false);
+        const CommandLineOptions options = parseCommandLine({"tremla", "--demo", "--show-about"});
+        QVERIFY(options.error.isEmpty());
+        QVERIFY(options.showAbout);
+        QVERIFY(!parseCommandLine({"tremla", "--help"}).output.contains(QStringLiteral("show-about")));
+    }
+
     void versionNamesVersionAndBuild()
     {
         const CommandLineOptions options = parseCommandLine({"tremla", "--version"});
