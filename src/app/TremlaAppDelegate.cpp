@@ -3,6 +3,7 @@
 #include "app/EarthquakeTableModel.h"
 #include "app/TremlaTextField.h"
 #include "app/FeedAlerts.h"
+#include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "platform/Alerts.h"
@@ -120,9 +121,16 @@ void TremlaAppDelegate::setUpWindow()
             &TremlaAppDelegate::exportShownEarthquakes);
 
     // Windows that come with their own controllers stay disabled until those exist.
-    for (QAction* action : {m_ui->actionMap, m_ui->actionShowDetails, m_ui->actionPreferences}) {
+    for (QAction* action : {m_ui->actionMap, m_ui->actionPreferences}) {
         action->setEnabled(false);
     }
+
+    // The detail window opens on a double-click on a row, or Return on the selected one.
+    m_ui->actionShowDetails->setEnabled(true);
+    connect(m_ui->actionShowDetails, &QAction::triggered, this, &TremlaAppDelegate::showInfoPanel);
+    connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        tableDoubleClickAction(index.isValid() ? index.row() : -1);
+    });
 }
 
 QMainWindow* TremlaAppDelegate::window() const
@@ -308,6 +316,9 @@ void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
         m_searchField->clear();
     }
     reloadTable();
+    if (m_infoController) {
+        m_infoController->close();
+    }
     platform::Alerts::shared().run(fetchErrorAlert(notification.userInfo));
 }
 
@@ -452,6 +463,38 @@ void TremlaAppDelegate::selectionHandOver()
 {
     // The detail window's controller is made when that window is first opened; until then
     // nothing is handed over and nothing is posted.
+    if (!m_infoController) {
+        return;
+    }
+    m_infoController->setShakeDetails(selectedRecord());
+    NotificationCenter::defaultCenter().post(notifications::ZKVselectionChanged, this);
+}
+
+void TremlaAppDelegate::tableDoubleClickAction(int clickedRow)
+{
+    // Headers and the empty space below the last row are no rows.
+    if (clickedRow < 0 || static_cast<size_t>(clickedRow) >= m_filteredEarthquakes->size()) {
+        return;
+    }
+    // The first click of the double-click has already selected the clicked row.
+    showInfoPanel();
+}
+
+void TremlaAppDelegate::showInfoPanel()
+{
+    if (m_filteredEarthquakes->empty()) {
+        return;
+    }
+    if (!m_infoController) {
+        m_infoController = std::make_unique<TremlaInfoController>(&m_network);
+    }
+    const RecordPtr record = selectedRecord();
+    if (!record) {
+        return;
+    }
+    // No ZKVselectionChanged here: the window draws the record as it becomes active.
+    m_infoController->setShakeDetails(record);
+    m_infoController->showWindow();
 }
 
 void TremlaAppDelegate::setLocationManager(std::unique_ptr<platform::LocationManager> manager)

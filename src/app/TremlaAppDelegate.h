@@ -25,6 +25,7 @@ class QTableView;
 class QTimer;
 class EarthquakeTableModel;
 class TremlaFetcher;
+class TremlaInfoController;
 class TremlaTextField;
 
 namespace Ui {
@@ -93,6 +94,12 @@ public:
     void tableViewSelectionDidChange();
     void selectionHandOver();
 
+    // The detail window.
+    // A double-click on a table row; clickedRow is -1 when the click was not on a row.
+    void tableDoubleClickAction(int clickedRow);
+    void showInfoPanel();
+    TremlaInfoController* infoController() const { return m_infoController.get(); }
+
     // About panel, feedback and store links.
     void showAboutPanel();
     void closeAboutPanel();
@@ -157,6 +164,7 @@ private:
     platform::PositionSource m_positionSource;
     std::unique_ptr<platform::LocationManager> m_locationManager;
     std::unique_ptr<TremlaFetcher> m_fetcher;
+    std::unique_ptr<TremlaInfoController> m_infoController;
     QByteArray m_shakeData;
     SharedRecordList m_earthquakes;
     SharedRecordList m_filteredEarthquakes;

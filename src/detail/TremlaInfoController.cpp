@@ -1,0 +1,366 @@
+#include "detail/TremlaInfoController.h"
+
+#include "map/TremlaMapController.h"
+#include "platform/Formatters.h"
+#include "platform/UserDefaults.h"
+#include "platform/Workspace.h"
+#include "preferences/SettingsKeys.h"
+
+#include "ui_TremlaInfo.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QStyle>
+#include <QUrl>
+
+// The images live in this static library; nothing would pull them in otherwise. (The
+// resource initialiser must be declared outside any namespace.)
+static void initDetailResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(detail);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+const QString distancePattern = QStringLiteral("#,##0.## km");
+// Degrees of latitude and of longitude that a freshly opened map shows around its centre.
+constexpr double mapDelta = 90.0;
+
+QString mapTitle(const TremlaDetails& record)
+{
+    return QStringLiteral("Earthquake: ") + record.placeDescription().value_or(QString());
+}
+
+// An icon drawn at the image view's own size, sharp on screens with more pixels per point.
+QPixmap pixmapFor(const QIcon& icon, const QLabel* view)
+{
+    return icon.pixmap(view->maximumSize(), view->devicePixelRatioF());
+}
+
+QIcon cautionIcon(const QWidget* window)
+{
+    return QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                            window->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+}
+
+QIcon tsunamiHazardSign()
+{
+    // Both drawings, so the icon picks the one that fits the screen's pixel ratio.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/detail/TsunamiHazardSign.png"));
+    icon.addFile(QStringLiteral(":/detail/TsunamiHazardSign@2x.png"));
+    return icon;
+}
+
+// Only web pages are opened: the address comes from the downloaded feed, and anything else
+// (file:, custom schemes, a malformed address) could hand an outside text to some other
+// handler on the user's machine.
+bool isWebPage(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty()) {
+        return false;
+    }
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+} // namespace
+
+TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
+    : m_window(std::make_unique<QWidget>()), m_ui(std::make_unique<Ui::TremlaInfo>()),
+      m_network(network)
+{
+    initDetailResources();
+    m_ui->setupUi(m_window.get());
+    // Ctrl+W as in the main window, and Escape as in any panel.
+    m_ui->actionCloseWindow->setShortcuts(
+        {m_ui->actionCloseWindow->shortcut(), QKeySequence(Qt::Key_Escape)});
+    m_window->installEventFilter(this);
+
+    connect(m_ui->actionCloseWindow, &QAction::triggered, this, &TremlaInfoController::closeWindow);
+    connect(m_ui->mapButton, &QPushButton::clicked, this, &TremlaInfoController::showMap);
+    connect(m_ui->showInBrowserButton, &QPushButton::clicked, this,
+            &TremlaInfoController::showInBrowser);
+
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, notifications::ZKVselectionChanged,
+        [this](const platform::Notification& n) { setWindowContentWithNotification(n); });
+
+    windowDidLoad();
+}
+
+TremlaInfoController::~TremlaInfoController()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_window) {
+        m_window->removeEventFilter(this);
+    }
+}
+
+void TremlaInfoController::setShakeDetails(TremlaDetailsPtr record)
+{
+    m_shake = std::move(record);
+}
+
+void TremlaInfoController::setWindowContentWithNotification(const platform::Notification&)
+{
+    setWindowContent();
+}
+
+void TremlaInfoController::setWindowContent()
+{
+    // 1. Blank the window and let no field keep a selection.
+    for (QLabel* image : {m_ui->shakeImage, m_ui->tsunamiImage, m_ui->distanceWarningImage}) {
+        image->clear();
+    }
+    for (QLabel* field : {m_ui->eventID, m_ui->magnitude, m_ui->placeDescription, m_ui->coordinates,
+                          m_ui->depth, m_ui->timeUTC, m_ui->timeUpdated, m_ui->timeLocal,
+                          m_ui->tsunamiInfo, m_ui->distanceFromHere}) {
+        field->setText(QString());
+    }
+    if (QWidget* focused = m_window->focusWidget()) {
+        focused->clearFocus();
+    }
+
+    // 2. No record: the window stays blank and its map shows no pin. The map keeps its title.
+    const TremlaDetailsPtr record = m_shake;
+    if (!record) {
+        if (m_earthquakeMapController) {
+            m_earthquakeMapController->setEarthquakes({});
+            m_earthquakeMapController->setCenterAndDelta({0.0, 0.0}, mapDelta);
+            m_earthquakeMapController->update();
+        }
+        return;
+    }
+
+    // 3. and 4. Settings are read at every redraw, so a change shows at once.
+    const float magnitudeWarning =
+        platform::UserDefaults::standard().floatForKey(keys::ZKVprefMagnitudeWarningValue);
+    const platform::NumberFormatter distanceFormat(distancePattern);
+
+    // 5. and 6.
+    m_ui->eventID->setText(record->eventID());
+    if (record->magnitude() >= magnitudeWarning) {
+        m_ui->shakeImage->setPixmap(pixmapFor(cautionIcon(m_window.get()), m_ui->shakeImage));
+    }
+    m_ui->magnitude->setText(QString::asprintf("M%.1f", static_cast<double>(record->magnitude())));
+
+    // 7.
+    const std::optional<QString>& place = record->placeDescription();
+    if (place && !place->isEmpty()) {
+        m_ui->placeDescription->setText(*place);
+    }
+    if (!record->gpsPosition().isEmpty()) {
+        m_ui->coordinates->setText(record->gpsPosition());
+    }
+
+    // 8.
+    m_ui->depth->setText(distanceFormat.format(static_cast<double>(record->depth())));
+
+    // 9. One formatter, first in UTC; the update time is told in UTC as well.
+    platform::DateFormatter dateFormat(platform::DateStyle::Long, platform::DateStyle::Long);
+    dateFormat.setTimeZoneUtc();
+    if (const std::optional<platform::Date>& time = record->time()) {
+        m_ui->timeUTC->setText(dateFormat.format(*time));
+        dateFormat.setTimeZoneOffsetMinutes(record->timeZoneOffset());
+        m_ui->timeLocal->setText(dateFormat.format(*time));
+        dateFormat.setTimeZoneUtc();
+    }
+    if (const std::optional<platform::Date>& updated = record->timeUpdated()) {
+        m_ui->timeUpdated->setText(dateFormat.format(*updated));
+    }
+
+    // 10.
+    if (record->hasTsunamiAlert()) {
+        m_ui->tsunamiInfo->setText(QStringLiteral("Tsunami Alert"));
+        m_ui->tsunamiImage->setPixmap(pixmapFor(tsunamiHazardSign(), m_ui->tsunamiImage));
+    } else {
+        m_ui->tsunamiInfo->setText(QString());
+        m_ui->tsunamiImage->clear();
+    }
+
+    // 11.
+    if (record->isUnknownDistance()) {
+        setTextColor(m_ui->distanceFromHere, QPalette::Disabled);
+        m_ui->distanceFromHere->setText(QStringLiteral("Current Location Unknown"));
+        m_ui->distanceWarningImage->clear();
+    } else {
+        const float kilometres = record->distanceFromHere() / 1000.0f;
+        m_ui->distanceFromHere->setText(distanceFormat.format(static_cast<double>(kilometres)));
+        setTextColor(m_ui->distanceFromHere, QPalette::Active);
+        const auto distanceWarning = static_cast<float>(
+            platform::UserDefaults::standard().integerForKey(keys::ZKVprefDistanceWarning));
+        if (distanceWarning >= kilometres) {
+            m_ui->distanceWarningImage->setPixmap(
+                pixmapFor(cautionIcon(m_window.get()), m_ui->distanceWarningImage));
+        } else {
+            m_ui->distanceWarningImage->clear();
+        }
+    }
+
+    // 12. The map follows the record, moving its centre but keeping the user's zoom.
+    if (m_earthquakeMapController) {
+        m_earthquakeMapController->setWindowTitle(mapTitle(*record));
+        m_earthquakeMapController->setEarthquakes({record});
+        m_earthquakeMapController->setGPSLatGPSLon(static_cast<float>(record->latitude()),
+                                                   static_cast<float>(record->longitude()));
+        m_earthquakeMapController->update();
+    }
+}
+
+void TremlaInfoController::setTextColor(QLabel* field, QPalette::ColorGroup group)
+{
+    // The window's palette follows the desktop theme; the field takes one of its colours.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::WindowText, m_window->palette().color(group, QPalette::WindowText));
+    field->setPalette(palette);
+}
+
+void TremlaInfoController::windowDidLoad()
+{
+    setWindowContent();
+}
+
+void TremlaInfoController::windowDidBecomeKey()
+{
+    setWindowContent();
+}
+
+void TremlaInfoController::windowWillClose()
+{
+    // However the window closes, its map goes with it.
+    if (m_earthquakeMapController) {
+        m_earthquakeMapController->close();
+    }
+}
+
+void TremlaInfoController::closeWindow()
+{
+    if (m_earthquakeMapController) {
+        m_earthquakeMapController->close();
+    }
+    close();
+}
+
+void TremlaInfoController::showMap()
+{
+    // With no record shown there is nothing to put on a map.
+    const TremlaDetailsPtr record = m_shake;
+    if (!record) {
+        return;
+    }
+    if (!m_earthquakeMapController) {
+        m_earthquakeMapController = std::make_unique<TremlaMapController>(m_network);
+    }
+    TremlaMapController& map = *m_earthquakeMapController;
+    map.setWindowTitle(mapTitle(*record));
+    map.setEarthquakes({record});
+    map.update();
+    map.setCenterAndDelta({record->latitude(), record->longitude()}, mapDelta);
+    map.showWindow(this);
+}
+
+void TremlaInfoController::showInBrowser()
+{
+    const TremlaDetailsPtr record = m_shake;
+    if (!record) {
+        return;
+    }
+    const QUrl url(record->quakeInfoURL(), QUrl::StrictMode);
+    if (isWebPage(url)) {
+        platform::Workspace::shared().openUrl(url);
+    }
+}
+
+void TremlaInfoController::showWindow()
+{
+    // The window redraws when it becomes active, but a window manager may keep it from
+    // becoming active (focus-stealing prevention, Wayland): it must not show a stale record.
+    if (!m_window->isActiveWindow()) {
+        setWindowContent();
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void TremlaInfoController::close()
+{
+    m_window->close();
+}
+
+bool TremlaInfoController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window.get()) {
+        if (event->type() == QEvent::WindowActivate) {
+            windowDidBecomeKey();
+        } else if (event->type() == QEvent::Close) {
+            windowWillClose();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QLabel* TremlaInfoController::eventID() const
+{
+    return m_ui->eventID;
+}
+QLabel* TremlaInfoController::shakeImage() const
+{
+    return m_ui->shakeImage;
+}
+QLabel* TremlaInfoController::magnitude() const
+{
+    return m_ui->magnitude;
+}
+QLabel* TremlaInfoController::placeDescription() const
+{
+    return m_ui->placeDescription;
+}
+QLabel* TremlaInfoController::coordinates() const
+{
+    return m_ui->coordinates;
+}
+QLabel* TremlaInfoController::depth() const
+{
+    return m_ui->depth;
+}
+QLabel* TremlaInfoController::timeUTC() const
+{
+    return m_ui->timeUTC;
+}
+QLabel* TremlaInfoController::timeLocal() const
+{
+    return m_ui->timeLocal;
+}
+QLabel* TremlaInfoController::timeUpdated() const
+{
+    return m_ui->timeUpdated;
+}
+QLabel* TremlaInfoController::tsunamiInfo() const
+{
+    return m_ui->tsunamiInfo;
+}
+QLabel* TremlaInfoController::tsunamiImage() const
+{
+    return m_ui->tsunamiImage;
+}
+QLabel* TremlaInfoController::distanceFromHere() const
+{
+    return m_ui->distanceFromHere;
+}
+QLabel* TremlaInfoController::distanceWarningImage() const
+{
+    return m_ui->distanceWarningImage;
+}
+QPushButton* TremlaInfoController::mapButton() const
+{
+    return m_ui->mapButton;
+}
+QPushButton* TremlaInfoController::showInBrowserButton() const
+{
+    return m_ui->showInBrowserButton;
+}

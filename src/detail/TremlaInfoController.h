@@ -1,0 +1,90 @@
+#pragma once
+
+#include "feed/TremlaDetails.h"
+#include "platform/NotificationCenter.h"
+
+#include <QObject>
+#include <QPalette>
+
+#include <memory>
+
+class QLabel;
+class QNetworkAccessManager;
+class QPushButton;
+class QWidget;
+class TremlaMapController;
+
+namespace Ui {
+class TremlaInfo;
+}
+
+// The detail window: every field of one earthquake, the magnitude and distance warnings and
+// the tsunami notice, with buttons for the event page and a map of its own. The window is
+// drawn afresh from the record when it loads, when it becomes active and on every
+// ZKVselectionChanged; the warning settings are read at each of those redraws. Its own map
+// window, once opened, follows the record shown.
+class TremlaInfoController final : public QObject
+{
+    Q_OBJECT
+public:
+    // Loads the window from its interface file and observes ZKVselectionChanged from now on.
+    // The map window fetches its tiles through the network access manager (not owned; none:
+    // outlines only).
+    explicit TremlaInfoController(QNetworkAccessManager* network = nullptr);
+    ~TremlaInfoController() override;
+    TremlaInfoController(const TremlaInfoController&) = delete;
+    TremlaInfoController& operator=(const TremlaInfoController&) = delete;
+
+    // The record shown at the next redraw; null for none.
+    void setShakeDetails(TremlaDetailsPtr record);
+    TremlaDetailsPtr shake() const { return m_shake; }
+
+    void setWindowContentWithNotification(const platform::Notification& notification);
+    void setWindowContent();
+
+    // Window callbacks.
+    void windowDidLoad();
+    void windowDidBecomeKey();
+    void windowWillClose();
+
+    // Actions.
+    void closeWindow();
+    void showMap();
+    void showInBrowser();
+
+    // Window-controller operations.
+    void showWindow();
+    void close();
+    QWidget* window() const { return m_window.get(); }
+    // The map of this window; null until the first showMap().
+    TremlaMapController* earthquakeMapController() const { return m_earthquakeMapController.get(); }
+
+    // Outlets.
+    QLabel* eventID() const;
+    QLabel* shakeImage() const;
+    QLabel* magnitude() const;
+    QLabel* placeDescription() const;
+    QLabel* coordinates() const;
+    QLabel* depth() const;
+    QLabel* timeUTC() const;
+    QLabel* timeLocal() const;
+    QLabel* timeUpdated() const;
+    QLabel* tsunamiInfo() const;
+    QLabel* tsunamiImage() const;
+    QLabel* distanceFromHere() const;
+    QLabel* distanceWarningImage() const;
+    QPushButton* mapButton() const;
+    QPushButton* showInBrowserButton() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setTextColor(QLabel* field, QPalette::ColorGroup group);
+
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<Ui::TremlaInfo> m_ui;
+    TremlaDetailsPtr m_shake;
+    QNetworkAccessManager* m_network = nullptr;
+    std::unique_ptr<TremlaMapController> m_earthquakeMapController;
+};

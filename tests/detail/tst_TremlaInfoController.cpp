@@ -1,0 +1,599 @@
+#include "detail/TremlaInfoController.h"
+#include "map/MapView.h"
+#include "map/TremlaMapController.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesController.h"
+
+#include "RecordingPlatform.h"
+#include "TestEnvironment.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QtTest>
+
+using platform::UserDefaults;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(FeedValue)
+
+namespace {
+double secondsSince1970(int year, int month, int day, int hour, int minute, int second)
+{
+    return static_cast<double>(
+        QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc())
+            .toSecsSinceEpoch());
+}
+
+// A record with every field the window shows.
+TremlaDetailsPtr makeRecord()
+{
+    auto record = std::make_shared<TremlaDetails>();
+    record->setEventID(QStringLiteral("us6000rk5r"));
+    record->setMagnitude(5.4f);
+    record->setPlaceDescription(QStringLiteral("off the coast of Oregon"));
+    record->setGpsPosition(QStringLiteral("44° 29' 33\" N, 129° 32' 14\" W"));
+    record->setDepth(10.0f);
+    record->setTime(platform::Date::fromSecondsSince1970(secondsSince1970(2024, 1, 5, 15, 4, 5)));
+    record->setTimeUpdated(
+        platform::Date::fromSecondsSince1970(secondsSince1970(2024, 1, 6, 1, 2, 3)));
+    record->setTimeZoneOffset(-480);
+    record->setQuakeInfoURL(
+        QStringLiteral("https://earthquake.usgs.gov/earthquakes/eventpage/us6000rk5r"));
+    record->setTsunamiAlert(FeedValue::number(1));
+    record->setLatitude(44.4927);
+    record->setLongitude(-129.5374);
+    record->setDistanceFromHere(954891.0f);
+    return record;
+}
+
+bool hasImage(const QLabel* view)
+{
+    return !view->pixmap().isNull();
+}
+
+// Texts as the long styles write them in English: ICU puts a narrow no-break space before
+// AM and PM.
+QString longText(const char* date, const char* time, const char* meridiem, const char* zone)
+{
+    return QStringLiteral("%1 at %2\u202F%3 %4")
+        .arg(QLatin1String(date), QLatin1String(time), QLatin1String(meridiem),
+             QLatin1String(zone));
+}
+} // namespace
+
+class TestTremlaInfoController final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TremlaInfoController> m_controller;
+
+    // The record shown as after a selection change.
+    void show(TremlaDetailsPtr record)
+    {
+        m_controller->setShakeDetails(std::move(record));
+        platform::NotificationCenter::defaultCenter().post(notifications::ZKVselectionChanged);
+    }
+
+    QColor textColor(QPalette::ColorGroup group) const
+    {
+        return m_controller->window()->palette().color(group, QPalette::WindowText);
+    }
+
+    QList<QLabel*> textFields() const
+    {
+        const TremlaInfoController& c = *m_controller;
+        return {c.eventID(),     c.magnitude(),       c.placeDescription(), c.coordinates(),
+                c.depth(),       c.timeUTC(),         c.timeLocal(),        c.timeUpdated(),
+                c.tsunamiInfo(), c.distanceFromHere()};
+    }
+
+private slots:
+    void init()
+    {
+        testsupport::useTemporarySettings();
+        PreferencesController::registerDefaults();
+        m_controller = std::make_unique<TremlaInfoController>();
+    }
+
+    void cleanup() { m_controller.reset(); }
+
+    void showsEveryFieldOfTheRecord()
+    {
+        show(makeRecord());
+        QCOMPARE(m_controller->eventID()->text(), QStringLiteral("us6000rk5r"));
+        QCOMPARE(m_controller->magnitude()->text(), QStringLiteral("M5.4"));
+        QCOMPARE(m_controller->placeDescription()->text(),
+                 QStringLiteral("off the coast of Oregon"));
+        QCOMPARE(m_controller->coordinates()->text(),
+                 QStringLiteral("44° 29' 33\" N, 129° 32' 14\" W"));
+        QCOMPARE(m_controller->depth()->text(), QStringLiteral("10 km"));
+        QCOMPARE(m_controller->distanceFromHere()->text(), QStringLiteral("954.89 km"));
+        QCOMPARE(m_controller->tsunamiInfo()->text(), QStringLiteral("Tsunami Alert"));
+        QVERIFY(hasImage(m_controller->tsunamiImage()));
+        QVERIFY(hasImage(m_controller->shakeImage()));
+        QVERIFY(hasImage(m_controller->distanceWarningImage()));
+    }
+
+    void setShakeDetailsAloneChangesNothingOnScreen()
+    {
+        m_controller->setShakeDetails(makeRecord());
+        QCOMPARE(m_controller->eventID()->text(), QString());
+        QCOMPARE(m_controller->shake()->eventID(), QStringLiteral("us6000rk5r"));
+        platform::NotificationCenter::defaultCenter().post(notifications::ZKVselectionChanged);
+        QCOMPARE(m_controller->eventID()->text(), QStringLiteral("us6000rk5r"));
+    }
+
+    void magnitudeWarning_data()
+    {
+        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<float>("magnitude");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("default, equal") << QVariant() << 5.0f << "M5.0" << true;
+        QTest::newRow("default, 0.05 below") << QVariant() << 4.95f << "M4.9" << false;
+        QTest::newRow("default, above") << QVariant() << 7.6f << "M7.6" << true;
+        QTest::newRow("6.5, equal") << QVariant(6.5f) << 6.5f << "M6.5" << true;
+        QTest::newRow("6.5, 0.05 below") << QVariant(6.5f) << 6.45f << "M6.4" << false;
+        QTest::newRow("garbage stored: default")
+            << QVariant(QStringLiteral("strong")) << 5.0f << "M5.0" << true;
+        QTest::newRow("garbage stored, below default")
+            << QVariant(QStringLiteral("strong")) << 4.95f << "M4.9" << false;
+        QTest::newRow("negative magnitude") << QVariant() << -0.4f << "M-0.4" << false;
+    }
+    void magnitudeWarning()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(float, magnitude);
+        QFETCH(QString, text);
+        QFETCH(bool, warning);
+        if (stored.isValid()) {
+            UserDefaults::standard().setValue(stored, keys::ZKVprefMagnitudeWarningValue);
+        }
+        auto record = makeRecord();
+        record->setMagnitude(magnitude);
+        show(record);
+        QCOMPARE(m_controller->magnitude()->text(), text);
+        QCOMPARE(hasImage(m_controller->shakeImage()), warning);
+    }
+
+    void distanceWarning_data()
+    {
+        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<float>("metres");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("default, equal") << QVariant() << 1000000.0f << "1,000 km" << true;
+        QTest::newRow("default, 1 km more") << QVariant() << 1001000.0f << "1,001 km" << false;
+        QTest::newRow("0 metres") << QVariant() << 0.0f << "0 km" << true;
+        QTest::newRow("850 metres") << QVariant() << 850.0f << "0.85 km" << true;
+        QTest::newRow("far") << QVariant() << 1234567.0f << "1,234.57 km" << false;
+        QTest::newRow("250, equal") << QVariant(qint64(250)) << 250000.0f << "250 km" << true;
+        QTest::newRow("250, 1 km more") << QVariant(qint64(250)) << 251000.0f << "251 km" << false;
+        QTest::newRow("garbage stored: default")
+            << QVariant(QStringLiteral("near")) << 1000000.0f << "1,000 km" << true;
+        QTest::newRow("garbage stored, beyond default")
+            << QVariant(QStringLiteral("near")) << 1001000.0f << "1,001 km" << false;
+    }
+    void distanceWarning()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(float, metres);
+        QFETCH(QString, text);
+        QFETCH(bool, warning);
+        if (stored.isValid()) {
+            UserDefaults::standard().setValue(stored, keys::ZKVprefDistanceWarning);
+        }
+        auto record = makeRecord();
+        record->setDistanceFromHere(metres);
+        show(record);
+        QCOMPARE(m_controller->distanceFromHere()->text(), text);
+        QCOMPARE(hasImage(m_controller->distanceWarningImage()), warning);
+        QCOMPARE(m_controller->distanceFromHere()->palette().color(QPalette::WindowText),
+                 textColor(QPalette::Active));
+    }
+
+    void unknownDistanceIsGreyUntilARealDistanceComes()
+    {
+        QVERIFY(textColor(QPalette::Disabled) != textColor(QPalette::Active));
+        // Even a warning distance that covers the whole earth does not warn without one.
+        UserDefaults::standard().setInteger(40000, keys::ZKVprefDistanceWarning);
+        auto unknown = makeRecord();
+        unknown->setDistanceFromHere(TremlaDetails::unknownDistance);
+        show(unknown);
+        QCOMPARE(m_controller->distanceFromHere()->text(),
+                 QStringLiteral("Current Location Unknown"));
+        QCOMPARE(m_controller->distanceFromHere()->palette().color(QPalette::WindowText),
+                 textColor(QPalette::Disabled));
+        QVERIFY(!hasImage(m_controller->distanceWarningImage()));
+
+        show(makeRecord());
+        QCOMPARE(m_controller->distanceFromHere()->text(), QStringLiteral("954.89 km"));
+        QCOMPARE(m_controller->distanceFromHere()->palette().color(QPalette::WindowText),
+                 textColor(QPalette::Active));
+        QVERIFY(hasImage(m_controller->distanceWarningImage()));
+    }
+
+    void depth_data()
+    {
+        QTest::addColumn<float>("depth");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10") << 10.0f << "10 km";
+        QTest::newRow("10.5") << 10.5f << "10.5 km";
+        QTest::newRow("1234.567") << 1234.567f << "1,234.57 km";
+        QTest::newRow("0") << 0.0f << "0 km";
+        QTest::newRow("negative") << -1.25f << "-1.25 km";
+        QTest::newRow("trailing zero dropped") << 7.1f << "7.1 km";
+    }
+    void depth()
+    {
+        QFETCH(float, depth);
+        QFETCH(QString, text);
+        auto record = makeRecord();
+        record->setDepth(depth);
+        show(record);
+        QCOMPARE(m_controller->depth()->text(), text);
+    }
+
+    // Runs under more than one TZ (see CMakeLists.txt): the texts must not follow the computer.
+    void timesInUtcAndInTheRecordsOwnZone_data()
+    {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("utc");
+        QTest::addColumn<QString>("local");
+        const double afternoon = secondsSince1970(2024, 1, 5, 15, 4, 5);
+        const double early = secondsSince1970(2024, 1, 5, 3, 0, 0);
+        const QString afternoonUtc = longText("January 5, 2024", "3:04:05", "PM", "GMT");
+        QTest::newRow("eight hours behind")
+            << afternoon << -480 << afternoonUtc
+            << longText("January 5, 2024", "7:04:05", "AM", "GMT-8");
+        QTest::newRow("behind, the day before")
+            << early << -480 << longText("January 5, 2024", "3:00:00", "AM", "GMT")
+            << longText("January 4, 2024", "7:00:00", "PM", "GMT-8");
+        QTest::newRow("UTC itself") << afternoon << 0 << afternoonUtc << afternoonUtc;
+        QTest::newRow("half hour ahead")
+            << afternoon << 330 << afternoonUtc
+            << longText("January 5, 2024", "8:34:05", "PM", "GMT+5:30");
+        QTest::newRow("ahead, the day after")
+            << afternoon << 765 << afternoonUtc
+            << longText("January 6, 2024", "3:49:05", "AM", "GMT+12:45");
+    }
+    void timesInUtcAndInTheRecordsOwnZone()
+    {
+        QFETCH(double, time);
+        QFETCH(int, offset);
+        QFETCH(QString, utc);
+        QFETCH(QString, local);
+        auto record = makeRecord();
+        record->setTime(platform::Date::fromSecondsSince1970(time));
+        record->setTimeZoneOffset(offset);
+        show(record);
+        QCOMPARE(m_controller->timeUTC()->text(), utc);
+        QCOMPARE(m_controller->timeLocal()->text(), local);
+        // The update stays in UTC whatever the record's zone.
+        QCOMPARE(m_controller->timeUpdated()->text(),
+                 longText("January 6, 2024", "1:02:03", "AM", "GMT"));
+    }
+
+    void absentDatesLeaveTheirLinesBlank()
+    {
+        auto record = makeRecord();
+        record->setTime(std::nullopt);
+        show(record);
+        QCOMPARE(m_controller->timeUTC()->text(), QString());
+        QCOMPARE(m_controller->timeLocal()->text(), QString());
+        QVERIFY(!m_controller->timeUpdated()->text().isEmpty());
+
+        record = makeRecord();
+        record->setTimeUpdated(std::nullopt);
+        show(record);
+        QVERIFY(!m_controller->timeUTC()->text().isEmpty());
+        QVERIFY(!m_controller->timeLocal()->text().isEmpty());
+        QCOMPARE(m_controller->timeUpdated()->text(), QString());
+    }
+
+    void tsunamiOnlyForTheNumberOne_data()
+    {
+        QTest::addColumn<FeedValue>("value");
+        QTest::addColumn<bool>("alert");
+        QTest::newRow("1") << FeedValue::number(1) << true;
+        QTest::newRow("0") << FeedValue::number(0) << false;
+        QTest::newRow("2") << FeedValue::number(2) << false;
+        QTest::newRow("text 1") << FeedValue::string(QStringLiteral("1")) << false;
+        QTest::newRow("null") << FeedValue::null() << false;
+        QTest::newRow("missing") << FeedValue() << false;
+    }
+    void tsunamiOnlyForTheNumberOne()
+    {
+        QFETCH(FeedValue, value);
+        QFETCH(bool, alert);
+        // A tsunami record first, so that a record without one must clear what it left.
+        show(makeRecord());
+        QVERIFY(hasImage(m_controller->tsunamiImage()));
+        auto record = makeRecord();
+        record->setTsunamiAlert(value);
+        show(record);
+        QCOMPARE(m_controller->tsunamiInfo()->text(),
+                 alert ? QStringLiteral("Tsunami Alert") : QString());
+        QCOMPARE(hasImage(m_controller->tsunamiImage()), alert);
+    }
+
+    void hazardSignIsSharpOnTheScreen()
+    {
+        show(makeRecord());
+        const QPixmap sign = m_controller->tsunamiImage()->pixmap();
+        const qreal ratio = m_controller->tsunamiImage()->devicePixelRatioF();
+        QCOMPARE(sign.devicePixelRatio(), ratio);
+        QCOMPARE(sign.deviceIndependentSize().toSize(),
+                 m_controller->tsunamiImage()->maximumSize());
+        QCOMPARE(sign.size(), m_controller->tsunamiImage()->maximumSize() * ratio);
+    }
+
+    void missingPlaceAndCoordinatesLeaveBlankLines_data()
+    {
+        QTest::addColumn<std::optional<QString>>("place");
+        QTest::addColumn<QString>("coordinates");
+        QTest::newRow("missing") << std::optional<QString>() << QString();
+        QTest::newRow("empty") << std::optional<QString>(QString()) << QStringLiteral("");
+    }
+    void missingPlaceAndCoordinatesLeaveBlankLines()
+    {
+        QFETCH(std::optional<QString>, place);
+        QFETCH(QString, coordinates);
+        show(makeRecord());
+        auto record = makeRecord();
+        record->setPlaceDescription(place);
+        record->setGpsPosition(coordinates);
+        show(record);
+        QCOMPARE(m_controller->placeDescription()->text(), QString());
+        QCOMPARE(m_controller->coordinates()->text(), QString());
+        QCOMPARE(m_controller->eventID()->text(), QStringLiteral("us6000rk5r"));
+    }
+
+    void noRecordBlanksEverything()
+    {
+        show(makeRecord());
+        show(nullptr);
+        for (QLabel* field : textFields()) {
+            QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        }
+        QVERIFY(!hasImage(m_controller->shakeImage()));
+        QVERIFY(!hasImage(m_controller->tsunamiImage()));
+        QVERIFY(!hasImage(m_controller->distanceWarningImage()));
+    }
+
+    void settingsAreReadAtEveryRedraw()
+    {
+        show(makeRecord());
+        QVERIFY(hasImage(m_controller->shakeImage()));
+        QVERIFY(hasImage(m_controller->distanceWarningImage()));
+        PreferencesController::setPreferenceMagnitudeWarning(5.5f);
+        PreferencesController::setPreferenceDistanceWarning(900);
+        QVERIFY(hasImage(m_controller->shakeImage()));
+        m_controller->setWindowContent();
+        QVERIFY(!hasImage(m_controller->shakeImage()));
+        QVERIFY(!hasImage(m_controller->distanceWarningImage()));
+    }
+
+    void redrawsWhenTheWindowBecomesActive()
+    {
+        m_controller->setShakeDetails(makeRecord());
+        m_controller->showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+        QCOMPARE(m_controller->eventID()->text(), QStringLiteral("us6000rk5r"));
+        // The user goes to another window, the record changes unannounced, the user comes back.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        auto next = makeRecord();
+        next->setEventID(QStringLiteral("ci40000001"));
+        m_controller->setShakeDetails(next);
+        QCOMPARE(m_controller->eventID()->text(), QStringLiteral("us6000rk5r"));
+        m_controller->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+        QCOMPARE(m_controller->eventID()->text(), QStringLiteral("ci40000001"));
+    }
+
+    void aRedrawLeavesNoFieldSelected()
+    {
+        show(makeRecord());
+        m_controller->showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+        QLabel* place = m_controller->placeDescription();
+        // The user can select a field to copy it...
+        place->setFocus(Qt::MouseFocusReason);
+        place->setSelection(0, 3);
+        QCOMPARE(place->selectedText(), QStringLiteral("off"));
+        QVERIFY(place->hasFocus());
+        // ...and the next record does not come up half selected.
+        show(makeRecord());
+        QVERIFY(!place->hasSelectedText());
+        QVERIFY(!m_controller->window()->focusWidget());
+    }
+
+    void closeWindowHidesTheWindowAndKeepsTheRecord()
+    {
+        m_controller->setShakeDetails(makeRecord());
+        m_controller->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_controller->window()));
+        m_controller->closeWindow();
+        QVERIFY(!m_controller->window()->isVisible());
+        QCOMPARE(m_controller->shake()->eventID(), QStringLiteral("us6000rk5r"));
+        m_controller->showWindow();
+        QVERIFY(m_controller->window()->isVisible());
+        QCOMPARE(m_controller->eventID()->text(), QStringLiteral("us6000rk5r"));
+    }
+
+    void showInBrowserOpensOnlyWebPages_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened"); // empty: nothing is opened
+        const QString page =
+            QStringLiteral("https://earthquake.usgs.gov/earthquakes/eventpage/us6000rk5r");
+        QTest::newRow("https") << page << page;
+        QTest::newRow("http") << QStringLiteral("http://earthquake.usgs.gov/x")
+                              << QStringLiteral("http://earthquake.usgs.gov/x");
+        QTest::newRow("scheme in capitals") << QStringLiteral("HTTPS://earthquake.usgs.gov/x")
+                                            << QStringLiteral("https://earthquake.usgs.gov/x");
+        QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << QString();
+        QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << QString();
+        QTest::newRow("mailto") << QStringLiteral("mailto:someone@example.org") << QString();
+        QTest::newRow("other program's scheme") << QStringLiteral("steam://run/1") << QString();
+        QTest::newRow("no host") << QStringLiteral("https:///eventpage") << QString();
+        QTest::newRow("malformed") << QStringLiteral("https://earth quake.usgs.gov/x") << QString();
+        QTest::newRow("relative") << QStringLiteral("/earthquakes/eventpage/x") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void showInBrowserOpensOnlyWebPages()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        auto& workspace = testsupport::RecordingWorkspace::install();
+        auto record = makeRecord();
+        record->setQuakeInfoURL(address);
+        show(record);
+        m_controller->showInBrowserButton()->click();
+        if (opened.isEmpty()) {
+            QVERIFY(workspace.opened.isEmpty());
+        } else {
+            QCOMPARE(workspace.opened, QList<QUrl>{QUrl(opened)});
+        }
+    }
+
+    void buttonsWithoutARecordDoNothing()
+    {
+        auto& workspace = testsupport::RecordingWorkspace::install();
+        show(nullptr);
+        m_controller->showInBrowserButton()->click();
+        m_controller->mapButton()->click();
+        QVERIFY(workspace.opened.isEmpty());
+        QVERIFY(!m_controller->earthquakeMapController());
+    }
+
+    void showMapOpensAMapOfThisEarthquake()
+    {
+        auto record = makeRecord();
+        show(record);
+        QVERIFY(!m_controller->earthquakeMapController());
+        m_controller->mapButton()->click();
+        TremlaMapController* map = m_controller->earthquakeMapController();
+        QVERIFY(map);
+        QVERIFY(map->window()->isVisible());
+        QCOMPARE(map->window()->windowTitle(),
+                 QStringLiteral("Earthquake: off the coast of Oregon"));
+        const std::vector<MapPin>& pins = map->mapView()->pins();
+        QCOMPARE(pins.size(), size_t(1));
+        QCOMPARE(pins[0].latitude, record->latitude());
+        QCOMPARE(pins[0].longitude, record->longitude());
+        QVERIFY(pins[0].tsunami);
+        // A region of 90 by 90 degrees around the earthquake, not the whole world. (Near the
+        // equator, where such a region fits on the map without being cut at the poles.)
+        record->setLatitude(7.2649);
+        record->setLongitude(126.7545);
+        m_controller->showMap();
+        const MapRegion region = map->mapView()->region();
+        QVERIFY(std::abs(region.center.latitude - 7.2649) < 1e-6);
+        QVERIFY(std::abs(region.center.longitude - 126.7545) < 1e-6);
+        QVERIFY(region.latitudeDelta >= 90.0 - 1e-6);
+        QVERIFY(region.longitudeDelta >= 90.0 - 1e-6);
+        QVERIFY(region.longitudeDelta < 180.0);
+
+        // The same map window again, not a second one.
+        map->close();
+        m_controller->mapButton()->click();
+        QCOMPARE(m_controller->earthquakeMapController(), map);
+        QVERIFY(map->window()->isVisible());
+    }
+
+    void theMapFollowsTheRecordAndKeepsItsZoom()
+    {
+        show(makeRecord());
+        m_controller->showMap();
+        MapView* view = m_controller->earthquakeMapController()->mapView();
+        view->zoomBy(4.0);
+        const double zoom = view->zoomScale();
+
+        auto next = makeRecord();
+        next->setEventID(QStringLiteral("us6000rgf4"));
+        next->setPlaceDescription(QStringLiteral("Drake Passage"));
+        next->setLatitude(-60.1958);
+        next->setLongitude(-61.799);
+        show(next);
+        TremlaMapController* map = m_controller->earthquakeMapController();
+        QCOMPARE(map->window()->windowTitle(), QStringLiteral("Earthquake: Drake Passage"));
+        QCOMPARE(view->pins().size(), size_t(1));
+        QCOMPARE(view->pins()[0].latitude, -60.1958);
+        QCOMPARE(view->pins()[0].longitude, -61.799);
+        // The centre goes there (through single precision), the zoom stays the user's.
+        QCOMPARE(view->centerCoordinate().latitude, static_cast<double>(-60.1958f));
+        QCOMPARE(view->centerCoordinate().longitude, static_cast<double>(-61.799f));
+        QCOMPARE(view->zoomScale(), zoom);
+
+        // A record without a place leaves only the prefix.
+        next = makeRecord();
+        next->setPlaceDescription(std::nullopt);
+        show(next);
+        QCOMPARE(map->window()->windowTitle(), QStringLiteral("Earthquake: "));
+    }
+
+    void noRecordEmptiesTheMapAndKeepsItsTitle()
+    {
+        show(makeRecord());
+        m_controller->showMap();
+        MapView* view = m_controller->earthquakeMapController()->mapView();
+        view->zoomBy(8.0);
+        const double zoomedIn = view->zoomScale();
+        show(nullptr);
+        TremlaMapController* map = m_controller->earthquakeMapController();
+        QVERIFY(view->pins().empty());
+        QCOMPARE(map->window()->windowTitle(),
+                 QStringLiteral("Earthquake: off the coast of Oregon"));
+        QCOMPARE(view->centerCoordinate().latitude, 0.0);
+        QCOMPARE(view->centerCoordinate().longitude, 0.0);
+        QVERIFY(view->region().latitudeDelta >= 90.0 - 1e-6);
+        QVERIFY(view->zoomScale() < zoomedIn);
+    }
+
+    void closingTheWindowClosesItsOwnMapOnly_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("closeWindow") << "action";
+        QTest::newRow("the window closed") << "window";
+        QTest::newRow("Ctrl+W") << "ctrl-w";
+        QTest::newRow("Escape") << "escape";
+    }
+    void closingTheWindowClosesItsOwnMapOnly()
+    {
+        QFETCH(QString, how);
+        TremlaMapController allEarthquakes;
+        allEarthquakes.showWindow();
+        show(makeRecord());
+        m_controller->showWindow();
+        m_controller->showMap();
+        TremlaMapController* map = m_controller->earthquakeMapController();
+        QVERIFY(map->window()->isVisible());
+        if (how == QLatin1String("action")) {
+            m_controller->closeWindow();
+        } else if (how == QLatin1String("window")) {
+            m_controller->window()->close();
+        } else {
+            m_controller->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_controller->window()));
+            if (how == QLatin1String("ctrl-w")) {
+                QTest::keyClick(m_controller->window(), Qt::Key_W, Qt::ControlModifier);
+            } else {
+                QTest::keyClick(m_controller->window(), Qt::Key_Escape);
+            }
+        }
+        QVERIFY(!m_controller->window()->isVisible());
+        QVERIFY(!map->window()->isVisible());
+        QVERIFY(allEarthquakes.window()->isVisible());
+        // Both controllers remain for the next opening.
+        QCOMPARE(m_controller->earthquakeMapController(), map);
+    }
+};
+
+QTEST_MAIN(TestTremlaInfoController)
+#include "tst_TremlaInfoController.moc"
