@@ -76,6 +76,7 @@ int runTremla(int argc, char** argv)
         delegate.setFeedBaseUrl(feedBaseUrl);
     }
     delegate.setPositionSource(*positionSource);
+    delegate.setPositionSourceOverridden(positionSourceSetForRun(options));
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
     return QApplication::exec();

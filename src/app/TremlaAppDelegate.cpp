@@ -1,5 +1,6 @@
 #include "app/TremlaAppDelegate.h"
 
+#include "app/CommandLine.h"
 #include "app/EarthquakeTableModel.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
@@ -105,10 +106,11 @@ void TremlaAppDelegate::setUpWindow()
         m_searchField->selectAll();
     });
     connect(this, &TremlaAppDelegate::elapsedTimeChanged, this, &TremlaAppDelegate::showElapsedTime);
+    connect(m_ui->actionPreferences, &QAction::triggered, this,
+            &TremlaAppDelegate::showPreferencePanel);
 
     // Windows that come with their own controllers stay disabled until those exist.
-    for (QAction* action : {m_ui->actionMap, m_ui->actionShowDetails, m_ui->actionPreferences,
-                            m_ui->actionAbout, m_ui->actionSendFeedback, m_ui->actionStorePage,
+    for (QAction* action : {m_ui->actionMap, m_ui->actionShowDetails, m_ui->actionAbout, m_ui->actionSendFeedback, m_ui->actionStorePage,
                             m_ui->actionExport}) {
         action->setEnabled(false);
     }
@@ -167,6 +169,8 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
                        [this](const platform::Notification& n) { fetchFailed(n); });
     center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
                        [this](const platform::Notification& n) { handlePreferenceChange(n); });
+    center.addObserver(this, notifications::TremlaPositionSourceChanged,
+                       [this](const platform::Notification& n) { positionSourceChanged(n); });
 
     m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
     m_ui->numberOfEarthquakesLabel->setText(QString());
@@ -342,6 +346,9 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
     if (reloadDue || info.contains(keys::ZKVprefMagnitudeWarningValue)) {
         doReload();
     }
+    if (m_preferencesController) {
+        m_preferencesController->setPreferenceWindowOptions();
+    }
     selectionHandOver();
 }
 
@@ -449,6 +456,30 @@ void TremlaAppDelegate::selectionHandOver()
 {
     // The detail window's controller is made when that window is first opened; until then
     // nothing is handed over and nothing is posted.
+}
+
+void TremlaAppDelegate::showPreferencePanel()
+{
+    if (!m_preferencesController) {
+        m_preferencesController = std::make_unique<PreferencesController>();
+        m_preferencesController->setPositionSourceOverridden(m_positionSourceOverridden);
+    }
+    m_preferencesController->setPreferenceWindowOptions();
+    m_preferencesController->showWindow();
+}
+
+void TremlaAppDelegate::positionSourceChanged(const platform::Notification&)
+{
+    if (m_positionSourceOverridden) {
+        return; // this run keeps the source it was started with
+    }
+    // Read as at start without options: the stored choice, or the desktop's service.
+    m_positionSource = choosePositionSource(CommandLineOptions{}, nullptr).value_or(platform::PositionSource{});
+    m_locationManager.reset();
+    setUpLocation();
+    // Distances from the old source must not outlive it: the list is made again with what
+    // the new one knows (nothing yet, until its first fix reloads once more).
+    doReload();
 }
 
 void TremlaAppDelegate::setLocationManager(std::unique_ptr<platform::LocationManager> manager)
