@@ -474,7 +474,8 @@ void TremlaAppDelegate::positionSourceChanged(const platform::Notification&)
         return; // this run keeps the source it was started with
     }
     // Read as at start without options: the stored choice, or the desktop's service.
-    m_positionSource = choosePositionSource(CommandLineOptions{}, nullptr).value_or(platform::PositionSource{});
+    m_positionSource =
+        choosePositionSource(CommandLineOptions{}, nullptr).value_or(platform::PositionSource{});
     m_locationManager.reset();
     setUpLocation();
     // Distances from the old source must not outlive it: the list is made again with what

@@ -27,8 +27,8 @@ namespace {
 QString fixedText(double value, int decimals)
 {
     char buffer[400];
-    const std::to_chars_result result = std::to_chars(
-        buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc()) {
         return QString();
     }
@@ -182,8 +182,9 @@ void PreferencesController::wireControls()
 
     // The three groups share one label column width, so their controls line up.
     const std::initializer_list<QLabel*> rowLabels{
-        ui.periodicOnOffLabel, ui.minutesLabel, ui.historicalDataLabel, ui.magnitudeFilterLabel,
-        ui.mLabel, ui.magnitudeWarningTitle, ui.distanceWarningTitle};
+        ui.periodicOnOffLabel,   ui.minutesLabel, ui.historicalDataLabel,
+        ui.magnitudeFilterLabel, ui.mLabel,       ui.magnitudeWarningTitle,
+        ui.distanceWarningTitle};
     int labelWidth = 0;
     for (QLabel* label : rowLabels) {
         labelWidth = std::max(labelWidth, label->sizeHint().width());
@@ -269,9 +270,9 @@ void PreferencesController::setLabelEnabledColour(QLabel* label, bool enabled)
     // The label itself stays enabled; only its colour tells that its controls are off.
     const QPalette base = QApplication::palette(label);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText,
-                     base.color(enabled ? QPalette::Active : QPalette::Disabled,
-                                QPalette::WindowText));
+    palette.setColor(
+        QPalette::WindowText,
+        base.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     label->setPalette(palette);
 }
 
@@ -316,8 +317,9 @@ void PreferencesController::setPreferenceWindowOptions()
         button->setChecked(true);
     }
     const qint64 period = preferenceHistoricalData();
-    if (QAbstractButton* button =
-            period >= 0 && period <= 3 ? m_historicalData->button(static_cast<int>(period)) : nullptr) {
+    if (QAbstractButton* button = period >= 0 && period <= 3
+                                      ? m_historicalData->button(static_cast<int>(period))
+                                      : nullptr) {
         button->setChecked(true);
     }
     ui.alternateRowsCheckBox->setChecked(preferenceAlternateTableRows());
@@ -417,8 +419,8 @@ void PreferencesController::toggleMagnitudeFilter()
     setLabelEnabledColour(m_ui->mLabel, filter);
     const float value =
         floatFromText(m_ui->magnitudeTextField->text()).value_or(preferenceMagnitudeFilterValue());
-    sendNotification(
-        {{keys::ZKVprefMagnitudeFiter, filter}, {keys::ZKVprefMagnitudeValue, QVariant::fromValue(value)}});
+    sendNotification({{keys::ZKVprefMagnitudeFiter, filter},
+                      {keys::ZKVprefMagnitudeValue, QVariant::fromValue(value)}});
 }
 
 void PreferencesController::magnitudeFilterValueChanged(QObject* sender)
@@ -488,9 +490,9 @@ void PreferencesController::okButtonAction()
     if (QWidget* focused = m_window->focusWidget()) {
         focused->clearFocus();
     }
-    for (QLineEdit* field : {m_ui->periodTextField, m_ui->magnitudeTextField,
-                             m_ui->distanceTextField, m_ui->latitudeTextField,
-                             m_ui->longitudeTextField}) {
+    for (QLineEdit* field :
+         {m_ui->periodTextField, m_ui->magnitudeTextField, m_ui->distanceTextField,
+          m_ui->latitudeTextField, m_ui->longitudeTextField}) {
         endEditing(field);
     }
 
@@ -641,9 +643,9 @@ void PreferencesController::fixedPositionChanged()
         m_ui->positionNote->setVisible(true);
         return;
     }
-    storePositionSource(QStringLiteral("fixed:%1,%2")
-                            .arg(coordinateText(coordinate->latitude),
-                                 coordinateText(coordinate->longitude)));
+    storePositionSource(
+        QStringLiteral("fixed:%1,%2")
+            .arg(coordinateText(coordinate->latitude), coordinateText(coordinate->longitude)));
 }
 
 void PreferencesController::storePositionSource(const QString& text)

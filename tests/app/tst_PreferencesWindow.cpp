@@ -59,7 +59,8 @@ class TestPreferencesWindow final : public QObject
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
         // No desktop service in tests: the run starts without a position.
-        m_app->setPositionSource(platform::PositionSource{platform::PositionSource::Kind::Off, {}, {}});
+        m_app->setPositionSource(
+            platform::PositionSource{platform::PositionSource::Kind::Off, {}, {}});
         m_app->setPositionSourceOverridden(overridden);
         m_finished = std::make_unique<Deliveries>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
@@ -135,7 +136,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 2, 10000);
         QCOMPARE(m_server->requests().last().path, QStringLiteral("/all_day.geojson"));
         QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()),
-                 static_cast<qsizetype>(parseFeed(document(), false, 0.0f, std::nullopt).records.size()));
+                 static_cast<qsizetype>(
+                     parseFeed(document(), false, 0.0f, std::nullopt).records.size()));
         QVERIFY(!prefs.magnitudeTextField()->isEnabled());
     }
 
@@ -212,12 +214,15 @@ private slots:
     {
         launch(true);
         PreferencesController& prefs = openPreferences();
-        QVERIFY(!prefs.positionSource()->button(PreferencesController::PositionSystem)->isEnabled());
+        QVERIFY(
+            !prefs.positionSource()->button(PreferencesController::PositionSystem)->isEnabled());
         QVERIFY(!prefs.positionNote()->text().isEmpty());
 
         QPointer<platform::LocationManager> atLaunch = m_app->locationManager();
-        platform::UserDefaults::standard().setValue(QStringLiteral("fixed:1,2"), keys::TremlaPositionSource);
-        platform::NotificationCenter::defaultCenter().post(notifications::TremlaPositionSourceChanged, this);
+        platform::UserDefaults::standard().setValue(QStringLiteral("fixed:1,2"),
+                                                    keys::TremlaPositionSource);
+        platform::NotificationCenter::defaultCenter().post(
+            notifications::TremlaPositionSourceChanged, this);
         QVERIFY(atLaunch);
         QCOMPARE(m_app->locationManager(), atLaunch.data());
     }

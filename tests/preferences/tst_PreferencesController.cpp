@@ -119,7 +119,8 @@ class TestPreferencesController final : public QObject
         QCOMPARE(c.magnitudeTextField()->text(), QStringLiteral("2.500000"));
         QCOMPARE(c.magnitudeStepper()->value(), 2.5);
         QCOMPARE(c.magnitudeWarningLabel()->text(), QStringLiteral("M5"));
-        QCOMPARE(c.magnitudeWarningSlider()->value(), 5 * PreferencesController::sliderStepsPerMagnitude);
+        QCOMPARE(c.magnitudeWarningSlider()->value(),
+                 5 * PreferencesController::sliderStepsPerMagnitude);
         QCOMPARE(c.distanceTextField()->text(), QStringLiteral("1000"));
         QCOMPARE(c.distanceWarningStepper()->integerValue(), 1000);
         QCOMPARE(labelColour(c.minutesLabel()), normalColour(c.minutesLabel()));
@@ -216,7 +217,8 @@ private slots:
         QCOMPARE(m_recorder->changes().size(), 1);
         const Notification n = m_recorder->changes().first();
         QCOMPARE(n.object, &c);
-        QCOMPARE(n.userInfo.keys(), (QStringList{keys::ZKVprefAutoReload, keys::ZKVprefReloadMinutes}));
+        QCOMPARE(n.userInfo.keys(),
+                 (QStringList{keys::ZKVprefAutoReload, keys::ZKVprefReloadMinutes}));
         QCOMPARE(kindOf(n.userInfo[keys::ZKVprefAutoReload]), QMetaType::Bool);
         QCOMPARE(n.userInfo[keys::ZKVprefAutoReload].toBool(), false);
         QCOMPARE(kindOf(n.userInfo[keys::ZKVprefReloadMinutes]), QMetaType::LongLong);
@@ -249,7 +251,8 @@ private slots:
         QCOMPARE(labelColour(c.mLabel()), disabledColour(c.mLabel()));
         QCOMPARE(m_recorder->changes().size(), 1);
         const QVariantMap info = m_recorder->changes().first().userInfo;
-        QCOMPARE(info.keys(), (QStringList{keys::ZKVprefMagnitudeFiter, keys::ZKVprefMagnitudeValue}));
+        QCOMPARE(info.keys(),
+                 (QStringList{keys::ZKVprefMagnitudeFiter, keys::ZKVprefMagnitudeValue}));
         QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeFiter]), QMetaType::Bool);
         QCOMPARE(info[keys::ZKVprefMagnitudeFiter].toBool(), false);
         QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeValue]), QMetaType::Float);
@@ -273,12 +276,15 @@ private slots:
                                      << QVariant(qint64(29)) << "29";
         QTest::newRow("magnitude up") << "magnitudeStepper" << true << keys::ZKVprefMagnitudeValue
                                       << QVariant(2.6f) << "2.600000";
-        QTest::newRow("magnitude down") << "magnitudeStepper" << false << keys::ZKVprefMagnitudeValue
-                                        << QVariant(2.4f) << "2.400000";
-        QTest::newRow("distance up") << "distanceWarningStepper" << true << keys::ZKVprefDistanceWarning
-                                     << QVariant(qint64(1100)) << "1100";
-        QTest::newRow("distance down") << "distanceWarningStepper" << false
-                                       << keys::ZKVprefDistanceWarning << QVariant(qint64(900)) << "900";
+        QTest::newRow("magnitude down")
+            << "magnitudeStepper" << false << keys::ZKVprefMagnitudeValue << QVariant(2.4f)
+            << "2.400000";
+        QTest::newRow("distance up")
+            << "distanceWarningStepper" << true << keys::ZKVprefDistanceWarning
+            << QVariant(qint64(1100)) << "1100";
+        QTest::newRow("distance down")
+            << "distanceWarningStepper" << false << keys::ZKVprefDistanceWarning
+            << QVariant(qint64(900)) << "900";
     }
     void stepperClickChangesStoreStepperAndFieldAndAnnouncesOneKey()
     {
@@ -298,7 +304,7 @@ private slots:
         QCOMPARE(info[key].metaType(), announced.metaType());
         QCOMPARE(info[key], announced);
         QCOMPARE(storedAs(key, announced), announced);
-        QLineEdit* field = stepper == c.periodicStepper()     ? c.periodTextField()
+        QLineEdit* field = stepper == c.periodicStepper()    ? c.periodTextField()
                            : stepper == c.magnitudeStepper() ? c.magnitudeTextField()
                                                              : c.distanceTextField();
         QCOMPARE(field->text(), text);
@@ -372,37 +378,48 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("written"); // invalid: nothing written or announced
         QTest::addColumn<QString>("shown");
-        QTest::newRow("period") << "periodTextField" << "45" << keys::ZKVprefReloadMinutes
-                                << QVariant(qint64(45)) << "45";
-        QTest::newRow("period with spaces") << "periodTextField" << " 12 " << keys::ZKVprefReloadMinutes
-                                            << QVariant(qint64(12)) << "12";
+        QTest::newRow("period") << "periodTextField"
+                                << "45" << keys::ZKVprefReloadMinutes << QVariant(qint64(45))
+                                << "45";
+        QTest::newRow("period with spaces")
+            << "periodTextField"
+            << " 12 " << keys::ZKVprefReloadMinutes << QVariant(qint64(12)) << "12";
         // Nothing clamps what is typed.
-        QTest::newRow("period beyond the stepper") << "periodTextField" << "5000"
-                                                   << keys::ZKVprefReloadMinutes
-                                                   << QVariant(qint64(5000)) << "5000";
-        QTest::newRow("period no number") << "periodTextField" << "abc" << keys::ZKVprefReloadMinutes
-                                          << QVariant() << "30";
-        QTest::newRow("period number then letters") << "periodTextField" << "12abc"
-                                                    << keys::ZKVprefReloadMinutes << QVariant() << "30";
-        QTest::newRow("period beyond 32 bits") << "periodTextField" << "5000000000"
-                                               << keys::ZKVprefReloadMinutes << QVariant() << "30";
-        QTest::newRow("period empty") << "periodTextField" << "" << keys::ZKVprefReloadMinutes
-                                      << QVariant() << "30";
-        QTest::newRow("magnitude") << "magnitudeTextField" << "3.7" << keys::ZKVprefMagnitudeValue
-                                   << QVariant(3.7f) << "3.700000";
-        QTest::newRow("magnitude negative") << "magnitudeTextField" << "-1" << keys::ZKVprefMagnitudeValue
-                                            << QVariant(-1.0f) << "-1.000000";
-        QTest::newRow("magnitude no number") << "magnitudeTextField" << "big"
-                                             << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
-        QTest::newRow("magnitude nan") << "magnitudeTextField" << "nan" << keys::ZKVprefMagnitudeValue
-                                       << QVariant() << "2.500000";
-        QTest::newRow("magnitude beyond float") << "magnitudeTextField" << "1e50"
-                                                << keys::ZKVprefMagnitudeValue << QVariant()
-                                                << "2.500000";
-        QTest::newRow("distance") << "distanceTextField" << "250" << keys::ZKVprefDistanceWarning
-                                  << QVariant(qint64(250)) << "250";
-        QTest::newRow("distance decimal") << "distanceTextField" << "2.5" << keys::ZKVprefDistanceWarning
-                                          << QVariant() << "1000";
+        QTest::newRow("period beyond the stepper")
+            << "periodTextField"
+            << "5000" << keys::ZKVprefReloadMinutes << QVariant(qint64(5000)) << "5000";
+        QTest::newRow("period no number")
+            << "periodTextField"
+            << "abc" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        QTest::newRow("period number then letters")
+            << "periodTextField"
+            << "12abc" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        QTest::newRow("period beyond 32 bits")
+            << "periodTextField"
+            << "5000000000" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        QTest::newRow("period empty") << "periodTextField"
+                                      << "" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        QTest::newRow("magnitude")
+            << "magnitudeTextField"
+            << "3.7" << keys::ZKVprefMagnitudeValue << QVariant(3.7f) << "3.700000";
+        QTest::newRow("magnitude negative")
+            << "magnitudeTextField"
+            << "-1" << keys::ZKVprefMagnitudeValue << QVariant(-1.0f) << "-1.000000";
+        QTest::newRow("magnitude no number")
+            << "magnitudeTextField"
+            << "big" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+        QTest::newRow("magnitude nan")
+            << "magnitudeTextField"
+            << "nan" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+        QTest::newRow("magnitude beyond float")
+            << "magnitudeTextField"
+            << "1e50" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+        QTest::newRow("distance") << "distanceTextField"
+                                  << "250" << keys::ZKVprefDistanceWarning << QVariant(qint64(250))
+                                  << "250";
+        QTest::newRow("distance decimal")
+            << "distanceTextField"
+            << "2.5" << keys::ZKVprefDistanceWarning << QVariant() << "1000";
     }
     void editedTextReachesItsActionWhenEditingEnds()
     {
@@ -479,15 +496,22 @@ private slots:
         QTest::addColumn<QString>("magnitude");
         QTest::addColumn<QString>("distance");
         QTest::addColumn<QVariantMap>("announced");
-        QTest::newRow("period only") << "45" << "2.500000" << "1000"
-                                     << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(45)}};
-        QTest::newRow("magnitude written shorter") << "30" << "2.5" << "1000" << QVariantMap{};
-        QTest::newRow("all three")
-            << "5" << "4.2" << "80"
-            << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(5)},
-                           {keys::ZKVprefMagnitudeValue, 4.2f},
-                           {keys::ZKVprefDistanceWarning, qint64(80)}};
-        QTest::newRow("no number is no change") << "soon" << "2.500000" << "far" << QVariantMap{};
+        QTest::newRow("period only")
+            << "45"
+            << "2.500000"
+            << "1000" << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(45)}};
+        QTest::newRow("magnitude written shorter") << "30"
+                                                   << "2.5"
+                                                   << "1000" << QVariantMap{};
+        QTest::newRow("all three") << "5"
+                                   << "4.2"
+                                   << "80"
+                                   << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(5)},
+                                                  {keys::ZKVprefMagnitudeValue, 4.2f},
+                                                  {keys::ZKVprefDistanceWarning, qint64(80)}};
+        QTest::newRow("no number is no change") << "soon"
+                                                << "2.500000"
+                                                << "far" << QVariantMap{};
     }
     void okAnnouncesOnlyTheFieldsThatDiffer()
     {
@@ -558,11 +582,14 @@ private slots:
         verifyShowsDefaults(c);
         QCOMPARE(m_recorder->changes().size(), 1);
         const QVariantMap info = m_recorder->changes().first().userInfo;
-        const QVariantMap expected{
-            {keys::ZKVprefReloadMinutes, qint64(30)},  {keys::ZKVprefAutoReload, true},
-            {keys::ZKVprefHistoricalData, qint64(1)},  {keys::ZKVprefAlternateTableRows, true},
-            {keys::ZKVprefMagnitudeFiter, true},       {keys::ZKVprefMagnitudeValue, 2.5f},
-            {keys::ZKVprefMagnitudeWarningValue, 5.0f}, {keys::ZKVprefDistanceWarning, qint64(1000)}};
+        const QVariantMap expected{{keys::ZKVprefReloadMinutes, qint64(30)},
+                                   {keys::ZKVprefAutoReload, true},
+                                   {keys::ZKVprefHistoricalData, qint64(1)},
+                                   {keys::ZKVprefAlternateTableRows, true},
+                                   {keys::ZKVprefMagnitudeFiter, true},
+                                   {keys::ZKVprefMagnitudeValue, 2.5f},
+                                   {keys::ZKVprefMagnitudeWarningValue, 5.0f},
+                                   {keys::ZKVprefDistanceWarning, qint64(1000)}};
         QCOMPARE(info, expected);
         for (const QString& key : PreferencesController::allKeys()) {
             QCOMPARE(info[key].metaType(), expected[key].metaType());
