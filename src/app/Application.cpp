@@ -119,6 +119,7 @@ int runTremla(int argc, char** argv)
         delegate.setFeedBaseUrl(feedBaseUrl);
     }
     delegate.setPositionSource(*positionSource);
+    delegate.setPositionSourceOverridden(positionSourceSetForRun(options));
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
     if (options.showAbout) {

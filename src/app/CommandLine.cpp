@@ -232,3 +232,9 @@ std::optional<platform::PositionSource> choosePositionSource(const CommandLineOp
     }
     return platform::PositionSource{};
 }
+
+bool positionSourceSetForRun(const CommandLineOptions& options)
+{
+    return !options.position.isEmpty() || !options.positionSource.isEmpty() ||
+           !qEnvironmentVariable("TREMLA_POSITION_SOURCE").isEmpty() || options.demo;
+}

@@ -3,6 +3,7 @@
 #include "app/EarthquakeList.h"
 #include "app/ListExport.h"
 #include "platform/LocationManager.h"
+#include "preferences/SettingsKeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,10 +37,13 @@ struct CommandLineOptions
 CommandLineOptions parseCommandLine(const QStringList& arguments);
 
 // The settings key of the position source the user chose in the preferences window.
-inline const QString positionSourceSettingKey = QStringLiteral("TremlaPositionSource");
+inline const QString positionSourceSettingKey = keys::TremlaPositionSource;
 
 // Where the user's position comes from, by precedence: --position, --position-source, the
 // environment's TREMLA_POSITION_SOURCE, the stored setting, then the desktop's service (with
 // --demo: a fixed position in San Francisco). Nothing, with error set, for unusable values.
 std::optional<platform::PositionSource> choosePositionSource(const CommandLineOptions& options,
                                                              QString* error);
+// Whether this run's position source comes from the command line or the environment, so
+// that the stored setting does not apply until the next start.
+bool positionSourceSetForRun(const CommandLineOptions& options);

@@ -1,5 +1,6 @@
 #include "app/TremlaAppDelegate.h"
 
+#include "app/CommandLine.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/TremlaTextField.h"
 #include "app/FeedAlerts.h"
@@ -119,9 +120,11 @@ void TremlaAppDelegate::setUpWindow()
     connect(m_ui->actionStorePage, &QAction::triggered, this, &TremlaAppDelegate::openMASAction);
     connect(m_ui->actionExport, &QAction::triggered, this,
             &TremlaAppDelegate::exportShownEarthquakes);
+    connect(m_ui->actionPreferences, &QAction::triggered, this,
+            &TremlaAppDelegate::showPreferencePanel);
 
     // Windows that come with their own controllers stay disabled until those exist.
-    for (QAction* action : {m_ui->actionMap, m_ui->actionPreferences}) {
+    for (QAction* action : {m_ui->actionMap}) {
         action->setEnabled(false);
     }
 
@@ -186,6 +189,8 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
                        [this](const platform::Notification& n) { fetchFailed(n); });
     center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
                        [this](const platform::Notification& n) { handlePreferenceChange(n); });
+    center.addObserver(this, notifications::TremlaPositionSourceChanged,
+                       [this](const platform::Notification& n) { positionSourceChanged(n); });
 
     m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
     m_ui->numberOfEarthquakesLabel->setText(QString());
@@ -356,6 +361,9 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
     if (reloadDue || info.contains(keys::ZKVprefMagnitudeWarningValue)) {
         doReload();
     }
+    if (m_preferencesController) {
+        m_preferencesController->setPreferenceWindowOptions();
+    }
     selectionHandOver();
 }
 
@@ -495,6 +503,31 @@ void TremlaAppDelegate::showInfoPanel()
     // No ZKVselectionChanged here: the window draws the record as it becomes active.
     m_infoController->setShakeDetails(record);
     m_infoController->showWindow();
+}
+
+void TremlaAppDelegate::showPreferencePanel()
+{
+    if (!m_preferencesController) {
+        m_preferencesController = std::make_unique<PreferencesController>();
+        m_preferencesController->setPositionSourceOverridden(m_positionSourceOverridden);
+    }
+    m_preferencesController->setPreferenceWindowOptions();
+    m_preferencesController->showWindow();
+}
+
+void TremlaAppDelegate::positionSourceChanged(const platform::Notification&)
+{
+    if (m_positionSourceOverridden) {
+        return; // this run keeps the source it was started with
+    }
+    // Read as at start without options: the stored choice, or the desktop's service.
+    m_positionSource =
+        choosePositionSource(CommandLineOptions{}, nullptr).value_or(platform::PositionSource{});
+    m_locationManager.reset();
+    setUpLocation();
+    // Distances from the old source must not outlive it: the list is made again with what
+    // the new one knows (nothing yet, until its first fix reloads once more).
+    doReload();
 }
 
 void TremlaAppDelegate::setLocationManager(std::unique_ptr<platform::LocationManager> manager)

@@ -24,6 +24,7 @@ class QProgressBar;
 class QTableView;
 class QTimer;
 class EarthquakeTableModel;
+class PreferencesController;
 class TremlaFetcher;
 class TremlaInfoController;
 class TremlaTextField;
@@ -49,6 +50,9 @@ public:
     void setFeedBaseUrl(const QString& baseUrl) { m_feedBaseUrl = baseUrl; }
     // Where the user's position comes from (before launch); the desktop service by default.
     void setPositionSource(const platform::PositionSource& source) { m_positionSource = source; }
+    // The position source came from the command line or the environment: the stored choice
+    // does not apply during this run.
+    void setPositionSourceOverridden(bool overridden) { m_positionSourceOverridden = overridden; }
     // Uses this manager instead of making one at launch (tests drive it with fake sources).
     void setLocationManager(std::unique_ptr<platform::LocationManager> manager);
     void applicationDidFinishLaunching();
@@ -120,6 +124,12 @@ public:
         m_exportTargetChooser = std::move(chooser);
     }
 
+    // The preferences window, made on first use and then kept.
+    void showPreferencePanel();
+    PreferencesController* preferencesController() const { return m_preferencesController.get(); }
+    // The stored position source changed: a new location manager for it, set up as at launch.
+    void positionSourceChanged(const platform::Notification& notification);
+
     // Fields.
     QMainWindow* window() const;
     TremlaFetcher* fetcher() const { return m_fetcher.get(); }
@@ -158,6 +168,9 @@ private:
     std::unique_ptr<Ui::MainWindow> m_ui;
     QLineEdit* m_searchField = nullptr;
     EarthquakeTableModel* m_model = nullptr;
+
+    std::unique_ptr<PreferencesController> m_preferencesController;
+    bool m_positionSourceOverridden = false;
 
     QNetworkAccessManager& m_network;
     QString m_feedBaseUrl;

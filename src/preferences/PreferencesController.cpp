@@ -1,5 +1,743 @@
+// The preferences window of PreferencesController: every change is written to the store and
+// announced at once; the application controller applies it and refills the window.
 #include "preferences/PreferencesController.h"
+
+#include "platform/LocationManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "preferences/Stepper.h"
+
+#include "ui_Preferences.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLocale>
+#include <QSignalBlocker>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// printf's "%.Nf" without the locale: Qt's own asprintf rounds halves up, and the C library
+// follows the user's LC_NUMERIC once the application has set it. std::to_chars rounds an
+// exact half to the even neighbour as printf does, so 4.5 gives "4".
+QString fixedText(double value, int decimals)
+{
+    char buffer[400];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) {
+        return QString();
+    }
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+}
+
+// "%f": six decimals.
+QString floatText(float value)
+{
+    return fixedText(static_cast<double>(value), 6);
+}
+
+// "M%.0f".
+QString magnitudeWarningText(float value)
+{
+    return QStringLiteral("M") + fixedText(static_cast<double>(value), 0);
+}
+
+// A text field's integer, read as a 32-bit integer; nothing for a text that is no such number.
+std::optional<qint64> integerFromText(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = QLocale::c().toLongLong(text.trimmed(), &ok);
+    if (!ok || value < std::numeric_limits<qint32>::min() ||
+        value > std::numeric_limits<qint32>::max()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A text field's float (a decimal point, as the field shows it); nothing for a text that is
+// no finite number within the float range.
+std::optional<float> floatFromText(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value) ||
+        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
+// The slider holds whole steps of a tenth of a magnitude.
+int sliderPosition(float magnitude)
+{
+    const double steps =
+        static_cast<double>(magnitude) * PreferencesController::sliderStepsPerMagnitude;
+    if (!std::isfinite(steps)) {
+        return 0;
+    }
+    constexpr double limit = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(std::lround(std::clamp(steps, -limit, limit)));
+}
+
+float sliderMagnitude(int position)
+{
+    return static_cast<float>(position) /
+           static_cast<float>(PreferencesController::sliderStepsPerMagnitude);
+}
+
+// The eight settings as they are announced: booleans, 64-bit integers and 32-bit floats.
+QVariantMap storedValues()
+{
+    return {
+        {keys::ZKVprefReloadMinutes, PreferencesController::preferenceReloadMinutes()},
+        {keys::ZKVprefAutoReload, PreferencesController::preferenceAutoReload()},
+        {keys::ZKVprefHistoricalData, PreferencesController::preferenceHistoricalData()},
+        {keys::ZKVprefAlternateTableRows, PreferencesController::preferenceAlternateTableRows()},
+        {keys::ZKVprefMagnitudeFiter, PreferencesController::preferenceMagnitudeFilter()},
+        {keys::ZKVprefMagnitudeValue,
+         QVariant::fromValue(PreferencesController::preferenceMagnitudeFilterValue())},
+        {keys::ZKVprefMagnitudeWarningValue,
+         QVariant::fromValue(PreferencesController::preferenceMagnitudeWarning())},
+        {keys::ZKVprefDistanceWarning, PreferencesController::preferenceDistanceWarning()},
+    };
+}
+
+QString storedPositionSource()
+{
+    return platform::UserDefaults::standard().valueForKey(keys::TremlaPositionSource).toString();
+}
+
+QString coordinateText(double degrees)
+{
+    return QString::number(degrees, 'g', 10);
+}
+
+} // namespace
 
 PreferencesController::PreferencesController(QObject* parent) : QObject(parent) {}
 
 PreferencesController::~PreferencesController() = default;
+
+QWidget* PreferencesController::window()
+{
+    if (!m_window) {
+        m_window = std::make_unique<QWidget>(nullptr, Qt::Window);
+        m_ui = std::make_unique<Ui::Preferences>();
+        m_ui->setupUi(m_window.get());
+        windowDidLoad();
+    }
+    return m_window.get();
+}
+
+void PreferencesController::showWindow()
+{
+    QWidget* shown = window();
+    setPositionSourceOptions();
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void PreferencesController::close()
+{
+    if (m_window) {
+        m_window->close();
+    }
+}
+
+void PreferencesController::windowDidLoad()
+{
+    wireControls();
+    setPreferenceWindowOptions();
+    setPositionSourceOptions();
+}
+
+void PreferencesController::wireControls()
+{
+    Ui::Preferences& ui = *m_ui;
+    QWidget* owner = m_window.get();
+
+    // Radio groups: the id of a button is its tag, which is also its column (the on/off
+    // pairs) or its row (the time period).
+    m_periodicOnOff = new QButtonGroup(owner);
+    m_periodicOnOff->addButton(ui.periodicOff, 0);
+    m_periodicOnOff->addButton(ui.periodicOn, 1);
+    m_historicalData = new QButtonGroup(owner);
+    m_historicalData->addButton(ui.historicalHour, 0);
+    m_historicalData->addButton(ui.historicalDay, 1);
+    m_historicalData->addButton(ui.historicalWeek, 2);
+    m_historicalData->addButton(ui.historicalMonth, 3);
+    m_magnitudeFilter = new QButtonGroup(owner);
+    m_magnitudeFilter->addButton(ui.magnitudeFilterOff, 0);
+    m_magnitudeFilter->addButton(ui.magnitudeFilterOn, 1);
+    m_positionSource = new QButtonGroup(owner);
+    m_positionSource->addButton(ui.positionSystem, PositionSystem);
+    m_positionSource->addButton(ui.positionFixed, PositionFixed);
+    m_positionSource->addButton(ui.positionOff, PositionOff);
+
+    // The three groups share one label column width, so their controls line up.
+    const std::initializer_list<QLabel*> rowLabels{
+        ui.periodicOnOffLabel,   ui.minutesLabel, ui.historicalDataLabel,
+        ui.magnitudeFilterLabel, ui.mLabel,       ui.magnitudeWarningTitle,
+        ui.distanceWarningTitle};
+    int labelWidth = 0;
+    for (QLabel* label : rowLabels) {
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    }
+    for (QLabel* label : rowLabels) {
+        label->setMinimumWidth(labelWidth);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // A stepper is as tall as the field beside it, so the row lines up.
+    for (auto [stepper, field] : {std::pair{ui.periodicStepper, ui.periodTextField},
+                                  std::pair{ui.magnitudeStepper, ui.magnitudeTextField},
+                                  std::pair{ui.distanceWarningStepper, ui.distanceTextField}}) {
+        stepper->setFixedHeight(field->sizeHint().height());
+    }
+    ui.periodicStepper->setRange(0, 1440);
+    ui.periodicStepper->setSingleStep(1);
+    ui.magnitudeStepper->setRange(0.0, 10.0);
+    ui.magnitudeStepper->setSingleStep(0.1);
+    ui.distanceWarningStepper->setRange(0, 20000);
+    ui.distanceWarningStepper->setSingleStep(100);
+    ui.magnitudeWarningSlider->setRange(0, 10 * sliderStepsPerMagnitude);
+    ui.magnitudeWarningSlider->setSingleStep(1);
+    ui.magnitudeWarningSlider->setPageStep(sliderStepsPerMagnitude / 2);
+    ui.magnitudeWarningSlider->setTickInterval(sliderStepsPerMagnitude);
+    // Each announced warning reloads the feed: take the value when the drag ends and only
+    // show it on the label while dragging.
+    ui.magnitudeWarningSlider->setTracking(false);
+
+    // A group's choice counts when a button becomes checked; the fill blocks the groups.
+    const auto onChecked = [this](QButtonGroup* group, void (PreferencesController::*action)()) {
+        connect(group, &QButtonGroup::idToggled, this, [this, action](int, bool checked) {
+            if (checked) {
+                (this->*action)();
+            }
+        });
+    };
+    onChecked(m_periodicOnOff, &PreferencesController::togglePeriodicReload);
+    onChecked(m_historicalData, &PreferencesController::selectHistoricalData);
+    onChecked(m_magnitudeFilter, &PreferencesController::toggleMagnitudeFilter);
+    onChecked(m_positionSource, &PreferencesController::selectPositionSource);
+
+    connect(ui.alternateRowsCheckBox, &QCheckBox::clicked, this,
+            &PreferencesController::toggleAlternatingTableRows);
+    connect(ui.periodicStepper, &Stepper::stepped, this,
+            [this] { periodicReloadValueChaned(m_ui->periodicStepper); });
+    connect(ui.magnitudeStepper, &Stepper::stepped, this,
+            [this] { magnitudeFilterValueChanged(m_ui->magnitudeStepper); });
+    connect(ui.distanceWarningStepper, &Stepper::stepped, this,
+            [this] { distanceWarningChanged(m_ui->distanceWarningStepper); });
+    connect(ui.magnitudeWarningSlider, &QSlider::valueChanged, this,
+            &PreferencesController::setMagnitudeWarning);
+    connect(ui.magnitudeWarningSlider, &QSlider::sliderMoved, this, [this](int position) {
+        m_ui->magnitudeWarningLabel->setText(magnitudeWarningText(sliderMagnitude(position)));
+    });
+    connect(ui.resetButton, &QPushButton::clicked, this,
+            [this] { resetPreferences(m_ui->resetButton); });
+    connect(ui.okButton, &QPushButton::clicked, this, &PreferencesController::okButtonAction);
+
+    // The text fields report when their editing ends (Return, leaving the field, or OK), not
+    // at every keystroke: each change is answered by a refill that rewrites the text, which
+    // would fight the typing. Only a field the user has edited reports.
+    for (QLineEdit* field : {ui.periodTextField, ui.magnitudeTextField, ui.distanceTextField,
+                             ui.latitudeTextField, ui.longitudeTextField}) {
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { endEditing(field); });
+    }
+}
+
+void PreferencesController::endEditing(QLineEdit* field)
+{
+    if (!field->isModified()) {
+        return;
+    }
+    field->setModified(false);
+    if (field == m_ui->latitudeTextField || field == m_ui->longitudeTextField) {
+        fixedPositionChanged();
+    } else {
+        textDidChange(platform::Notification{QStringLiteral("textDidChange"), field, {}});
+    }
+}
+
+void PreferencesController::setLabelEnabledColour(QLabel* label, bool enabled)
+{
+    // The label itself stays enabled; only its colour tells that its controls are off.
+    const QPalette base = QApplication::palette(label);
+    QPalette palette = label->palette();
+    palette.setColor(
+        QPalette::WindowText,
+        base.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    label->setPalette(palette);
+}
+
+void PreferencesController::setPeriodControls(qint64 minutes)
+{
+    m_ui->periodicStepper->setValue(static_cast<double>(minutes));
+    m_ui->periodTextField->setText(QString::number(minutes));
+}
+
+void PreferencesController::setMagnitudeControls(float value)
+{
+    m_ui->magnitudeTextField->setText(floatText(value));
+    m_ui->magnitudeStepper->setValue(static_cast<double>(value));
+}
+
+void PreferencesController::setDistanceControls(qint64 kilometres)
+{
+    m_ui->distanceTextField->setText(QString::number(kilometres));
+    m_ui->distanceWarningStepper->setValue(static_cast<double>(kilometres));
+}
+
+void PreferencesController::setPreferenceWindowOptions()
+{
+    if (!m_ui) {
+        return;
+    }
+    Ui::Preferences& ui = *m_ui;
+    // Showing the stored values is no user's choice: nothing may fire an action meanwhile.
+    const QSignalBlocker blockPeriodic(m_periodicOnOff);
+    const QSignalBlocker blockHistorical(m_historicalData);
+    const QSignalBlocker blockFilter(m_magnitudeFilter);
+    const QSignalBlocker blockSlider(ui.magnitudeWarningSlider);
+
+    const bool on = preferenceAutoReload();
+    setLabelEnabledColour(ui.minutesLabel, on);
+    const qint64 minutes = preferenceReloadMinutes();
+    ui.periodTextField->setEnabled(on);
+    ui.periodTextField->setText(QString::number(minutes));
+    ui.periodicStepper->setEnabled(on);
+    ui.periodicStepper->setValue(static_cast<double>(minutes));
+    if (QAbstractButton* button = m_periodicOnOff->button(on ? 1 : 0)) {
+        button->setChecked(true);
+    }
+    const qint64 period = preferenceHistoricalData();
+    if (QAbstractButton* button = period >= 0 && period <= 3
+                                      ? m_historicalData->button(static_cast<int>(period))
+                                      : nullptr) {
+        button->setChecked(true);
+    }
+    ui.alternateRowsCheckBox->setChecked(preferenceAlternateTableRows());
+
+    const bool filter = preferenceMagnitudeFilter();
+    setLabelEnabledColour(ui.mLabel, filter);
+    ui.magnitudeTextField->setEnabled(filter);
+    ui.magnitudeStepper->setEnabled(filter);
+    setMagnitudeControls(preferenceMagnitudeFilterValue());
+    if (QAbstractButton* button = m_magnitudeFilter->button(filter ? 1 : 0)) {
+        button->setChecked(true);
+    }
+
+    const float warning = preferenceMagnitudeWarning();
+    ui.magnitudeWarningLabel->setText(magnitudeWarningText(warning));
+    ui.magnitudeWarningSlider->setValue(sliderPosition(warning));
+
+    setDistanceControls(preferenceDistanceWarning());
+}
+
+void PreferencesController::sendNotification(const QVariantMap& userInfo)
+{
+    platform::NotificationCenter::defaultCenter().post(
+        notifications::ZKVPreferenceChangedNotification, this, userInfo);
+}
+
+void PreferencesController::togglePeriodicReload()
+{
+    if (!m_ui) {
+        return;
+    }
+    const bool on = m_periodicOnOff->checkedId() == 1;
+    m_ui->periodTextField->setEnabled(on);
+    m_ui->periodicStepper->setEnabled(on);
+    setPreferenceAutoReload(on);
+    setLabelEnabledColour(m_ui->minutesLabel, on);
+    // The period goes out as the field shows it; a text that is no number is not a period,
+    // so the stored one goes out instead.
+    const qint64 minutes =
+        integerFromText(m_ui->periodTextField->text()).value_or(preferenceReloadMinutes());
+    sendNotification({{keys::ZKVprefAutoReload, on}, {keys::ZKVprefReloadMinutes, minutes}});
+}
+
+void PreferencesController::periodicReloadValueChaned(QObject* sender)
+{
+    if (!m_ui) {
+        return;
+    }
+    std::optional<qint64> minutes;
+    if (sender == m_ui->periodicStepper) {
+        minutes = m_ui->periodicStepper->integerValue();
+    } else if (sender == m_ui->periodTextField) {
+        minutes = integerFromText(m_ui->periodTextField->text());
+    }
+    if (!minutes) {
+        // No number: nothing is written, and the controls show the stored period again.
+        setPeriodControls(preferenceReloadMinutes());
+        return;
+    }
+    setPreferenceReloadMinutes(*minutes);
+    sendNotification({{keys::ZKVprefReloadMinutes, *minutes}});
+    setPeriodControls(*minutes);
+}
+
+void PreferencesController::selectHistoricalData()
+{
+    if (!m_ui) {
+        return;
+    }
+    const qint64 index = m_historicalData->checkedId();
+    if (index < 0) {
+        return;
+    }
+    setPreferenceHistoricalData(index);
+    sendNotification({{keys::ZKVprefHistoricalData, index}});
+}
+
+void PreferencesController::toggleAlternatingTableRows()
+{
+    if (!m_ui) {
+        return;
+    }
+    const bool rows = m_ui->alternateRowsCheckBox->isChecked();
+    setPreferenceAlternateTableRows(rows);
+    sendNotification({{keys::ZKVprefAlternateTableRows, rows}});
+}
+
+void PreferencesController::toggleMagnitudeFilter()
+{
+    if (!m_ui) {
+        return;
+    }
+    const bool filter = m_magnitudeFilter->checkedId() == 1;
+    m_ui->magnitudeTextField->setEnabled(filter);
+    m_ui->magnitudeStepper->setEnabled(filter);
+    setPreferenceMagnitudeFilter(filter);
+    setLabelEnabledColour(m_ui->mLabel, filter);
+    const float value =
+        floatFromText(m_ui->magnitudeTextField->text()).value_or(preferenceMagnitudeFilterValue());
+    sendNotification({{keys::ZKVprefMagnitudeFiter, filter},
+                      {keys::ZKVprefMagnitudeValue, QVariant::fromValue(value)}});
+}
+
+void PreferencesController::magnitudeFilterValueChanged(QObject* sender)
+{
+    if (!m_ui) {
+        return;
+    }
+    std::optional<float> value;
+    if (sender == m_ui->magnitudeStepper) {
+        value = static_cast<float>(m_ui->magnitudeStepper->value());
+    } else if (sender == m_ui->magnitudeTextField) {
+        value = floatFromText(m_ui->magnitudeTextField->text());
+    }
+    if (!value) {
+        setMagnitudeControls(preferenceMagnitudeFilterValue());
+        return;
+    }
+    setPreferenceMagnitudeFilterValue(*value);
+    sendNotification({{keys::ZKVprefMagnitudeValue, QVariant::fromValue(*value)}});
+    setMagnitudeControls(*value);
+}
+
+void PreferencesController::setMagnitudeWarning()
+{
+    if (!m_ui) {
+        return;
+    }
+    const float warning = sliderMagnitude(m_ui->magnitudeWarningSlider->value());
+    setPreferenceMagnitudeWarning(warning);
+    m_ui->magnitudeWarningLabel->setText(magnitudeWarningText(warning));
+    sendNotification({{keys::ZKVprefMagnitudeWarningValue, QVariant::fromValue(warning)}});
+}
+
+void PreferencesController::distanceWarningChanged(QObject* sender)
+{
+    if (!m_ui) {
+        return;
+    }
+    std::optional<qint64> kilometres;
+    if (sender == m_ui->distanceWarningStepper) {
+        kilometres = m_ui->distanceWarningStepper->integerValue();
+    } else if (sender == m_ui->distanceTextField) {
+        kilometres = integerFromText(m_ui->distanceTextField->text());
+    }
+    if (!kilometres) {
+        setDistanceControls(preferenceDistanceWarning());
+        return;
+    }
+    setPreferenceDistanceWarning(*kilometres);
+    sendNotification({{keys::ZKVprefDistanceWarning, *kilometres}});
+    setDistanceControls(*kilometres);
+}
+
+void PreferencesController::resetPreferences(QObject*)
+{
+    resetPreferences();
+    setPreferenceWindowOptions();
+    sendNotification(storedValues());
+}
+
+void PreferencesController::okButtonAction()
+{
+    if (!m_ui) {
+        return;
+    }
+    // End editing: the field being edited hands over its text first, as leaving it would.
+    if (QWidget* focused = m_window->focusWidget()) {
+        focused->clearFocus();
+    }
+    for (QLineEdit* field :
+         {m_ui->periodTextField, m_ui->magnitudeTextField, m_ui->distanceTextField,
+          m_ui->latitudeTextField, m_ui->longitudeTextField}) {
+        endEditing(field);
+    }
+
+    // A field whose text is no number is left out: it changes nothing.
+    QVariantMap changed;
+    const std::optional<float> value = floatFromText(m_ui->magnitudeTextField->text());
+    const std::optional<qint64> minutes = integerFromText(m_ui->periodTextField->text());
+    const std::optional<qint64> kilometres = integerFromText(m_ui->distanceTextField->text());
+    if (value && !(*value == preferenceMagnitudeFilterValue())) {
+        setPreferenceMagnitudeFilterValue(*value);
+        changed.insert(keys::ZKVprefMagnitudeValue, QVariant::fromValue(*value));
+    }
+    if (minutes && *minutes != preferenceReloadMinutes()) {
+        setPreferenceReloadMinutes(*minutes);
+        changed.insert(keys::ZKVprefReloadMinutes, *minutes);
+    }
+    if (kilometres && *kilometres != preferenceDistanceWarning()) {
+        setPreferenceDistanceWarning(*kilometres);
+        changed.insert(keys::ZKVprefDistanceWarning, *kilometres);
+    }
+    if (!changed.isEmpty()) {
+        sendNotification(changed);
+    }
+    close();
+}
+
+void PreferencesController::textDidChange(const platform::Notification& notification)
+{
+    if (!m_ui) {
+        return;
+    }
+    QObject* object = notification.object;
+    if (object == m_ui->periodTextField) {
+        periodicReloadValueChaned(m_ui->periodTextField);
+    } else if (object == m_ui->magnitudeTextField) {
+        magnitudeFilterValueChanged(m_ui->magnitudeTextField);
+    } else if (object == m_ui->distanceTextField) {
+        distanceWarningChanged(m_ui->distanceTextField);
+    }
+}
+
+// The position source: one setting of our own, applied at once and announced on its own.
+
+void PreferencesController::setPositionSourceOverridden(bool overridden)
+{
+    m_positionSourceOverridden = overridden;
+    setPositionSourceOptions();
+}
+
+void PreferencesController::setPositionSourceOptions()
+{
+    if (!m_ui) {
+        return;
+    }
+    Ui::Preferences& ui = *m_ui;
+    const QSignalBlocker blocker(m_positionSource);
+    const QString stored = storedPositionSource();
+    // A stored text that no longer reads means the desktop's service, as at launch.
+    const std::optional<platform::PositionSource> source =
+        stored.isEmpty() ? std::optional<platform::PositionSource>(platform::PositionSource{})
+                         : platform::parsePositionSource(stored, nullptr);
+    QString note;
+    const platform::PositionSource::Kind kind =
+        source ? source->kind : platform::PositionSource::Kind::System;
+    switch (kind) {
+    case platform::PositionSource::Kind::System:
+        ui.positionSystem->setChecked(true);
+        break;
+    case platform::PositionSource::Kind::Fixed:
+        ui.positionFixed->setChecked(true);
+        ui.latitudeTextField->setText(coordinateText(source->fixed.latitude));
+        ui.longitudeTextField->setText(coordinateText(source->fixed.longitude));
+        break;
+    case platform::PositionSource::Kind::Off:
+        ui.positionOff->setChecked(true);
+        break;
+    case platform::PositionSource::Kind::Nmea:
+        // Only the command line offers a recorded log; none of the three choices is it.
+        m_positionSource->setExclusive(false);
+        for (QAbstractButton* button : m_positionSource->buttons()) {
+            button->setChecked(false);
+        }
+        m_positionSource->setExclusive(true);
+        note = tr("Replaying the recorded positions of %1.").arg(source->nmeaFile);
+        break;
+    }
+    if (m_positionSourceOverridden) {
+        note = tr("For this run the position comes from the command line or "
+                  "TREMLA_POSITION_SOURCE; the choice here applies from the next start.");
+    }
+    ui.positionGroup->setEnabled(!m_positionSourceOverridden);
+    ui.positionNote->setText(note);
+    ui.positionNote->setVisible(!note.isEmpty());
+    setFixedFieldsEnabled();
+}
+
+void PreferencesController::setFixedFieldsEnabled()
+{
+    const bool fixed = m_positionSource->checkedId() == PositionFixed;
+    m_ui->latitudeTextField->setEnabled(fixed);
+    m_ui->longitudeTextField->setEnabled(fixed);
+    m_ui->latitudeLabel->setEnabled(fixed);
+    m_ui->longitudeLabel->setEnabled(fixed);
+}
+
+void PreferencesController::selectPositionSource()
+{
+    if (!m_ui || m_positionSourceOverridden) {
+        return;
+    }
+    setFixedFieldsEnabled();
+    switch (m_positionSource->checkedId()) {
+    case PositionSystem:
+        storePositionSource(QStringLiteral("system"));
+        break;
+    case PositionOff:
+        storePositionSource(QStringLiteral("off"));
+        break;
+    case PositionFixed:
+        fixedPositionChanged();
+        if (m_ui->latitudeTextField->text().trimmed().isEmpty()) {
+            m_ui->latitudeTextField->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PreferencesController::fixedPositionChanged()
+{
+    if (!m_ui || m_positionSourceOverridden || m_positionSource->checkedId() != PositionFixed) {
+        return;
+    }
+    const QString latitude = m_ui->latitudeTextField->text().trimmed();
+    const QString longitude = m_ui->longitudeTextField->text().trimmed();
+    // Until both are there the position is not chosen yet; the last source stays in use.
+    if (latitude.isEmpty() || longitude.isEmpty()) {
+        m_ui->positionNote->setText(tr("Enter the latitude and longitude in degrees."));
+        m_ui->positionNote->setVisible(true);
+        return;
+    }
+    QString error;
+    const std::optional<platform::Coordinate2D> coordinate =
+        platform::parseCoordinate(latitude + QLatin1Char(',') + longitude, &error);
+    if (!coordinate) {
+        m_ui->positionNote->setText(error);
+        m_ui->positionNote->setVisible(true);
+        return;
+    }
+    storePositionSource(
+        QStringLiteral("fixed:%1,%2")
+            .arg(coordinateText(coordinate->latitude), coordinateText(coordinate->longitude)));
+}
+
+void PreferencesController::storePositionSource(const QString& text)
+{
+    m_ui->positionNote->clear();
+    m_ui->positionNote->setVisible(false);
+    if (text == storedPositionSource()) {
+        return;
+    }
+    platform::UserDefaults::standard().setValue(text, keys::TremlaPositionSource);
+    platform::NotificationCenter::defaultCenter().post(notifications::TremlaPositionSourceChanged,
+                                                       this);
+}
+
+// Controls of the loaded window.
+
+QLabel* PreferencesController::minutesLabel() const
+{
+    return m_ui ? m_ui->minutesLabel : nullptr;
+}
+
+QLineEdit* PreferencesController::periodTextField() const
+{
+    return m_ui ? m_ui->periodTextField : nullptr;
+}
+
+Stepper* PreferencesController::periodicStepper() const
+{
+    return m_ui ? m_ui->periodicStepper : nullptr;
+}
+
+QCheckBox* PreferencesController::alternateRowsCheckBox() const
+{
+    return m_ui ? m_ui->alternateRowsCheckBox : nullptr;
+}
+
+Stepper* PreferencesController::magnitudeStepper() const
+{
+    return m_ui ? m_ui->magnitudeStepper : nullptr;
+}
+
+QLineEdit* PreferencesController::magnitudeTextField() const
+{
+    return m_ui ? m_ui->magnitudeTextField : nullptr;
+}
+
+QLabel* PreferencesController::mLabel() const
+{
+    return m_ui ? m_ui->mLabel : nullptr;
+}
+
+QLabel* PreferencesController::magnitudeWarningLabel() const
+{
+    return m_ui ? m_ui->magnitudeWarningLabel : nullptr;
+}
+
+QSlider* PreferencesController::magnitudeWarningSlider() const
+{
+    return m_ui ? m_ui->magnitudeWarningSlider : nullptr;
+}
+
+Stepper* PreferencesController::distanceWarningStepper() const
+{
+    return m_ui ? m_ui->distanceWarningStepper : nullptr;
+}
+
+QLineEdit* PreferencesController::distanceTextField() const
+{
+    return m_ui ? m_ui->distanceTextField : nullptr;
+}
+
+QLineEdit* PreferencesController::latitudeTextField() const
+{
+    return m_ui ? m_ui->latitudeTextField : nullptr;
+}
+
+QLineEdit* PreferencesController::longitudeTextField() const
+{
+    return m_ui ? m_ui->longitudeTextField : nullptr;
+}
+
+QLabel* PreferencesController::positionNote() const
+{
+    return m_ui ? m_ui->positionNote : nullptr;
+}
+
+QWidget* PreferencesController::resetButton() const
+{
+    return m_ui ? m_ui->resetButton : nullptr;
+}
+
+QWidget* PreferencesController::okButton() const
+{
+    return m_ui ? m_ui->okButton : nullptr;
+}

@@ -13,6 +13,10 @@ inline const QString ZKVprefMagnitudeFiter = QStringLiteral("ZKVprefMagnitudeFit
 inline const QString ZKVprefMagnitudeValue = QStringLiteral("ZKVprefMagnitudeValue");
 inline const QString ZKVprefMagnitudeWarningValue = QStringLiteral("ZKVprefMagnitudeWarningValue");
 inline const QString ZKVprefDistanceWarning = QStringLiteral("ZKVprefDistanceWarning");
+
+// Where the user's position comes from: "system", "fixed:LAT,LON" or "off" (read with
+// platform::parsePositionSource). Not one of the eight settings above, and announced apart.
+inline const QString TremlaPositionSource = QStringLiteral("TremlaPositionSource");
 } // namespace keys
 
 // Notification names.
@@ -22,4 +26,6 @@ inline const QString ZKVfetchError = QStringLiteral("ZKVfetchError");
 inline const QString ZKVPreferenceChangedNotification =
     QStringLiteral("ZKVPreferenceChangedNotification");
 inline const QString ZKVselectionChanged = QStringLiteral("ZKVselectionChanged");
+// Posted (synchronously, no user info) after the stored position source has changed.
+inline const QString TremlaPositionSourceChanged = QStringLiteral("TremlaPositionSourceChanged");
 } // namespace notifications

@@ -1,6 +1,12 @@
 #include "app/CommandLine.h"
 
+#include "platform/UserDefaults.h"
+
+#include "TestEnvironment.h"
+
 #include <QtTest>
+
+using Kind = platform::PositionSource::Kind;
 
 class TestCommandLine final : public QObject
 {
@@ -92,6 +98,45 @@ private slots:
         const CommandLineOptions options = parseCommandLine({"tremla", "--list", "--sort", sort});
         QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
         QCOMPARE(options.sortDescriptors, descriptors);
+    }
+
+    // The stored choice of the preferences window applies unless the run names a source.
+    void storedPositionSourceYieldsToTheRunsOwn_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("setForRun");
+        QTest::newRow("stored") << QStringList{"tremla"} << QString() << int(Kind::Off) << false;
+        QTest::newRow("--position") << QStringList{"tremla", "--position", "1,2"} << QString()
+                                    << int(Kind::Fixed) << true;
+        QTest::newRow("--position-source") << QStringList{"tremla", "--position-source", "system"}
+                                           << QString() << int(Kind::System) << true;
+        QTest::newRow("environment") << QStringList{"tremla"} << QStringLiteral("fixed:3,4")
+                                     << int(Kind::Fixed) << true;
+        QTest::newRow("--demo") << QStringList{"tremla", "--demo"} << QString() << int(Kind::Fixed)
+                                << true;
+    }
+    void storedPositionSourceYieldsToTheRunsOwn()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(int, kind);
+        QFETCH(bool, setForRun);
+        testsupport::useTemporarySettings();
+        platform::UserDefaults::standard().setValue(QStringLiteral("off"), positionSourceSettingKey);
+        if (environment.isEmpty()) {
+            qunsetenv("TREMLA_POSITION_SOURCE");
+        } else {
+            qputenv("TREMLA_POSITION_SOURCE", environment.toUtf8());
+        }
+        const CommandLineOptions options = parseCommandLine(arguments);
+        const auto source = choosePositionSource(options, nullptr);
+        const bool forRun = positionSourceSetForRun(options);
+        qunsetenv("TREMLA_POSITION_SOURCE");
+        QVERIFY(source);
+        QCOMPARE(int(source->kind), kind);
+        QCOMPARE(forRun, setForRun);
     }
 
     void versionNamesVersionAndBuild()

@@ -1,0 +1,661 @@
+#include "preferences/PreferencesController.h"
+
+#include "platform/LocationManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "preferences/Stepper.h"
+
+#include "TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+using platform::Notification;
+
+namespace {
+
+// Every notification of the two names, in order, as the listeners receive them.
+struct Recorder final : QObject
+{
+    Recorder()
+    {
+        auto& center = platform::NotificationCenter::defaultCenter();
+        for (const QString& name : {notifications::ZKVPreferenceChangedNotification,
+                                    notifications::TremlaPositionSourceChanged}) {
+            center.addObserver(this, name, [this](const Notification& n) { seen.append(n); });
+        }
+    }
+    QList<Notification> named(const QString& name) const
+    {
+        QList<Notification> result;
+        for (const Notification& n : seen) {
+            if (n.name == name) {
+                result.append(n);
+            }
+        }
+        return result;
+    }
+    QList<Notification> changes() const
+    {
+        return named(notifications::ZKVPreferenceChangedNotification);
+    }
+    QList<Notification> seen;
+};
+
+QColor labelColour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+QColor normalColour(const QLabel* label)
+{
+    return QApplication::palette(label).color(QPalette::Active, QPalette::WindowText);
+}
+
+QColor disabledColour(const QLabel* label)
+{
+    return QApplication::palette(label).color(QPalette::Disabled, QPalette::WindowText);
+}
+
+// The kind an announced value was made as.
+QMetaType::Type kindOf(const QVariant& value)
+{
+    return static_cast<QMetaType::Type>(value.metaType().id());
+}
+
+// A setting read back as the kind it was announced as.
+QVariant storedAs(const QString& key, const QVariant& kind)
+{
+    const platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    switch (kindOf(kind)) {
+    case QMetaType::Float:
+        return QVariant::fromValue(defaults.floatForKey(key));
+    case QMetaType::Bool:
+        return QVariant::fromValue(defaults.boolForKey(key));
+    default:
+        return QVariant::fromValue(defaults.integerForKey(key));
+    }
+}
+
+QString storedPositionSource()
+{
+    return platform::UserDefaults::standard().valueForKey(keys::TremlaPositionSource).toString();
+}
+
+} // namespace
+
+class TestPreferencesController final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PreferencesController> m_controller;
+    std::unique_ptr<Recorder> m_recorder;
+
+    PreferencesController& loaded()
+    {
+        m_controller->window();
+        return *m_controller;
+    }
+
+    void verifyShowsDefaults(PreferencesController& c)
+    {
+        QVERIFY(c.periodTextField()->isEnabled());
+        QCOMPARE(c.periodTextField()->text(), QStringLiteral("30"));
+        QVERIFY(c.periodicStepper()->isEnabled());
+        QCOMPARE(c.periodicStepper()->integerValue(), 30);
+        QCOMPARE(c.periodicOnOff()->checkedId(), 1);
+        QCOMPARE(c.historicalData()->checkedId(), 1);
+        QVERIFY(c.alternateRowsCheckBox()->isChecked());
+        QCOMPARE(c.magnitudeFilter()->checkedId(), 1);
+        QVERIFY(c.magnitudeTextField()->isEnabled());
+        QVERIFY(c.magnitudeStepper()->isEnabled());
+        QCOMPARE(c.magnitudeTextField()->text(), QStringLiteral("2.500000"));
+        QCOMPARE(c.magnitudeStepper()->value(), 2.5);
+        QCOMPARE(c.magnitudeWarningLabel()->text(), QStringLiteral("M5"));
+        QCOMPARE(c.magnitudeWarningSlider()->value(),
+                 5 * PreferencesController::sliderStepsPerMagnitude);
+        QCOMPARE(c.distanceTextField()->text(), QStringLiteral("1000"));
+        QCOMPARE(c.distanceWarningStepper()->integerValue(), 1000);
+        QCOMPARE(labelColour(c.minutesLabel()), normalColour(c.minutesLabel()));
+        QCOMPARE(labelColour(c.mLabel()), normalColour(c.mLabel()));
+        for (QWidget* w : c.window()->findChildren<QWidget*>()) {
+            if (w->objectName() != QLatin1String("latitudeTextField") &&
+                w->objectName() != QLatin1String("longitudeTextField") &&
+                !w->objectName().endsWith(QLatin1String("itudeLabel"))) {
+                QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+            }
+        }
+    }
+
+private slots:
+    void init()
+    {
+        testsupport::useTemporarySettings();
+        PreferencesController::registerDefaults();
+        m_controller = std::make_unique<PreferencesController>();
+        m_recorder = std::make_unique<Recorder>();
+    }
+
+    void cleanup()
+    {
+        m_recorder.reset();
+        m_controller.reset();
+    }
+
+    void fillingBeforeTheWindowIsLoadedDoesNothing()
+    {
+        m_controller->setPreferenceWindowOptions();
+        QVERIFY(!m_controller->isWindowLoaded());
+        QVERIFY(!m_controller->periodTextField());
+    }
+
+    void firstRunShowsEveryDefault()
+    {
+        QVERIFY(normalColour(loaded().minutesLabel()) != disabledColour(loaded().minutesLabel()));
+        verifyShowsDefaults(loaded());
+        QVERIFY(m_recorder->seen.isEmpty());
+    }
+
+    void fillShowsTheStoreAndAnnouncesNothing()
+    {
+        PreferencesController& c = loaded();
+        PreferencesController::setPreferenceAutoReload(false);
+        PreferencesController::setPreferenceReloadMinutes(7);
+        PreferencesController::setPreferenceHistoricalData(3);
+        PreferencesController::setPreferenceAlternateTableRows(false);
+        PreferencesController::setPreferenceMagnitudeFilter(false);
+        PreferencesController::setPreferenceMagnitudeFilterValue(2.7f);
+        PreferencesController::setPreferenceMagnitudeWarning(4.5f);
+        PreferencesController::setPreferenceDistanceWarning(250);
+        c.setPreferenceWindowOptions();
+
+        QVERIFY(!c.periodTextField()->isEnabled());
+        QVERIFY(!c.periodicStepper()->isEnabled());
+        QCOMPARE(labelColour(c.minutesLabel()), disabledColour(c.minutesLabel()));
+        QCOMPARE(c.periodTextField()->text(), QStringLiteral("7"));
+        QCOMPARE(c.periodicOnOff()->checkedId(), 0);
+        QCOMPARE(c.historicalData()->checkedId(), 3);
+        QVERIFY(!c.alternateRowsCheckBox()->isChecked());
+        QCOMPARE(c.magnitudeFilter()->checkedId(), 0);
+        QVERIFY(!c.magnitudeTextField()->isEnabled());
+        QVERIFY(!c.magnitudeStepper()->isEnabled());
+        QCOMPARE(labelColour(c.mLabel()), disabledColour(c.mLabel()));
+        // "%f" of the single-precision value nearest to 2.7.
+        QCOMPARE(c.magnitudeTextField()->text(), QStringLiteral("2.700000"));
+        QCOMPARE(c.magnitudeStepper()->value(), double(2.7f));
+        QCOMPARE(c.magnitudeWarningLabel()->text(), QStringLiteral("M4"));
+        QCOMPARE(c.magnitudeWarningSlider()->value(), 45);
+        QCOMPARE(c.distanceTextField()->text(), QStringLiteral("250"));
+        // The controls that are never disabled.
+        QVERIFY(c.historicalData()->button(0)->isEnabled());
+        QVERIFY(c.alternateRowsCheckBox()->isEnabled());
+        QVERIFY(c.magnitudeWarningSlider()->isEnabled());
+        QVERIFY(c.distanceTextField()->isEnabled());
+        QVERIFY(c.distanceWarningStepper()->isEnabled());
+        QVERIFY(m_recorder->seen.isEmpty());
+    }
+
+    void turningAutomaticReloadOffAndOn()
+    {
+        PreferencesController& c = loaded();
+        // The period goes out as the field shows it, and is not written.
+        c.periodTextField()->setText(QStringLiteral("45"));
+        c.periodicOnOff()->button(0)->click();
+
+        QVERIFY(!PreferencesController::preferenceAutoReload());
+        QCOMPARE(PreferencesController::preferenceReloadMinutes(), 30);
+        QVERIFY(!c.periodTextField()->isEnabled());
+        QVERIFY(!c.periodicStepper()->isEnabled());
+        QCOMPARE(labelColour(c.minutesLabel()), disabledColour(c.minutesLabel()));
+        QCOMPARE(m_recorder->changes().size(), 1);
+        const Notification n = m_recorder->changes().first();
+        QCOMPARE(n.object, &c);
+        QCOMPARE(n.userInfo.keys(),
+                 (QStringList{keys::ZKVprefAutoReload, keys::ZKVprefReloadMinutes}));
+        QCOMPARE(kindOf(n.userInfo[keys::ZKVprefAutoReload]), QMetaType::Bool);
+        QCOMPARE(n.userInfo[keys::ZKVprefAutoReload].toBool(), false);
+        QCOMPARE(kindOf(n.userInfo[keys::ZKVprefReloadMinutes]), QMetaType::LongLong);
+        QCOMPARE(n.userInfo[keys::ZKVprefReloadMinutes].toLongLong(), 45);
+
+        c.periodicOnOff()->button(1)->click();
+        QVERIFY(PreferencesController::preferenceAutoReload());
+        QVERIFY(c.periodTextField()->isEnabled());
+        QVERIFY(c.periodicStepper()->isEnabled());
+        QCOMPARE(labelColour(c.minutesLabel()), normalColour(c.minutesLabel()));
+        QCOMPARE(m_recorder->changes().size(), 2);
+        QCOMPARE(m_recorder->changes().last().userInfo[keys::ZKVprefAutoReload].toBool(), true);
+
+        // Clicking the cell that is already selected changes nothing and says nothing.
+        c.periodicOnOff()->button(1)->click();
+        QCOMPARE(m_recorder->changes().size(), 2);
+    }
+
+    void turningTheFilterOffKeepsTheStoredMinimum()
+    {
+        PreferencesController& c = loaded();
+        PreferencesController::setPreferenceMagnitudeFilterValue(3.5f);
+        c.setPreferenceWindowOptions();
+        c.magnitudeFilter()->button(0)->click();
+
+        QVERIFY(!PreferencesController::preferenceMagnitudeFilter());
+        QCOMPARE(PreferencesController::preferenceMagnitudeFilterValue(), 3.5f);
+        QVERIFY(!c.magnitudeTextField()->isEnabled());
+        QVERIFY(!c.magnitudeStepper()->isEnabled());
+        QCOMPARE(labelColour(c.mLabel()), disabledColour(c.mLabel()));
+        QCOMPARE(m_recorder->changes().size(), 1);
+        const QVariantMap info = m_recorder->changes().first().userInfo;
+        QCOMPARE(info.keys(),
+                 (QStringList{keys::ZKVprefMagnitudeFiter, keys::ZKVprefMagnitudeValue}));
+        QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeFiter]), QMetaType::Bool);
+        QCOMPARE(info[keys::ZKVprefMagnitudeFiter].toBool(), false);
+        QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeValue]), QMetaType::Float);
+        QCOMPARE(info[keys::ZKVprefMagnitudeValue].toFloat(), 3.5f);
+
+        c.magnitudeFilter()->button(1)->click();
+        QVERIFY(c.magnitudeTextField()->isEnabled());
+        QCOMPARE(labelColour(c.mLabel()), normalColour(c.mLabel()));
+    }
+
+    void stepperClickChangesStoreStepperAndFieldAndAnnouncesOneKey_data()
+    {
+        QTest::addColumn<QString>("stepperName");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("announced");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("period up") << "periodicStepper" << true << keys::ZKVprefReloadMinutes
+                                   << QVariant(qint64(31)) << "31";
+        QTest::newRow("period down") << "periodicStepper" << false << keys::ZKVprefReloadMinutes
+                                     << QVariant(qint64(29)) << "29";
+        QTest::newRow("magnitude up") << "magnitudeStepper" << true << keys::ZKVprefMagnitudeValue
+                                      << QVariant(2.6f) << "2.600000";
+        QTest::newRow("magnitude down")
+            << "magnitudeStepper" << false << keys::ZKVprefMagnitudeValue << QVariant(2.4f)
+            << "2.400000";
+        QTest::newRow("distance up")
+            << "distanceWarningStepper" << true << keys::ZKVprefDistanceWarning
+            << QVariant(qint64(1100)) << "1100";
+        QTest::newRow("distance down")
+            << "distanceWarningStepper" << false << keys::ZKVprefDistanceWarning
+            << QVariant(qint64(900)) << "900";
+    }
+    void stepperClickChangesStoreStepperAndFieldAndAnnouncesOneKey()
+    {
+        QFETCH(QString, stepperName);
+        QFETCH(bool, up);
+        QFETCH(QString, key);
+        QFETCH(QVariant, announced);
+        QFETCH(QString, text);
+        PreferencesController& c = loaded();
+        auto* stepper = c.window()->findChild<Stepper*>(stepperName);
+        QVERIFY(stepper);
+        QTest::mouseClick(up ? stepper->upButton() : stepper->downButton(), Qt::LeftButton);
+
+        QCOMPARE(m_recorder->changes().size(), 1);
+        const QVariantMap info = m_recorder->changes().first().userInfo;
+        QCOMPARE(info.keys(), QStringList{key});
+        QCOMPARE(info[key].metaType(), announced.metaType());
+        QCOMPARE(info[key], announced);
+        QCOMPARE(storedAs(key, announced), announced);
+        QLineEdit* field = stepper == c.periodicStepper()    ? c.periodTextField()
+                           : stepper == c.magnitudeStepper() ? c.magnitudeTextField()
+                                                             : c.distanceTextField();
+        QCOMPARE(field->text(), text);
+        QCOMPARE(static_cast<float>(stepper->value()), announced.toFloat());
+    }
+
+    void repeatedMagnitudeStepsStayOnTheTenths()
+    {
+        PreferencesController& c = loaded();
+        for (int i = 0; i < 25; ++i) {
+            QTest::mouseClick(c.magnitudeStepper()->upButton(), Qt::LeftButton);
+        }
+        QCOMPARE(c.magnitudeTextField()->text(), QStringLiteral("5.000000"));
+        QCOMPARE(PreferencesController::preferenceMagnitudeFilterValue(), 5.0f);
+        // At the top of its range the stepper stops and announces nothing more.
+        for (int i = 0; i < 60; ++i) {
+            QTest::mouseClick(c.magnitudeStepper()->upButton(), Qt::LeftButton);
+        }
+        QCOMPARE(c.magnitudeTextField()->text(), QStringLiteral("10.000000"));
+        QCOMPARE(m_recorder->changes().size(), 75);
+    }
+
+    void sliderWritesAndLabelRoundsHalvesToEven_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<float>("magnitude");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("4.5") << 45 << 4.5f << "M4";
+        QTest::newRow("5.5") << 55 << 5.5f << "M6";
+        QTest::newRow("6.4") << 64 << 6.4f << "M6";
+        QTest::newRow("0.5") << 5 << 0.5f << "M0";
+        QTest::newRow("10") << 100 << 10.0f << "M10";
+    }
+    void sliderWritesAndLabelRoundsHalvesToEven()
+    {
+        QFETCH(int, position);
+        QFETCH(float, magnitude);
+        QFETCH(QString, label);
+        PreferencesController& c = loaded();
+        c.magnitudeWarningSlider()->setValue(position);
+
+        QCOMPARE(PreferencesController::preferenceMagnitudeWarning(), magnitude);
+        QCOMPARE(c.magnitudeWarningLabel()->text(), label);
+        QCOMPARE(m_recorder->changes().size(), 1);
+        const QVariantMap info = m_recorder->changes().first().userInfo;
+        QCOMPARE(info.keys(), QStringList{keys::ZKVprefMagnitudeWarningValue});
+        QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeWarningValue]), QMetaType::Float);
+        QCOMPARE(info[keys::ZKVprefMagnitudeWarningValue].toFloat(), magnitude);
+    }
+
+    void timePeriodAndRowsAnnounceTheirKey()
+    {
+        PreferencesController& c = loaded();
+        c.historicalData()->button(2)->click();
+        QCOMPARE(PreferencesController::preferenceHistoricalData(), 2);
+        c.alternateRowsCheckBox()->click();
+        QVERIFY(!PreferencesController::preferenceAlternateTableRows());
+
+        const QList<Notification> changes = m_recorder->changes();
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes[0].userInfo, (QVariantMap{{keys::ZKVprefHistoricalData, qint64(2)}}));
+        QCOMPARE(kindOf(changes[0].userInfo[keys::ZKVprefHistoricalData]), QMetaType::LongLong);
+        QCOMPARE(changes[1].userInfo, (QVariantMap{{keys::ZKVprefAlternateTableRows, false}}));
+        QCOMPARE(kindOf(changes[1].userInfo[keys::ZKVprefAlternateTableRows]), QMetaType::Bool);
+    }
+
+    void editedTextReachesItsActionWhenEditingEnds_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("written"); // invalid: nothing written or announced
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("period") << "periodTextField"
+                                << "45" << keys::ZKVprefReloadMinutes << QVariant(qint64(45))
+                                << "45";
+        QTest::newRow("period with spaces")
+            << "periodTextField"
+            << " 12 " << keys::ZKVprefReloadMinutes << QVariant(qint64(12)) << "12";
+        // Nothing clamps what is typed.
+        QTest::newRow("period beyond the stepper")
+            << "periodTextField"
+            << "5000" << keys::ZKVprefReloadMinutes << QVariant(qint64(5000)) << "5000";
+        QTest::newRow("period no number")
+            << "periodTextField"
+            << "abc" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        QTest::newRow("period number then letters")
+            << "periodTextField"
+            << "12abc" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        QTest::newRow("period beyond 32 bits")
+            << "periodTextField"
+            << "5000000000" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        QTest::newRow("period empty") << "periodTextField"
+                                      << "" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        QTest::newRow("magnitude")
+            << "magnitudeTextField"
+            << "3.7" << keys::ZKVprefMagnitudeValue << QVariant(3.7f) << "3.700000";
+        QTest::newRow("magnitude negative")
+            << "magnitudeTextField"
+            << "-1" << keys::ZKVprefMagnitudeValue << QVariant(-1.0f) << "-1.000000";
+        QTest::newRow("magnitude no number")
+            << "magnitudeTextField"
+            << "big" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+        QTest::newRow("magnitude nan")
+            << "magnitudeTextField"
+            << "nan" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+        QTest::newRow("magnitude beyond float")
+            << "magnitudeTextField"
+            << "1e50" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+        QTest::newRow("distance") << "distanceTextField"
+                                  << "250" << keys::ZKVprefDistanceWarning << QVariant(qint64(250))
+                                  << "250";
+        QTest::newRow("distance decimal")
+            << "distanceTextField"
+            << "2.5" << keys::ZKVprefDistanceWarning << QVariant() << "1000";
+    }
+    void editedTextReachesItsActionWhenEditingEnds()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(QVariant, written);
+        QFETCH(QString, shown);
+        PreferencesController& c = loaded();
+        auto* field = c.window()->findChild<QLineEdit*>(fieldName);
+        QVERIFY(field);
+        const QVariant before = platform::UserDefaults::standard().valueForKey(key);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        // Typing alone announces nothing.
+        QVERIFY(m_recorder->changes().isEmpty());
+        QTest::keyClick(field, Qt::Key_Return);
+
+        if (written.isValid()) {
+            QCOMPARE(m_recorder->changes().size(), 1);
+            const QVariantMap info = m_recorder->changes().first().userInfo;
+            QCOMPARE(info.keys(), QStringList{key});
+            QCOMPARE(info[key].metaType(), written.metaType());
+            QCOMPARE(info[key], written);
+            QCOMPARE(storedAs(key, written), written);
+        } else {
+            QVERIFY(m_recorder->changes().isEmpty());
+            QCOMPARE(platform::UserDefaults::standard().valueForKey(key), before);
+        }
+        QCOMPARE(field->text(), shown);
+        // Ending the edit again without typing delivers nothing more.
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(m_recorder->changes().size(), written.isValid() ? 1 : 0);
+    }
+
+    void textChangeFromAnotherObjectDoesNothing()
+    {
+        PreferencesController& c = loaded();
+        QLineEdit stranger;
+        stranger.setText(QStringLiteral("99"));
+        c.textDidChange(Notification{QStringLiteral("textDidChange"), &stranger, {}});
+        c.textDidChange(Notification{QStringLiteral("textDidChange"), c.okButton(), {}});
+        c.textDidChange(Notification{QStringLiteral("textDidChange"), nullptr, {}});
+        QVERIFY(m_recorder->seen.isEmpty());
+        QCOMPARE(PreferencesController::preferenceReloadMinutes(), 30);
+        QCOMPARE(PreferencesController::preferenceDistanceWarning(), 1000);
+    }
+
+    void textChangeOfAFieldRunsItsAction()
+    {
+        PreferencesController& c = loaded();
+        c.distanceTextField()->setText(QStringLiteral("321"));
+        c.textDidChange(Notification{QStringLiteral("textDidChange"), c.distanceTextField(), {}});
+        QCOMPARE(PreferencesController::preferenceDistanceWarning(), 321);
+        QCOMPARE(c.distanceWarningStepper()->integerValue(), 321);
+        QCOMPARE(m_recorder->changes().size(), 1);
+    }
+
+    void okWithNothingChangedPostsNothingAndCloses()
+    {
+        m_controller->showWindow();
+        QVERIFY(m_controller->window()->isVisible());
+        QTest::mouseClick(static_cast<QAbstractButton*>(m_controller->okButton()), Qt::LeftButton);
+        QVERIFY(m_recorder->seen.isEmpty());
+        QVERIFY(!m_controller->window()->isVisible());
+        // The controller and its window stay for the next opening.
+        QVERIFY(m_controller->isWindowLoaded());
+    }
+
+    void okAnnouncesOnlyTheFieldsThatDiffer_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("magnitude");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QVariantMap>("announced");
+        QTest::newRow("period only")
+            << "45"
+            << "2.500000"
+            << "1000" << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(45)}};
+        QTest::newRow("magnitude written shorter") << "30"
+                                                   << "2.5"
+                                                   << "1000" << QVariantMap{};
+        QTest::newRow("all three") << "5"
+                                   << "4.2"
+                                   << "80"
+                                   << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(5)},
+                                                  {keys::ZKVprefMagnitudeValue, 4.2f},
+                                                  {keys::ZKVprefDistanceWarning, qint64(80)}};
+        QTest::newRow("no number is no change") << "soon"
+                                                << "2.500000"
+                                                << "far" << QVariantMap{};
+    }
+    void okAnnouncesOnlyTheFieldsThatDiffer()
+    {
+        QFETCH(QString, period);
+        QFETCH(QString, magnitude);
+        QFETCH(QString, distance);
+        QFETCH(QVariantMap, announced);
+        m_controller->showWindow();
+        PreferencesController& c = *m_controller;
+        c.periodTextField()->setText(period);
+        c.magnitudeTextField()->setText(magnitude);
+        c.distanceTextField()->setText(distance);
+        c.okButtonAction();
+
+        if (announced.isEmpty()) {
+            QVERIFY(m_recorder->seen.isEmpty());
+        } else {
+            QCOMPARE(m_recorder->changes().size(), 1);
+            const QVariantMap info = m_recorder->changes().first().userInfo;
+            QCOMPARE(info, announced);
+            for (auto it = announced.cbegin(); it != announced.cend(); ++it) {
+                QCOMPARE(info[it.key()].metaType(), it.value().metaType());
+            }
+        }
+        QCOMPARE(PreferencesController::preferenceReloadMinutes(),
+                 announced.value(keys::ZKVprefReloadMinutes, qint64(30)).toLongLong());
+        QCOMPARE(PreferencesController::preferenceMagnitudeFilterValue(),
+                 announced.value(keys::ZKVprefMagnitudeValue, 2.5f).toFloat());
+        QCOMPARE(PreferencesController::preferenceDistanceWarning(),
+                 announced.value(keys::ZKVprefDistanceWarning, qint64(1000)).toLongLong());
+        QVERIFY(!c.window()->isVisible());
+    }
+
+    void okEndsTheEditInProgressFirst()
+    {
+        m_controller->showWindow();
+        PreferencesController& c = *m_controller;
+        c.magnitudeTextField()->selectAll();
+        QTest::keyClick(c.magnitudeTextField(), Qt::Key_Backspace);
+        QTest::keyClicks(c.magnitudeTextField(), QStringLiteral("4"));
+        c.okButtonAction();
+        // The field's own action announces it; OK then finds nothing left to write.
+        QCOMPARE(m_recorder->changes().size(), 1);
+        QCOMPARE(m_recorder->changes().first().userInfo,
+                 (QVariantMap{{keys::ZKVprefMagnitudeValue, 4.0f}}));
+        QCOMPARE(PreferencesController::preferenceMagnitudeFilterValue(), 4.0f);
+    }
+
+    void resetRestoresDefaultsWithOneNotificationOfAllKeys()
+    {
+        PreferencesController& c = loaded();
+        c.periodicOnOff()->button(0)->click();
+        c.magnitudeFilter()->button(0)->click();
+        c.historicalData()->button(3)->click();
+        c.alternateRowsCheckBox()->click();
+        c.magnitudeWarningSlider()->setValue(72);
+        QTest::mouseClick(c.periodicStepper()->downButton(), Qt::LeftButton);
+        QTest::mouseClick(c.distanceWarningStepper()->upButton(), Qt::LeftButton);
+        PreferencesController::setPreferenceMagnitudeFilterValue(6.1f);
+        c.setPreferenceWindowOptions();
+        m_recorder->seen.clear();
+
+        QTest::mouseClick(static_cast<QAbstractButton*>(c.resetButton()), Qt::LeftButton);
+
+        for (const QString& key : PreferencesController::allKeys()) {
+            QVERIFY2(!platform::UserDefaults::standard().hasStoredValue(key), qPrintable(key));
+        }
+        verifyShowsDefaults(c);
+        QCOMPARE(m_recorder->changes().size(), 1);
+        const QVariantMap info = m_recorder->changes().first().userInfo;
+        const QVariantMap expected{{keys::ZKVprefReloadMinutes, qint64(30)},
+                                   {keys::ZKVprefAutoReload, true},
+                                   {keys::ZKVprefHistoricalData, qint64(1)},
+                                   {keys::ZKVprefAlternateTableRows, true},
+                                   {keys::ZKVprefMagnitudeFiter, true},
+                                   {keys::ZKVprefMagnitudeValue, 2.5f},
+                                   {keys::ZKVprefMagnitudeWarningValue, 5.0f},
+                                   {keys::ZKVprefDistanceWarning, qint64(1000)}};
+        QCOMPARE(info, expected);
+        for (const QString& key : PreferencesController::allKeys()) {
+            QCOMPARE(info[key].metaType(), expected[key].metaType());
+        }
+    }
+
+    // The position source: a setting of its own, announced apart from the eight.
+
+    void positionSourceChoicesAreStoredAndAnnouncedApart()
+    {
+        PreferencesController& c = loaded();
+        QCOMPARE(c.positionSource()->checkedId(), int(PreferencesController::PositionSystem));
+        QVERIFY(!c.latitudeTextField()->isEnabled());
+
+        c.positionSource()->button(PreferencesController::PositionOff)->click();
+        QCOMPARE(storedPositionSource(), QStringLiteral("off"));
+        QCOMPARE(m_recorder->named(notifications::TremlaPositionSourceChanged).size(), 1);
+
+        // Fixed without a coordinate yet: nothing changes until both are entered.
+        c.positionSource()->button(PreferencesController::PositionFixed)->click();
+        QVERIFY(c.latitudeTextField()->isEnabled());
+        QCOMPARE(storedPositionSource(), QStringLiteral("off"));
+        QVERIFY(!c.positionNote()->text().isEmpty());
+        QTest::keyClicks(c.latitudeTextField(), QStringLiteral("95"));
+        QTest::keyClick(c.latitudeTextField(), Qt::Key_Return);
+        QTest::keyClicks(c.longitudeTextField(), QStringLiteral("-20.25"));
+        QTest::keyClick(c.longitudeTextField(), Qt::Key_Return);
+        QCOMPARE(storedPositionSource(), QStringLiteral("off"));
+        QVERIFY2(c.positionNote()->text().contains(QLatin1String("latitude")),
+                 qPrintable(c.positionNote()->text()));
+
+        c.latitudeTextField()->selectAll();
+        QTest::keyClicks(c.latitudeTextField(), QStringLiteral("10.5"));
+        QTest::keyClick(c.latitudeTextField(), Qt::Key_Return);
+        QCOMPARE(storedPositionSource(), QStringLiteral("fixed:10.5,-20.25"));
+        QVERIFY(platform::parsePositionSource(storedPositionSource(), nullptr));
+        QCOMPARE(m_recorder->named(notifications::TremlaPositionSourceChanged).size(), 2);
+        QVERIFY(c.positionNote()->text().isEmpty());
+
+        c.positionSource()->button(PreferencesController::PositionSystem)->click();
+        QCOMPARE(storedPositionSource(), QStringLiteral("system"));
+        QCOMPARE(m_recorder->named(notifications::TremlaPositionSourceChanged).size(), 3);
+        QVERIFY(m_recorder->changes().isEmpty());
+
+        // A later opening shows the stored fixed position.
+        platform::UserDefaults::standard().setValue(QStringLiteral("fixed:-33.9,151.2"),
+                                                    keys::TremlaPositionSource);
+        c.showWindow();
+        QCOMPARE(c.positionSource()->checkedId(), int(PreferencesController::PositionFixed));
+        QCOMPARE(c.latitudeTextField()->text(), QStringLiteral("-33.9"));
+        QCOMPARE(c.longitudeTextField()->text(), QStringLiteral("151.2"));
+    }
+
+    void positionSourceSetForTheRunDisablesTheGroup()
+    {
+        m_controller->setPositionSourceOverridden(true);
+        PreferencesController& c = loaded();
+        QVERIFY(!c.positionSource()->button(PreferencesController::PositionOff)->isEnabled());
+        QVERIFY(!c.positionNote()->text().isEmpty());
+        QVERIFY(!c.positionNote()->isHidden());
+        c.positionSource()->button(PreferencesController::PositionOff)->setChecked(true);
+        c.selectPositionSource();
+        QVERIFY(storedPositionSource().isEmpty());
+        QVERIFY(m_recorder->seen.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPreferencesController)
+#include "tst_PreferencesController.moc"
