@@ -20,6 +20,7 @@ class QTableView;
 class QTimer;
 class EarthquakeTableModel;
 class TremlaFetcher;
+class TremlaMapController;
 
 namespace Ui {
 class MainWindow;
@@ -87,6 +88,10 @@ public:
     void tableViewSelectionDidChange();
     void selectionHandOver();
 
+    // The all-earthquakes map.
+    void showMap();
+    TremlaMapController* tremlaMapController() const { return m_tremlaMapController.get(); }
+
     // Fields.
     QMainWindow* window() const;
     TremlaFetcher* fetcher() const { return m_fetcher.get(); }
@@ -139,4 +144,5 @@ private:
     double m_periodInSeconds = 0.0;
     double m_startTime = 0.0;
     double m_elapsedTime = 0.0;
+    std::unique_ptr<TremlaMapController> m_tremlaMapController; // made by the first showMap
 };
