@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <string>
 
 namespace {
@@ -102,6 +103,7 @@ private slots:
     void timeIsUtcInEveryZone_data();
     void timeIsUtcInEveryZone();
     void timeIgnoresTheFormattingLocale();
+    void timeReadsAsIcuWritesThePattern();
 
     void windowTitle_data();
     void windowTitle();
@@ -160,8 +162,8 @@ void TestTremlaMapController::bothCreationsShowTheWholeWorld()
 void TestTremlaMapController::sameArrayTwiceGivesOnePinPerRecord()
 {
     TremlaMapController map;
-    const std::vector<TremlaDetailsPtr> records{record("A", 4.0f, 10, 20), record("B", 5.0f, -10, 30),
-                                                record("C", 6.0f, 40, -120)};
+    const std::vector<TremlaDetailsPtr> records{
+        record("A", 4.0f, 10, 20), record("B", 5.0f, -10, 30), record("C", 6.0f, 40, -120)};
     map.setEarthquakes(records);
     map.setEarthquakes(records);
     QCOMPARE(map.mapView()->pins().size(), records.size());
@@ -215,8 +217,7 @@ void TestTremlaMapController::subtitleLines_data()
 {
     QTest::addColumn<FeedValue>("tsunami");
     QTest::addColumn<QString>("subtitle");
-    const QString three =
-        QStringLiteral("magnitude: 6.3\n2024-03-09 15:04:05 UTC\nus7000abcd");
+    const QString three = QStringLiteral("magnitude: 6.3\n2024-03-09 15:04:05 UTC\nus7000abcd");
     QTest::newRow("tsunami 1") << FeedValue::number(1) << three + QStringLiteral("\nTsunami Alert");
     QTest::newRow("tsunami 0") << FeedValue::number(0) << three;
     QTest::newRow("tsunami 1.5") << FeedValue::number(1.5) << three;
@@ -308,14 +309,63 @@ void TestTremlaMapController::timeIsUtcInEveryZone()
 void TestTremlaMapController::timeIgnoresTheFormattingLocale()
 {
     // Locales with digits of their own, or another calendar, still get the fixed pattern.
-    for (const QString& locale : {QStringLiteral("ar_EG"), QStringLiteral("th_TH_TH"),
-                                  QStringLiteral("fa_IR"), QStringLiteral("ja_JP@calendar=japanese")}) {
+    for (const QString& locale :
+         {QStringLiteral("ar_EG"), QStringLiteral("th_TH_TH"), QStringLiteral("fa_IR"),
+          QStringLiteral("ja_JP@calendar=japanese")}) {
         platform::setFormattingLocale(locale);
         TremlaMapController map;
         QCOMPARE(subtitleOf(map, record("X", 5.0f, 0, 0)).section(QLatin1Char('\n'), 1, 1),
                  QStringLiteral("2024-03-09 15:04:05 UTC"));
     }
     platform::setFormattingLocale(QStringLiteral("en_US"));
+}
+
+void TestTremlaMapController::timeReadsAsIcuWritesThePattern()
+{
+    // Pins write their times without ICU where they can; the text must be the one ICU makes
+    // from the same pattern, to the second, also for fractions of a millisecond, times before
+    // 1970 and the edges of the calendar.
+    std::vector<double> seconds{0.0,
+                                -0.0005,
+                                -0.5,
+                                -1.0,
+                                59.9999,
+                                86399.9995,
+                                951782400.0,
+                                1709996645.0,
+                                1709996645.999,
+                                4107542399.0,
+                                4107542400.0,
+                                -12219292800.0,
+                                -12212553600.0,
+                                -12212553600.001,
+                                253402300799.999,
+                                253402300800.0,
+                                1e15,
+                                -1e15};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> anyTime(-13e9, 254e9);
+    std::uniform_real_distribution<double> recent(0.9e9, 2.1e9);
+    for (int i = 0; i < 20000; ++i) {
+        seconds.push_back(anyTime(random));
+        seconds.push_back(std::round(recent(random) * 1000.0) / 1000.0);
+    }
+    std::vector<TremlaDetailsPtr> records;
+    for (double s : seconds) {
+        TremlaDetailsPtr r = record("X", 5.0f, 0, 0);
+        r->setTime(platform::Date::fromSecondsSince1970(s));
+        records.push_back(r);
+    }
+    TremlaMapController map;
+    map.setEarthquakes(records);
+    const platform::DateFormatter icu(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"),
+                                      QStringLiteral("en_US_POSIX"));
+    const std::vector<MapPin>& pins = map.mapView()->pins();
+    QCOMPARE(pins.size(), seconds.size());
+    for (size_t i = 0; i < pins.size(); ++i) {
+        const QString expected = icu.format(platform::Date::fromSecondsSince1970(seconds[i]));
+        QCOMPARE(pins[i].subtitle.section(QLatin1Char('\n'), 1, 1), expected);
+    }
 }
 
 void TestTremlaMapController::windowTitle_data()
@@ -377,7 +427,9 @@ void TestTremlaMapController::centerAndDeltaReplacesTheZoom()
     const QPointF bottom = view.pointForCoordinate(lat - delta / 2, lon);
     const QPointF left = view.pointForCoordinate(lat, lon - delta / 2);
     const QPointF right = view.pointForCoordinate(lat, lon + delta / 2);
-    const double heightShare = 2.0 * std::max(view.height() / 2.0 - top.y(), bottom.y() - view.height() / 2.0) / view.height();
+    const double heightShare =
+        2.0 * std::max(view.height() / 2.0 - top.y(), bottom.y() - view.height() / 2.0) /
+        view.height();
     const double widthShare = (right.x() - left.x()) / view.width();
     QVERIFY(std::max(heightShare, widthShare) > 0.99);
 }
