@@ -125,9 +125,8 @@ void TremlaAppDelegate::setUpWindow()
     connect(m_ui->actionMap, &QAction::triggered, this, &TremlaAppDelegate::showMap);
 
     // Windows that come with their own controllers stay disabled until those exist.
-    for (QAction* action : {m_ui->actionShowDetails, m_ui->actionPreferences,
-                            m_ui->actionAbout, m_ui->actionSendFeedback, m_ui->actionStorePage,
-                            m_ui->actionExport}) {
+    for (QAction* action : {m_ui->actionShowDetails, m_ui->actionPreferences, m_ui->actionAbout,
+                            m_ui->actionSendFeedback, m_ui->actionStorePage, m_ui->actionExport}) {
         action->setEnabled(false);
     }
 }
