@@ -1,6 +1,7 @@
 // Map view costs with a month-sized set of pins at 1280x800: replacing all pins, and a full
 // repaint into an offscreen image (base layer, tiles from memory, pins).
 #include "map/MapView.h"
+#include "map/TremlaMapController.h"
 #include "platform/UserDefaults.h"
 
 #include <benchmark/benchmark.h>
@@ -113,6 +114,39 @@ void BM_SetPins(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SetPins)->Unit(benchmark::kMillisecond);
+
+// The map window's whole hand-over of a filtered list: a pin with its UTC time and subtitle
+// made for every record, then the pins replaced. Target: at most 20 ms for 20,000 records.
+std::vector<TremlaDetailsPtr> makeRecords()
+{
+    std::vector<TremlaDetailsPtr> records;
+    records.reserve(pinCount);
+    for (const MapPin& pin : fixture().pins()) {
+        auto r = std::make_shared<TremlaDetails>();
+        const int i = static_cast<int>(records.size());
+        r->setLatitude(pin.latitude);
+        r->setLongitude(pin.longitude);
+        r->setMagnitude(pin.magnitude);
+        r->setPlaceDescription(pin.title);
+        r->setTime(platform::Date::fromSecondsSince1970(1709996645.0 + i * 97.123));
+        r->setEventID(QStringLiteral("us7000%1").arg(i, 4, 36, QLatin1Char('0')));
+        r->setTsunamiAlert(FeedValue::number(pin.tsunami ? 1 : 0));
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+void BM_SetEarthquakes(benchmark::State& state)
+{
+    static const std::vector<TremlaDetailsPtr> records = makeRecords();
+    TremlaMapController map;
+    map.window()->resize(viewSize);
+    for (auto _ : state) {
+        map.setEarthquakes(records);
+        map.update();
+    }
+}
+BENCHMARK(BM_SetEarthquakes)->Unit(benchmark::kMillisecond);
 
 void repaint(benchmark::State& state, bool tiles, const MapRegion* region)
 {

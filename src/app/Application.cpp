@@ -6,6 +6,7 @@
 #include "app/TremlaAppDelegate.h"
 #include "platform/LocationManager.h"
 #include "feed/TremlaFetcher.h"
+#include "map/MapView.h"
 #include "platform/BundleInfo.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ int runTremla(int argc, char** argv)
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tremla.Tremla")));
 
     TremlaAppDelegate::initialize();
+    MapView::setTilesDisabledForRun(options.noTiles);
     QNetworkAccessManager network;
     std::unique_ptr<DemoFeed> demo;
     QString feedBaseUrl = options.feedBaseUrl;

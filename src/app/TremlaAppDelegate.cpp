@@ -7,6 +7,7 @@
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
+#include "map/TremlaMapController.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/PercentEncoding.h"
@@ -35,6 +36,22 @@ double periodFromMinutes(qint64 minutes)
     constexpr qint64 limit = std::numeric_limits<qint64>::max() / 60;
     const qint64 bounded = std::clamp(minutes, -limit, limit);
     return static_cast<double>(bounded * 60);
+}
+
+// The desktop theme's map icon where it has one, else our own.
+QIcon mapIcon()
+{
+    for (const char* name : {"mark-location", "find-location", "map"}) {
+        const QIcon themed = QIcon::fromTheme(QLatin1String(name));
+        if (!themed.isNull()) {
+            return themed;
+        }
+    }
+    QIcon own;
+    for (int size : {16, 24, 32, 48, 64}) {
+        own.addFile(QStringLiteral(":/icons/map-%1.png").arg(size), QSize(size, size));
+    }
+    return own;
 }
 } // namespace
 
@@ -81,8 +98,7 @@ void TremlaAppDelegate::setUpWindow()
         QIcon::fromTheme(QStringLiteral("view-refresh"), style->standardIcon(QStyle::SP_BrowserReload)));
     m_ui->actionAutoReload->setIcon(QIcon::fromTheme(
         QStringLiteral("media-playlist-repeat"), style->standardIcon(QStyle::SP_MediaPlay)));
-    m_ui->actionMap->setIcon(QIcon::fromTheme(QStringLiteral("mark-location"),
-                                              style->standardIcon(QStyle::SP_DirHomeIcon)));
+    m_ui->actionMap->setIcon(mapIcon());
 
     m_model = new EarthquakeTableModel(this);
     m_model->setRecords(m_filteredEarthquakes);
@@ -123,13 +139,9 @@ void TremlaAppDelegate::setUpWindow()
     connect(m_ui->actionPreferences, &QAction::triggered, this,
             &TremlaAppDelegate::showPreferencePanel);
 
-    // Windows that come with their own controllers stay disabled until those exist.
-    for (QAction* action : {m_ui->actionMap}) {
-        action->setEnabled(false);
-    }
+    connect(m_ui->actionMap, &QAction::triggered, this, &TremlaAppDelegate::showMap);
 
     // The detail window opens on a double-click on a row, or Return on the selected one.
-    m_ui->actionShowDetails->setEnabled(true);
     connect(m_ui->actionShowDetails, &QAction::triggered, this, &TremlaAppDelegate::showInfoPanel);
     connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         tableDoubleClickAction(index.isValid() ? index.row() : -1);
@@ -324,6 +336,9 @@ void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
     if (m_infoController) {
         m_infoController->close();
     }
+    if (m_tremlaMapController) {
+        m_tremlaMapController->close();
+    }
     platform::Alerts::shared().run(fetchErrorAlert(notification.userInfo));
 }
 
@@ -401,6 +416,11 @@ void TremlaAppDelegate::updateFilter()
     reloadTable();
     setCountLine(static_cast<qsizetype>(m_filteredEarthquakes->size()));
     selectionHandOver();
+    // The map follows the list also while its window is closed, so it opens up to date.
+    if (m_tremlaMapController) {
+        m_tremlaMapController->setEarthquakes(*m_filteredEarthquakes);
+        m_tremlaMapController->update();
+    }
 }
 
 int TremlaAppDelegate::numberOfRowsInTableView() const
@@ -566,6 +586,10 @@ void TremlaAppDelegate::locationManagerDidUpdateToLocationFromLocation(
 void TremlaAppDelegate::newPosition(const platform::Location& location)
 {
     recalculateDistanceToEarthquakesFrom(location);
+    if (m_tremlaMapController) {
+        m_tremlaMapController->setUserLocation(location.coordinate());
+        m_tremlaMapController->showUserLocation(true);
+    }
     doReload();
 }
 
@@ -707,4 +731,25 @@ void TremlaAppDelegate::exportShownEarthquakes()
     if (target) {
         exportRecords(*m_filteredEarthquakes, *target);
     }
+
+// --- the all-earthquakes map ---------------------------------------------------------------
+
+void TremlaAppDelegate::showMap()
+{
+    // The reload's filter update brings the fresh records; the map opens with the shown ones.
+    doReload();
+    const std::optional<platform::Location> last =
+        m_locationManager ? m_locationManager->location() : std::nullopt;
+    const platform::Coordinate2D center = last ? last->coordinate() : platform::Coordinate2D{};
+    if (!m_tremlaMapController) {
+        m_tremlaMapController = std::make_unique<TremlaMapController>(&m_network);
+        if (last) {
+            m_tremlaMapController->setUserLocation(last->coordinate());
+        }
+    }
+    m_tremlaMapController->setEarthquakes(*m_filteredEarthquakes);
+    m_tremlaMapController->setWindowTitle(QStringLiteral("All Earthquakes Map"));
+    m_tremlaMapController->setCenterAndDelta(center, 90.0);
+    m_tremlaMapController->update();
+    m_tremlaMapController->showWindow(this);
 }

@@ -28,6 +28,7 @@ class PreferencesController;
 class TremlaFetcher;
 class TremlaInfoController;
 class TremlaTextField;
+class TremlaMapController;
 
 namespace Ui {
 class MainWindow;
@@ -130,6 +131,10 @@ public:
     // The stored position source changed: a new location manager for it, set up as at launch.
     void positionSourceChanged(const platform::Notification& notification);
 
+    // The all-earthquakes map.
+    void showMap();
+    TremlaMapController* tremlaMapController() const { return m_tremlaMapController.get(); }
+
     // Fields.
     QMainWindow* window() const;
     TremlaFetcher* fetcher() const { return m_fetcher.get(); }
@@ -196,4 +201,6 @@ private:
     QPointer<TremlaTextField> m_nasaURLLabel;
     QPointer<TremlaTextField> m_usgsURLLabel;
     std::function<std::optional<ExportTarget>()> m_exportTargetChooser;
+
+    std::unique_ptr<TremlaMapController> m_tremlaMapController; // made by the first showMap
 };

@@ -9,7 +9,10 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -19,12 +22,61 @@ const QString timePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'");
 const QString timeLocale = QStringLiteral("en_US_POSIX");
 
 // "%.1f" as printf writes it in the C locale, whatever LC_NUMERIC the process runs with.
-QString oneDecimal(double value)
+void appendOneDecimal(QString& out, double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, 1);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    out += QLatin1String(buffer, result.ptr - buffer);
+}
+
+void appendDigits(char16_t*& at, unsigned value, int count)
+{
+    for (int i = count - 1; i >= 0; --i) {
+        at[i] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    }
+    at += count;
+}
+
+// The time pattern written directly, as ICU writes it, for the Gregorian years of four
+// digits: a whole month feed is many thousand pins, and ICU takes most of the time of a
+// hand-over. False for any other moment, which is then left to ICU.
+bool appendUtcTime(QString& out, const platform::Date& date)
+{
+    using namespace std::chrono;
+    constexpr double msPerDay = 86400000.0;
+    const double ms = date.millisecondsSince1970();
+    // 1583-01-01 and 10000-01-01, in days since 1970.
+    constexpr double firstDay = -141349.0;
+    constexpr double endDay = 2932897.0;
+    const double day = std::floor(ms / msPerDay);
+    if (!(day >= firstDay && day < endDay)) {
+        return false;
+    }
+    const double msInDay = std::clamp(ms - day * msPerDay, 0.0, msPerDay - 1.0);
+    const auto secondsInDay = static_cast<unsigned>(msInDay / 1000.0);
+    const year_month_day ymd{sys_days{days{static_cast<int>(day)}}};
+
+    char16_t text[23];
+    char16_t* at = text;
+    appendDigits(at, static_cast<unsigned>(static_cast<int>(ymd.year())), 4);
+    *at++ = u'-';
+    appendDigits(at, static_cast<unsigned>(ymd.month()), 2);
+    *at++ = u'-';
+    appendDigits(at, static_cast<unsigned>(ymd.day()), 2);
+    *at++ = u' ';
+    appendDigits(at, secondsInDay / 3600, 2);
+    *at++ = u':';
+    appendDigits(at, secondsInDay / 60 % 60, 2);
+    *at++ = u':';
+    appendDigits(at, secondsInDay % 60, 2);
+    *at++ = u' ';
+    *at++ = u'U';
+    *at++ = u'T';
+    *at++ = u'C';
+    out.append(reinterpret_cast<const QChar*>(text), at - text);
+    return true;
 }
 
 MapPin pinFor(const TremlaDetails& record, const platform::DateFormatter& timeFormatter)
@@ -36,13 +88,22 @@ MapPin pinFor(const TremlaDetails& record, const platform::DateFormatter& timeFo
     if (record.placeDescription()) {
         pin.title = *record.placeDescription();
     }
-    const QString time = record.time() ? timeFormatter.format(*record.time()) : QString();
-    pin.subtitle = QLatin1String("magnitude: ") +
-                   oneDecimal(static_cast<double>(record.magnitude())) + QLatin1Char('\n') +
-                   time + QLatin1Char('\n') + record.eventID();
     pin.tsunami = record.hasTsunamiAlert();
+
+    QString& subtitle = pin.subtitle;
+    subtitle.reserve(64 + record.eventID().size());
+    subtitle += QLatin1String("magnitude: ");
+    appendOneDecimal(subtitle, static_cast<double>(record.magnitude()));
+    subtitle += QLatin1Char('\n');
+    if (const std::optional<platform::Date>& time = record.time()) {
+        if (!appendUtcTime(subtitle, *time)) {
+            subtitle += timeFormatter.format(*time);
+        }
+    }
+    subtitle += QLatin1Char('\n');
+    subtitle += record.eventID();
     if (pin.tsunami) {
-        pin.subtitle += QLatin1String("\nTsunami Alert");
+        subtitle += QLatin1String("\nTsunami Alert");
     }
     return pin;
 }
