@@ -731,6 +731,7 @@ void TremlaAppDelegate::exportShownEarthquakes()
     if (target) {
         exportRecords(*m_filteredEarthquakes, *target);
     }
+}
 
 // --- the all-earthquakes map ---------------------------------------------------------------
 
