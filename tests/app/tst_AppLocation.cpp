@@ -2,6 +2,7 @@
 #include "feed/TremlaFetcher.h"
 #include "preferences/PreferencesController.h"
 
+#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -40,15 +41,6 @@ private:
     QGeoPositionInfo m_last;
 };
 
-struct Finished final : QObject
-{
-    Finished()
-    {
-        platform::NotificationCenter::defaultCenter().addObserver(
-            this, notifications::ZKVfetchFinished, [this](const platform::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 } // namespace
 
 class TestAppLocation final : public QObject
@@ -58,7 +50,7 @@ class TestAppLocation final : public QObject
     std::unique_ptr<testsupport::TestHttpServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<Finished> m_finished;
+    std::unique_ptr<testsupport::NotificationCounter> m_finished;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     FakeSource* m_source = nullptr;
 
@@ -67,7 +59,7 @@ class TestAppLocation final : public QObject
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
         m_app->setLocationManager(std::move(manager));
-        m_finished = std::make_unique<Finished>();
+        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE(m_finished->count, 1);
     }

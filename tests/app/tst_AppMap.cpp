@@ -4,6 +4,7 @@
 #include "map/TremlaMapController.h"
 #include "preferences/PreferencesController.h"
 
+#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -51,15 +52,6 @@ private:
     QGeoPositionInfo m_last;
 };
 
-struct Deliveries final : QObject
-{
-    explicit Deliveries(const QString& name)
-    {
-        platform::NotificationCenter::defaultCenter().addObserver(
-            this, name, [this](const platform::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 
 QStringList titlesOf(const std::vector<MapPin>& pins)
 {
@@ -108,8 +100,8 @@ class TestAppMap final : public QObject
     HttpResponse m_response;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<Deliveries> m_finished;
-    std::unique_ptr<Deliveries> m_failed;
+    std::unique_ptr<testsupport::NotificationCounter> m_finished;
+    std::unique_ptr<testsupport::NotificationCounter> m_failed;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     FakeSource* m_source = nullptr;
 
@@ -150,8 +142,8 @@ private slots:
             [this](const HttpRequest&) { return m_response; });
         QVERIFY(m_server->listen());
         m_network = std::make_unique<QNetworkAccessManager>();
-        m_finished = std::make_unique<Deliveries>(notifications::ZKVfetchFinished);
-        m_failed = std::make_unique<Deliveries>(notifications::ZKVfetchError);
+        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
     }
 
     void cleanup()

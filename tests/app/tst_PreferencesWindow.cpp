@@ -8,6 +8,7 @@
 #include "preferences/PreferencesController.h"
 #include "preferences/Stepper.h"
 
+#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -31,15 +32,6 @@ namespace {
 const QString fixtureName =
     QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
 
-struct Deliveries final : QObject
-{
-    explicit Deliveries(const QString& name)
-    {
-        platform::NotificationCenter::defaultCenter().addObserver(
-            this, name, [this](const platform::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 } // namespace
 
 class TestPreferencesWindow final : public QObject
@@ -50,7 +42,7 @@ class TestPreferencesWindow final : public QObject
     QMap<QString, HttpResponse> m_routes;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<Deliveries> m_finished;
+    std::unique_ptr<testsupport::NotificationCounter> m_finished;
 
     QByteArray document() const { return testsupport::fixture(fixtureName); }
 
@@ -62,7 +54,7 @@ class TestPreferencesWindow final : public QObject
         m_app->setPositionSource(
             platform::PositionSource{platform::PositionSource::Kind::Off, {}, {}});
         m_app->setPositionSourceOverridden(overridden);
-        m_finished = std::make_unique<Deliveries>(notifications::ZKVfetchFinished);
+        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 1, 10000);
     }

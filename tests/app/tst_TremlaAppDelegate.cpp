@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "preferences/PreferencesController.h"
 
+#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -23,16 +24,6 @@ using testsupport::HttpResponse;
 namespace {
 const QString fixtureName = QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
 
-// Counts deliveries of a notification, after the controller (observing first) has handled it.
-struct Deliveries final : QObject
-{
-    explicit Deliveries(const QString& name)
-    {
-        platform::NotificationCenter::defaultCenter().addObserver(
-            this, name, [this](const platform::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 } // namespace
 
 class TestTremlaAppDelegate final : public QObject
@@ -44,8 +35,8 @@ class TestTremlaAppDelegate final : public QObject
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<TremlaAppDelegate> m_app;
     testsupport::RecordingAlerts* m_alerts = nullptr;
-    std::unique_ptr<Deliveries> m_finished;
-    std::unique_ptr<Deliveries> m_failed;
+    std::unique_ptr<testsupport::NotificationCounter> m_finished;
+    std::unique_ptr<testsupport::NotificationCounter> m_failed;
     double m_now = 100000.0;
 
     QByteArray document() const { return testsupport::fixture(fixtureName); }
@@ -55,8 +46,8 @@ class TestTremlaAppDelegate final : public QObject
     {
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
-        m_finished = std::make_unique<Deliveries>(notifications::ZKVfetchFinished);
-        m_failed = std::make_unique<Deliveries>(notifications::ZKVfetchError);
+        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->applicationDidFinishLaunching();
         waitForDownloads(1);
     }

@@ -7,6 +7,7 @@
 #include "preferences/PreferencesController.h"
 
 #include "CliProcess.h"
+#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -37,15 +38,6 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Deliveries final : QObject
-{
-    explicit Deliveries(const QString& name)
-    {
-        platform::NotificationCenter::defaultCenter().addObserver(
-            this, name, [this](const platform::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 } // namespace
 
 class TestExportShownList final : public QObject
@@ -55,7 +47,7 @@ class TestExportShownList final : public QObject
     std::unique_ptr<testsupport::TestHttpServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<Deliveries> m_finished;
+    std::unique_ptr<testsupport::NotificationCounter> m_finished;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     std::unique_ptr<QTemporaryDir> m_folder;
 
@@ -64,7 +56,7 @@ class TestExportShownList final : public QObject
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
         m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_finished = std::make_unique<Deliveries>(notifications::ZKVfetchFinished);
+        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 1, 10000);
     }

@@ -5,6 +5,7 @@
 #include "platform/Location.h"
 #include "preferences/PreferencesController.h"
 
+#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -25,15 +26,6 @@ const QString fixtureName =
     QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
 const QString feedPath = QStringLiteral("/2.5_day.geojson");
 
-struct Deliveries final : QObject
-{
-    explicit Deliveries(const QString& name)
-    {
-        platform::NotificationCenter::defaultCenter().addObserver(
-            this, name, [this](const platform::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 
 // What a real double-click delivers: press, release, double-click, release.
 void doubleClick(QWidget* widget, const QPoint& pos)
@@ -54,8 +46,8 @@ class TestDetailOpening final : public QObject
     QMap<QString, HttpResponse> m_routes;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<Deliveries> m_downloads;
-    std::unique_ptr<Deliveries> m_selectionChanges;
+    std::unique_ptr<testsupport::NotificationCounter> m_downloads;
+    std::unique_ptr<testsupport::NotificationCounter> m_selectionChanges;
 
     void launch(const QByteArray& document = testsupport::fixture(fixtureName))
     {
@@ -63,7 +55,7 @@ class TestDetailOpening final : public QObject
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
         m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_downloads = std::make_unique<Deliveries>(notifications::ZKVfetchFinished);
+        m_downloads = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE_WITH_TIMEOUT(m_downloads->count, 1, 10000);
         m_app->window()->show();
@@ -98,7 +90,7 @@ private slots:
         });
         QVERIFY(m_server->listen());
         m_network = std::make_unique<QNetworkAccessManager>();
-        m_selectionChanges = std::make_unique<Deliveries>(notifications::ZKVselectionChanged);
+        m_selectionChanges = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVselectionChanged);
     }
 
     void cleanup()
@@ -271,7 +263,7 @@ private slots:
         QVERIFY(info->earthquakeMapController()->window()->isVisible());
         m_routes.remove(feedPath);
         m_app->fetcher()->setBaseUrl(testsupport::refusedUrl().toString());
-        auto failures = std::make_unique<Deliveries>(notifications::ZKVfetchError);
+        auto failures = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->doReload();
         QTRY_COMPARE_WITH_TIMEOUT(failures->count, 1, 10000);
         QVERIFY(!info->window()->isVisible());
