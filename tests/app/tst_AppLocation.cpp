@@ -109,14 +109,15 @@ private slots:
 
         m_source->deliver(10.0, 10.0);
         m_source->deliver(35.6812, 139.7671); // the last one counts
-        QTRY_VERIFY(m_app->fetcher()->reloadInProgress());
+        // The fix starts a download; a quick local one may be over before we look, so wait for
+        // its end rather than watching it run.
+        QTRY_COMPARE(m_finished->count, 2);
         // The records of the list were rewritten in place before the new download.
         const platform::Location here(35.6812, 139.7671);
         for (const RecordPtr& r : before) {
             QCOMPARE(r->distanceFromHere(),
                      static_cast<float>(here.distanceFromLocation({r->latitude(), r->longitude()})));
         }
-        QTRY_COMPARE(m_finished->count, 2);
         for (const RecordPtr& r : *m_app->earthquakes()) {
             QCOMPARE(r->distanceFromHere(),
                      static_cast<float>(here.distanceFromLocation({r->latitude(), r->longitude()})));
