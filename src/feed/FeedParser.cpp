@@ -1,6 +1,5 @@
 #include "feed/FeedParser.h"
 
-#include "feed/CoordinateText.h"
 
 #include <simdjson.h>
 
@@ -519,7 +518,7 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setLatitude(latitude);
     record->setLongitude(longitude);
     record->setDepth(toFloat32(feature.coordinates[2]));
-    record->setGpsPosition(coordinateText(latitude, longitude));
+    record->setGpsPositionFromCoordinates();
 
     if (settings.here) {
         const platform::Location there(record->latitude(), record->longitude());
