@@ -1,6 +1,5 @@
 #include "feed/FeedParser.h"
 
-
 #include <simdjson.h>
 
 #include <cmath>
@@ -336,10 +335,10 @@ error_code readProperties(od::object& object, Properties& properties)
 {
     int wanted = Properties::count;
     for (auto item : object) {
-        od::field field;
-        if (const error_code error = std::move(item).get(field)) {
+        if (const error_code error = item.error()) {
             return error;
         }
+        od::field& field = item.value_unsafe();
         std::string_view key;
         if (const error_code error = readKey(field, key)) {
             return error;
@@ -376,10 +375,10 @@ error_code readCoordinates(od::value& value, Feature& feature)
     feature.coordinateCount = 0;
     feature.coordinatesAreNumbers = true;
     for (auto item : array) {
-        od::value entry;
-        if (const error_code error = std::move(item).get(entry)) {
+        if (const error_code error = item.error()) {
             return error;
         }
+        od::value& entry = item.value_unsafe();
         if (feature.coordinateCount < 3) {
             Scalar scalar;
             if (const error_code error = readScalar(entry, scalar)) {
@@ -399,10 +398,10 @@ error_code readCoordinates(od::value& value, Feature& feature)
 error_code readGeometry(od::object& object, Feature& feature)
 {
     for (auto item : object) {
-        od::field field;
-        if (const error_code error = std::move(item).get(field)) {
+        if (const error_code error = item.error()) {
             return error;
         }
+        od::field& field = item.value_unsafe();
         std::string_view key;
         if (const error_code error = readKey(field, key)) {
             return error;
@@ -440,10 +439,10 @@ error_code readFeature(od::value& value, Feature& feature, bool& isObject)
 {
     return readIfObject(value, isObject, [&feature](od::object& object) {
         for (auto item : object) {
-            od::field field;
-            if (const error_code error = std::move(item).get(field)) {
+            if (const error_code error = item.error()) {
                 return error;
             }
+            od::field& field = item.value_unsafe();
             std::string_view key;
             if (const error_code error = readKey(field, key)) {
                 return error;
@@ -608,10 +607,10 @@ public:
         }
         bool featuresSeen = false;
         for (auto item : top) {
-            od::field field;
-            if (const error_code error = std::move(item).get(field)) {
+            if (const error_code error = item.error()) {
                 return fail(document, error);
             }
+            od::field& field = item.value_unsafe();
             std::string_view key;
             if (const error_code error = readKey(field, key)) {
                 return fail(document, error);
@@ -648,10 +647,10 @@ private:
     error_code readFeatures(od::array& features)
     {
         for (auto item : features) {
-            od::value value;
-            if (const error_code error = std::move(item).get(value)) {
+            if (const error_code error = item.error()) {
                 return error;
             }
+            od::value& value = item.value_unsafe();
             Feature feature;
             bool isObject = false;
             if (const error_code error = readFeature(value, feature, isObject)) {
