@@ -206,7 +206,22 @@ QString utf8Text(std::string_view text)
     if (text.empty()) {
         return QStringLiteral("");
     }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // Feed texts are nearly always ASCII, which widens straight into a string of the right size;
+    // the UTF-8 decoder would size for the worst case and shrink afterwards.
+    unsigned char any = 0;
+    for (const char c : text) {
+        any |= static_cast<unsigned char>(c);
+    }
+    const auto size = static_cast<qsizetype>(text.size());
+    if (any >= 0x80) {
+        return QString::fromUtf8(text.data(), size);
+    }
+    QString ascii(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(ascii.data());
+    for (const char c : text) {
+        *out++ = static_cast<char16_t>(c);
+    }
+    return ascii;
 }
 
 // "id" and "url": the string as it is; a null QString when the key is missing, and an empty
