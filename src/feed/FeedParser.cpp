@@ -2,6 +2,10 @@
 
 #include <simdjson.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -257,15 +261,37 @@ FeedValue feedValue(const Scalar& scalar)
 
 // ---- keys --------------------------------------------------------------------------------------
 
+// Where the first quote or backslash is. Sixteen bytes at a time: there is no telling how long a
+// key is, and a byte loop mispredicts its end at nearly every key. The document is padded, and a
+// key is always followed by more of it, so reading up to 15 bytes beyond the quote is safe.
+std::size_t quoteOrBackslash(const char* text)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (std::size_t at = 0;; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const int hits = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (hits != 0) {
+            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+        }
+    }
+#else
+    std::size_t at = 0;
+    while (text[at] != '"' && text[at] != '\\') {
+        ++at;
+    }
+    return at;
+#endif
+}
+
 // The key of a field. Keys without escapes (all of them in practice) are compared in place; a
 // key with an escape is unescaped first, so that "m\u0061g" is still "mag".
 error_code readKey(od::field& field, std::string_view& key)
 {
     const char* raw = field.key().raw();
-    std::size_t length = 0;
-    while (raw[length] != '"' && raw[length] != '\\') {
-        ++length;
-    }
+    const std::size_t length = quoteOrBackslash(raw);
     if (raw[length] == '"') {
         key = std::string_view(raw, length);
         return simdjson::SUCCESS;
