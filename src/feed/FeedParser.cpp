@@ -1,8 +1,10 @@
 #include "feed/FeedParser.h"
 
-#include "feed/CoordinateText.h"
-
 #include <simdjson.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -208,7 +210,22 @@ QString utf8Text(std::string_view text)
     if (text.empty()) {
         return QStringLiteral("");
     }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // Feed texts are nearly always ASCII, which widens straight into a string of the right size;
+    // the UTF-8 decoder would size for the worst case and shrink afterwards.
+    unsigned char any = 0;
+    for (const char c : text) {
+        any |= static_cast<unsigned char>(c);
+    }
+    const auto size = static_cast<qsizetype>(text.size());
+    if (any >= 0x80) {
+        return QString::fromUtf8(text.data(), size);
+    }
+    QString ascii(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(ascii.data());
+    for (const char c : text) {
+        *out++ = static_cast<char16_t>(c);
+    }
+    return ascii;
 }
 
 // "id" and "url": the string as it is; a null QString when the key is missing, and an empty
@@ -244,15 +261,37 @@ FeedValue feedValue(const Scalar& scalar)
 
 // ---- keys --------------------------------------------------------------------------------------
 
+// Where the first quote or backslash is. Sixteen bytes at a time: there is no telling how long a
+// key is, and a byte loop mispredicts its end at nearly every key. The document is padded, and a
+// key is always followed by more of it, so reading up to 15 bytes beyond the quote is safe.
+std::size_t quoteOrBackslash(const char* text)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (std::size_t at = 0;; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const int hits = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (hits != 0) {
+            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+        }
+    }
+#else
+    std::size_t at = 0;
+    while (text[at] != '"' && text[at] != '\\') {
+        ++at;
+    }
+    return at;
+#endif
+}
+
 // The key of a field. Keys without escapes (all of them in practice) are compared in place; a
 // key with an escape is unescaped first, so that "m\u0061g" is still "mag".
 error_code readKey(od::field& field, std::string_view& key)
 {
     const char* raw = field.key().raw();
-    std::size_t length = 0;
-    while (raw[length] != '"' && raw[length] != '\\') {
-        ++length;
-    }
+    const std::size_t length = quoteOrBackslash(raw);
     if (raw[length] == '"') {
         key = std::string_view(raw, length);
         return simdjson::SUCCESS;
@@ -337,10 +376,10 @@ error_code readProperties(od::object& object, Properties& properties)
 {
     int wanted = Properties::count;
     for (auto item : object) {
-        od::field field;
-        if (const error_code error = std::move(item).get(field)) {
+        if (const error_code error = item.error()) {
             return error;
         }
+        od::field& field = item.value_unsafe();
         std::string_view key;
         if (const error_code error = readKey(field, key)) {
             return error;
@@ -377,10 +416,10 @@ error_code readCoordinates(od::value& value, Feature& feature)
     feature.coordinateCount = 0;
     feature.coordinatesAreNumbers = true;
     for (auto item : array) {
-        od::value entry;
-        if (const error_code error = std::move(item).get(entry)) {
+        if (const error_code error = item.error()) {
             return error;
         }
+        od::value& entry = item.value_unsafe();
         if (feature.coordinateCount < 3) {
             Scalar scalar;
             if (const error_code error = readScalar(entry, scalar)) {
@@ -400,10 +439,10 @@ error_code readCoordinates(od::value& value, Feature& feature)
 error_code readGeometry(od::object& object, Feature& feature)
 {
     for (auto item : object) {
-        od::field field;
-        if (const error_code error = std::move(item).get(field)) {
+        if (const error_code error = item.error()) {
             return error;
         }
+        od::field& field = item.value_unsafe();
         std::string_view key;
         if (const error_code error = readKey(field, key)) {
             return error;
@@ -441,10 +480,10 @@ error_code readFeature(od::value& value, Feature& feature, bool& isObject)
 {
     return readIfObject(value, isObject, [&feature](od::object& object) {
         for (auto item : object) {
-            od::field field;
-            if (const error_code error = std::move(item).get(field)) {
+            if (const error_code error = item.error()) {
                 return error;
             }
+            od::field& field = item.value_unsafe();
             std::string_view key;
             if (const error_code error = readKey(field, key)) {
                 return error;
@@ -519,7 +558,7 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setLatitude(latitude);
     record->setLongitude(longitude);
     record->setDepth(toFloat32(feature.coordinates[2]));
-    record->setGpsPosition(coordinateText(latitude, longitude));
+    record->setGpsPositionFromCoordinates();
 
     if (settings.here) {
         const platform::Location there(record->latitude(), record->longitude());
@@ -609,10 +648,10 @@ public:
         }
         bool featuresSeen = false;
         for (auto item : top) {
-            od::field field;
-            if (const error_code error = std::move(item).get(field)) {
+            if (const error_code error = item.error()) {
                 return fail(document, error);
             }
+            od::field& field = item.value_unsafe();
             std::string_view key;
             if (const error_code error = readKey(field, key)) {
                 return fail(document, error);
@@ -649,10 +688,10 @@ private:
     error_code readFeatures(od::array& features)
     {
         for (auto item : features) {
-            od::value value;
-            if (const error_code error = std::move(item).get(value)) {
+            if (const error_code error = item.error()) {
                 return error;
             }
+            od::value& value = item.value_unsafe();
             Feature feature;
             bool isObject = false;
             if (const error_code error = readFeature(value, feature, isObject)) {

@@ -1,5 +1,6 @@
 #include "feed/TremlaDetails.h"
 
+#include "feed/CoordinateText.h"
 #include "platform/TextMatch.h"
 
 #include <QHash>
@@ -103,7 +104,7 @@ QVariant TremlaDetails::valueForField(Field field) const
     case Field::Depth:
         return QVariant(m_depth);
     case Field::GpsPosition:
-        return stringVariant(m_gpsPosition);
+        return stringVariant(gpsPosition());
     case Field::DistanceFromHere:
         return QVariant(m_distanceFromHere);
     }
@@ -140,6 +141,50 @@ QString foldPlace(const QString& place)
 
 void TremlaDetails::setPlaceDescription(std::optional<QString> placeDescription)
 {
-    m_foldedPlace = placeDescription ? foldPlace(*placeDescription) : QString();
     m_placeDescription = std::move(placeDescription);
+    m_foldedPlace = QString();
+    m_foldedPlacePending = m_placeDescription.has_value();
+}
+
+const QString& TremlaDetails::foldedPlace() const
+{
+    if (m_foldedPlacePending) {
+        m_foldedPlace = foldPlace(*m_placeDescription);
+        m_foldedPlacePending = false;
+    }
+    return m_foldedPlace;
+}
+
+void TremlaDetails::setLatitude(double latitude)
+{
+    gpsPosition(); // a pending text keeps the coordinates it was asked for
+    m_latitude = latitude;
+}
+
+void TremlaDetails::setLongitude(double longitude)
+{
+    gpsPosition();
+    m_longitude = longitude;
+}
+
+const QString& TremlaDetails::gpsPosition() const
+{
+    if (m_gpsPositionPending) {
+        m_gpsPosition =
+            coordinateText(static_cast<float>(m_latitude), static_cast<float>(m_longitude));
+        m_gpsPositionPending = false;
+    }
+    return m_gpsPosition;
+}
+
+void TremlaDetails::setGpsPosition(QString gpsPosition)
+{
+    m_gpsPosition = std::move(gpsPosition);
+    m_gpsPositionPending = false;
+}
+
+void TremlaDetails::setGpsPositionFromCoordinates()
+{
+    m_gpsPosition = QString();
+    m_gpsPositionPending = true;
 }

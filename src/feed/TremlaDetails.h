@@ -61,10 +61,10 @@ public:
 
     const std::optional<QString>& placeDescription() const { return m_placeDescription; }
     void setPlaceDescription(std::optional<QString> placeDescription);
-    // The place folded for searching (case and diacritics removed), made once when the place
-    // is set, so that filtering at every keystroke does not fold every record again. Empty
-    // when there is no place.
-    const QString& foldedPlace() const { return m_foldedPlace; }
+    // The place folded for searching (case and diacritics removed), made on first use and
+    // kept, so that filtering at every keystroke does not fold every record again, and a feed
+    // that is never searched costs no folding. Empty when there is no place.
+    const QString& foldedPlace() const;
 
     const std::optional<platform::Date>& time() const { return m_time; }
     void setTime(const std::optional<platform::Date>& time) { m_time = time; }
@@ -99,16 +99,21 @@ public:
     bool hasTsunamiAlert() const { return isTsunamiAlert(m_tsunamiAlert); }
 
     double latitude() const { return m_latitude; }
-    void setLatitude(double latitude) { m_latitude = latitude; }
+    void setLatitude(double latitude);
 
     double longitude() const { return m_longitude; }
-    void setLongitude(double longitude) { m_longitude = longitude; }
+    void setLongitude(double longitude);
 
     float depth() const { return m_depth; }
     void setDepth(float depth) { m_depth = depth; }
 
-    const QString& gpsPosition() const { return m_gpsPosition; }
-    void setGpsPosition(QString gpsPosition) { m_gpsPosition = std::move(gpsPosition); }
+    const QString& gpsPosition() const;
+    void setGpsPosition(QString gpsPosition);
+    // Sets gpsPosition to the coordinate text of the current latitude and longitude (as 32-bit
+    // floats). The text is a pure function of the two, so it is made on first read: most
+    // records are never shown in the detail window. Changing a coordinate afterwards does not
+    // change the text.
+    void setGpsPositionFromCoordinates();
 
     // Metres from the user's position, or exactly unknownDistance (-1) when none was known.
     float distanceFromHere() const { return m_distanceFromHere; }
@@ -119,7 +124,8 @@ private:
     QString m_eventID;
     float m_magnitude = 0.0f;
     std::optional<QString> m_placeDescription;
-    QString m_foldedPlace;
+    // Made from m_placeDescription on first read while m_foldedPlacePending.
+    mutable QString m_foldedPlace;
     std::optional<platform::Date> m_time;
     std::optional<platform::Date> m_timeUpdated;
     qint32 m_timeZoneOffset = 0;
@@ -132,8 +138,11 @@ private:
     double m_latitude = 0.0;
     double m_longitude = 0.0;
     float m_depth = 0.0f;
-    QString m_gpsPosition;
+    // Made from the coordinates on first read while m_gpsPositionPending.
+    mutable QString m_gpsPosition;
     float m_distanceFromHere = 0.0f;
+    mutable bool m_foldedPlacePending = false;
+    mutable bool m_gpsPositionPending = false;
 };
 
 using TremlaDetailsPtr = std::shared_ptr<TremlaDetails>;

@@ -1,5 +1,7 @@
 #include "feed/TremlaDetails.h"
 
+#include "feed/CoordinateText.h"
+
 #include "platform/TextMatch.h"
 
 #include <QDateTime>
@@ -30,6 +32,7 @@ private slots:
     void feedNullIsValidButAbsentIsNot();
     void foldedPlaceFollowsThePlace_data();
     void foldedPlaceFollowsThePlace();
+    void coordinateTextIsThatOfTheCoordinatesWhenItWasAskedFor();
 };
 
 void TestTremlaDetails::propertyNamesAreTheFieldsInOrder()
@@ -269,11 +272,41 @@ void TestTremlaDetails::foldedPlaceFollowsThePlace()
     QFETCH(QString, place);
     QFETCH(QString, folded);
     TremlaDetails record;
+    // A fold of an earlier place must not linger.
+    record.setPlaceDescription(QStringLiteral("Earlier PLACE"));
+    QCOMPARE(record.foldedPlace(), QStringLiteral("earlier place"));
     record.setPlaceDescription(place);
     QCOMPARE(record.foldedPlace(), folded);
     QCOMPARE(record.foldedPlace(), platform::foldForSearch(place));
     record.setPlaceDescription(std::nullopt);
     QVERIFY(record.foldedPlace().isEmpty());
+}
+
+void TestTremlaDetails::coordinateTextIsThatOfTheCoordinatesWhenItWasAskedFor()
+{
+    const float latitude = 37.7749f;
+    const float longitude = -122.4194f;
+    const QString text = coordinateText(latitude, longitude);
+
+    TremlaDetails record;
+    record.setLatitude(latitude);
+    record.setLongitude(longitude);
+    record.setGpsPositionFromCoordinates();
+    // Moving the record afterwards, before anyone has read the text, must not change it.
+    record.setLatitude(-33.8688f);
+    record.setLongitude(151.2093f);
+    QCOMPARE(record.valueForKey("gpsPosition"), QVariant(text));
+    QCOMPARE(record.gpsPosition(), text);
+
+    record.setGpsPositionFromCoordinates();
+    QCOMPARE(record.gpsPosition(), coordinateText(-33.8688f, 151.2093f));
+
+    // A text set by hand wins over a pending one, and the other way round.
+    record.setGpsPositionFromCoordinates();
+    record.setGpsPosition(QStringLiteral("by hand"));
+    QCOMPARE(record.gpsPosition(), QStringLiteral("by hand"));
+    record.setGpsPositionFromCoordinates();
+    QCOMPARE(record.gpsPosition(), coordinateText(-33.8688f, 151.2093f));
 }
 
 QTEST_GUILESS_MAIN(TestTremlaDetails)
