@@ -112,7 +112,7 @@ private:
 
 void TestMapTiles::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true); // the tile disk cache goes to a test folder
+    testsupport::useTemporarySettings(); // also gives the tile disk cache a folder of its own
 }
 
 void TestMapTiles::init()

@@ -118,7 +118,7 @@ private slots:
 
 void TestTremlaMapController::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testsupport::useTemporarySettings(); // also gives the tile disk cache a folder of its own
     MapView::setTilesDisabledForRun(true);
 }
 

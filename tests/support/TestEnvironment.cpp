@@ -16,6 +16,13 @@ QString useTemporarySettings()
     static int counter = 0;
     const QString file = dir.filePath(QStringLiteral("settings-%1.conf").arg(++counter));
     platform::UserDefaults::setStandardFile(file);
+    // Caches (map tiles) go to this process's own folder too: parallel test runs must not
+    // share, or clear, each other's files.
+    static const bool cacheMoved = [] {
+        qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+        return true;
+    }();
+    (void)cacheMoved;
     platform::setFormattingLocale(QStringLiteral("en_US"));
     return file;
 }
