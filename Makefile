@@ -3,11 +3,15 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+# Parallel fuzzing processes (libFuzzer -fork); 1 runs in-process.
+FUZZ_JOBS ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: all deps configure build run demo test sanitize bench package format clean
+.PHONY: all deps configure build run demo test sanitize fuzz bench package format clean
 
 all: build
 
@@ -40,6 +44,21 @@ sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer for
+# FUZZ_SECONDS. The corpus grows in $(FUZZ_BUILD)/corpus; findings land in
+# $(FUZZ_BUILD)/artifacts and make the target fail.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTREMLA_FUZZ=ON -DTREMLA_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_FeedParser
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+	cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  fuzz/fuzz_FeedParser -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=4096 \
+	  -max_len=65536 -dict=$(CURDIR)/fuzz/FeedParser.dict -print_final_stats=1 \
+	  $$( [ "$(FUZZ_JOBS)" -gt 1 ] && echo -fork=$(FUZZ_JOBS) ) \
+	  -artifact_prefix=artifacts/ corpus fuzz/seeds
+
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREMLA_BUILD_BENCH=ON -DTREMLA_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
@@ -55,4 +74,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD)
