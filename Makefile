@@ -7,11 +7,15 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Parallel fuzzing processes (libFuzzer -fork); 1 runs in-process.
 FUZZ_JOBS ?= 1
+SOAK_BUILD ?= build-soak
+SOAK_CYCLES ?= 2000
+# Cycles of the LeakSanitizer run, in the sanitizer build.
+SOAK_LEAK_CYCLES ?= 2000
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: all deps configure build run demo test sanitize fuzz bench package format clean
+.PHONY: all deps configure build run demo test sanitize fuzz soak bench package format clean
 
 all: build
 
@@ -59,6 +63,22 @@ fuzz: deps
 	  $$( [ "$(FUZZ_JOBS)" -gt 1 ] && echo -fork=$(FUZZ_JOBS) ) \
 	  -artifact_prefix=artifacts/ corpus fuzz/seeds
 
+# SOAK_CYCLES reload cycles of the controller against a local server: resident memory at the
+# last cycle must be within 2 MB of cycle 100. Then the same run in the sanitizer build, where
+# LeakSanitizer fails it on any leak.
+soak: deps
+	cmake -S . -B $(SOAK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREMLA_BUILD_SOAK=ON $(CMAKE_FLAGS)
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak_TremlaAppDelegate
+	QT_QPA_PLATFORM=offscreen $(SOAK_BUILD)/tests/soak/soak_TremlaAppDelegate \
+	  --cycles $(SOAK_CYCLES) --from-cycle 100 --max-growth-kb 2048
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREMLA_SANITIZE=ON -DTREMLA_BUILD_SOAK=ON $(CMAKE_FLAGS)
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target soak_TremlaAppDelegate
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  $(SAN_BUILD)/tests/soak/soak_TremlaAppDelegate --cycles $(SOAK_LEAK_CYCLES) --max-growth-kb -1 \
+	  && echo "soak: LeakSanitizer found no leak in $(SOAK_LEAK_CYCLES) cycles"
+
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREMLA_BUILD_BENCH=ON -DTREMLA_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
@@ -74,4 +94,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)

@@ -439,7 +439,8 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten_dat
     QTest::newRow("a value Qt cannot decode")
         << QByteArray("[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalData=@Variant(\\0\\0\\x7f)\n")
         << false;
-    QTest::newRow("binary garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20) << false;
+    static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+    QTest::newRow("binary garbage") << QByteArray(png, sizeof png - 1) << false;
     QTest::newRow("the folder cannot be written") << QByteArray() << true;
 }
 
