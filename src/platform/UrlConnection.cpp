@@ -7,8 +7,7 @@
 
 namespace platform {
 
-std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manager,
-                                                    const QUrl& url,
+std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manager, const QUrl& url,
                                                     UrlConnectionDelegate& delegate,
                                                     std::chrono::milliseconds timeout,
                                                     qint64 bodyLimit)
@@ -36,15 +35,16 @@ std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manag
 QString UrlConnection::tooLargeDescription(qint64 bodyLimit)
 {
     constexpr qint64 mebibyte = 1024 * 1024;
-    const QString limit = bodyLimit % mebibyte == 0
-                              ? QCoreApplication::translate("UrlConnection", "%1 MiB").arg(bodyLimit / mebibyte)
-                              : QCoreApplication::translate("UrlConnection", "%1 bytes").arg(bodyLimit);
+    const QString limit =
+        bodyLimit % mebibyte == 0
+            ? QCoreApplication::translate("UrlConnection", "%1 MiB").arg(bodyLimit / mebibyte)
+            : QCoreApplication::translate("UrlConnection", "%1 bytes").arg(bodyLimit);
     return QCoreApplication::translate("UrlConnection", "The feed is too large (more than %1)")
         .arg(limit);
 }
 
-UrlConnection::UrlConnection(QNetworkReply* reply, const QUrl& url,
-                             UrlConnectionDelegate& delegate, qint64 bodyLimit)
+UrlConnection::UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectionDelegate& delegate,
+                             qint64 bodyLimit)
     : m_reply(reply), m_url(url), m_delegate(delegate), m_bodyLimit(bodyLimit)
 {
     connect(reply, &QNetworkReply::metaDataChanged, this, &UrlConnection::onMetaData);

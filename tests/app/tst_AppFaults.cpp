@@ -33,7 +33,8 @@ const QString fixtureName = QStringLiteral("gildation__gildation.github.io__all_
 const QString feedFile = QStringLiteral("/2.5_day.geojson");
 const QString searchText = QStringLiteral("CA");
 
-enum class Fault {
+enum class Fault
+{
     Refused,
     ResetMidBody,
     Stall,
@@ -50,7 +51,8 @@ enum class Fault {
 };
 
 // What the user must see once the faulty download has ended.
-enum class Outcome {
+enum class Outcome
+{
     DownloadError, // list and search cleared, count line kept, alert with the download error
     ParseError,    // "Error parsing data", empty list, 0 earthquakes found
     Listed,        // no alert, the document listed
@@ -143,19 +145,21 @@ private slots:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<QString>("message");  // the alert's message contains this
-        QTest::addColumn<QString>("detail");   // the alert's detail contains this
+        QTest::addColumn<QString>("message"); // the alert's message contains this
+        QTest::addColumn<QString>("detail");  // the alert's detail contains this
 
         const QString parseError = QStringLiteral("Error parsing data");
-        QTest::newRow("connection refused")
-            << Fault::Refused << Outcome::DownloadError << "refused" << "Download error: http://";
+        QTest::newRow("connection refused") << Fault::Refused << Outcome::DownloadError << "refused"
+                                            << "Download error: http://";
         QTest::newRow("reset in the middle of the body")
-            << Fault::ResetMidBody << Outcome::DownloadError << "" << "Download error: http://";
+            << Fault::ResetMidBody << Outcome::DownloadError << ""
+            << "Download error: http://";
         QTest::newRow("server stalls past the time-out")
             << Fault::Stall << Outcome::DownloadError << "The request timed out."
             << "Download error: http://";
         QTest::newRow("chunked body cut short")
-            << Fault::TruncatedChunked << Outcome::DownloadError << "" << "Download error: http://";
+            << Fault::TruncatedChunked << Outcome::DownloadError << ""
+            << "Download error: http://";
         QTest::newRow("404 with an HTML page")
             << Fault::Html404 << Outcome::ParseError << parseError
             << "(the server answered with HTTP status 404)";
@@ -166,17 +170,21 @@ private slots:
             << Fault::Unavailable503 << Outcome::ParseError << parseError
             << "(the server answered with HTTP status 503)";
         QTest::newRow("redirect loop")
-            << Fault::RedirectLoop << Outcome::DownloadError << "redirect" << "Download error: http://";
+            << Fault::RedirectLoop << Outcome::DownloadError << "redirect"
+            << "Download error: http://";
         QTest::newRow("redirect from https to http")
-            << Fault::HttpsToHttp << Outcome::DownloadError << "redirect" << "Download error: http://";
-        QTest::newRow("body above the size limit")
-            << Fault::TooLarge << Outcome::DownloadError
-            << "The feed is too large (more than 1 MiB)" << "Download error: http://";
-        QTest::newRow("gzip-encoded body") << Fault::Gzip << Outcome::Listed << "" << "";
+            << Fault::HttpsToHttp << Outcome::DownloadError << "redirect"
+            << "Download error: http://";
+        QTest::newRow("body above the size limit") << Fault::TooLarge << Outcome::DownloadError
+                                                   << "The feed is too large (more than 1 MiB)"
+                                                   << "Download error: http://";
+        QTest::newRow("gzip-encoded body") << Fault::Gzip << Outcome::Listed << ""
+                                           << "";
         QTest::newRow("gzip stream cut short")
             << Fault::GzipCutShort << Outcome::ParseError << parseError << "JSON";
         QTest::newRow("self-signed certificate")
-            << Fault::SelfSigned << Outcome::DownloadError << "certificate" << "Download error: https://";
+            << Fault::SelfSigned << Outcome::DownloadError << "certificate"
+            << "Download error: https://";
     }
 
     void settingsOfTheWrongKindStartWithTheirDefaults_data();
@@ -230,10 +238,12 @@ private slots:
             m_routes.remove(feedFile);
             break;
         case Fault::TooManyRequests429:
-            m_routes[feedFile] = HttpResponse::error(429, "Too many requests, slow down.", "text/plain");
+            m_routes[feedFile] =
+                HttpResponse::error(429, "Too many requests, slow down.", "text/plain");
             break;
         case Fault::Unavailable503:
-            m_routes[feedFile] = HttpResponse::error(503, "<html><h1>Service Unavailable</h1></html>");
+            m_routes[feedFile] =
+                HttpResponse::error(503, "<html><h1>Service Unavailable</h1></html>");
             break;
         case Fault::RedirectLoop:
             m_routes[feedFile] = HttpResponse::redirect(QStringLiteral("/loop"));
@@ -259,7 +269,8 @@ private slots:
         case Fault::GzipCutShort: {
             const QByteArray compressed = testsupport::gzip(good);
             m_routes[feedFile] = HttpResponse::ok(compressed.left(compressed.size() * 2 / 3));
-            m_routes[feedFile].headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+            m_routes[feedFile].headers.append(
+                qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
             break;
         }
         case Fault::SelfSigned:
@@ -280,7 +291,8 @@ private slots:
             QCOMPARE(m_alerts->alerts.size(), 1);
             const platform::Alert& alert = m_alerts->alerts.first();
             QVERIFY(!alert.message.isEmpty());
-            QVERIFY2(alert.message.contains(message, Qt::CaseInsensitive), qPrintable(alert.message));
+            QVERIFY2(alert.message.contains(message, Qt::CaseInsensitive),
+                     qPrintable(alert.message));
             QVERIFY2(alert.detail.startsWith(detail), qPrintable(alert.detail));
             QVERIFY(m_app->earthquakes()->empty());
             QCOMPARE(m_app->searchField()->text(), QString());
@@ -295,7 +307,8 @@ private slots:
             QVERIFY2(alert.detail.contains(detail), qPrintable(alert.detail));
             QVERIFY(m_app->earthquakes()->empty());
             QCOMPARE(m_app->tableModel()->rowCount(), 0);
-            QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), QStringLiteral("0 earthquakes found"));
+            QCOMPARE(m_app->numberOfEarthquakesLabel()->text(),
+                     QStringLiteral("0 earthquakes found"));
             break;
         }
         case Outcome::Listed:
@@ -390,11 +403,15 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
     QCOMPARE(m_alerts->alerts.size(), 0);
 
     const auto wrong = [&](const QString& key) { return wrongKeys.contains(key); };
-    QCOMPARE(PreferencesController::preferenceReloadMinutes(), wrong(keys::ZKVprefReloadMinutes) ? 30 : 10);
+    QCOMPARE(PreferencesController::preferenceReloadMinutes(),
+             wrong(keys::ZKVprefReloadMinutes) ? 30 : 10);
     QCOMPARE(PreferencesController::preferenceAutoReload(), wrong(keys::ZKVprefAutoReload));
-    QCOMPARE(PreferencesController::preferenceHistoricalData(), wrong(keys::ZKVprefHistoricalData) ? 1 : 3);
-    QCOMPARE(PreferencesController::preferenceAlternateTableRows(), wrong(keys::ZKVprefAlternateTableRows));
-    QCOMPARE(PreferencesController::preferenceMagnitudeFilter(), wrong(keys::ZKVprefMagnitudeFiter));
+    QCOMPARE(PreferencesController::preferenceHistoricalData(),
+             wrong(keys::ZKVprefHistoricalData) ? 1 : 3);
+    QCOMPARE(PreferencesController::preferenceAlternateTableRows(),
+             wrong(keys::ZKVprefAlternateTableRows));
+    QCOMPARE(PreferencesController::preferenceMagnitudeFilter(),
+             wrong(keys::ZKVprefMagnitudeFiter));
     QCOMPARE(PreferencesController::preferenceMagnitudeFilterValue(),
              wrong(keys::ZKVprefMagnitudeValue) ? 2.5f : 4.5f);
     QCOMPARE(PreferencesController::preferenceMagnitudeWarning(),
@@ -407,12 +424,14 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
     QCOMPARE(m_app->timer() != nullptr, wrong(keys::ZKVprefAutoReload));
     QCOMPARE(m_app->tableView()->alternatingRowColors(), wrong(keys::ZKVprefAlternateTableRows));
     const bool filterOn = wrong(keys::ZKVprefMagnitudeFiter);
-    const QString component = !filterOn ? QStringLiteral("all")
+    const QString component = !filterOn                            ? QStringLiteral("all")
                               : wrong(keys::ZKVprefMagnitudeValue) ? QStringLiteral("2.5")
-                                                                    : QStringLiteral("4.5");
-    const QString period = wrong(keys::ZKVprefHistoricalData) ? QStringLiteral("day") : QStringLiteral("month");
+                                                                   : QStringLiteral("4.5");
+    const QString period =
+        wrong(keys::ZKVprefHistoricalData) ? QStringLiteral("day") : QStringLiteral("month");
     QCOMPARE(server.requests().size(), 1);
-    QCOMPARE(server.requests().first().path, QStringLiteral("/%1_%2.geojson").arg(component, period));
+    QCOMPARE(server.requests().first().path,
+             QStringLiteral("/%1_%2.geojson").arg(component, period));
 
     // Starting wrote nothing; a change the user makes is written, and keeps the other lines
     // as they were typed.
@@ -422,7 +441,8 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
     const QByteArray after = readFile(path);
     for (const auto& [key, value] : customSettings) {
         if (key != keys::ZKVprefAutoReload) {
-            const QByteArray line = key.toUtf8() + '=' + (wrongKeys.contains(key) ? wrongText : value) + '\n';
+            const QByteArray line =
+                key.toUtf8() + '=' + (wrongKeys.contains(key) ? wrongText : value) + '\n';
             QVERIFY2(after.contains(line), after.constData());
         }
     }
@@ -435,9 +455,11 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten_dat
     QTest::addColumn<bool>("folderUnwritable");
     QTest::newRow("cut in the middle of a key")
         << QByteArray("[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalD") << false;
-    QTest::newRow("cut in a section name") << QByteArray("[General]\nZKVprefReloadMinutes=10\n[Gen") << false;
+    QTest::newRow("cut in a section name")
+        << QByteArray("[General]\nZKVprefReloadMinutes=10\n[Gen") << false;
     QTest::newRow("a value Qt cannot decode")
-        << QByteArray("[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalData=@Variant(\\0\\0\\x7f)\n")
+        << QByteArray(
+               "[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalData=@Variant(\\0\\0\\x7f)\n")
         << false;
     static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
     QTest::newRow("binary garbage") << QByteArray(png, sizeof png - 1) << false;

@@ -137,16 +137,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, result);
         QFETCH(int, records);
-        const ParseResult parsed =
-            parseFeed(readFile(fuzzDir(QStringLiteral("seeds/") + name)), false, 0.0f, std::nullopt);
+        const ParseResult parsed = parseFeed(readFile(fuzzDir(QStringLiteral("seeds/") + name)),
+                                             false, 0.0f, std::nullopt);
         QCOMPARE(parsed.result, result);
         QCOMPARE(static_cast<int>(parsed.records.size()), records);
     }
 
     void hugeAndInfiniteNumbersStayInfinite()
     {
-        const ParseResult parsed = parseFeed(readFile(fuzzDir(QStringLiteral("seeds/huge-numbers.json"))),
-                                             false, 0.0f, std::nullopt);
+        const ParseResult parsed =
+            parseFeed(readFile(fuzzDir(QStringLiteral("seeds/huge-numbers.json"))), false, 0.0f,
+                      std::nullopt);
         QCOMPARE(parsed.records.size(), std::size_t(1));
         const TremlaDetails& record = *parsed.records.front();
         QVERIFY(std::isinf(record.magnitude()) && record.magnitude() > 0);
@@ -161,7 +162,8 @@ private slots:
     void aHundredThousandTinyFeatures()
     {
         // The fuzz build makes the same document for its seeds.
-        const QByteArray one = R"({"properties":{"mag":3,"time":1},"geometry":{"coordinates":[1,2,3]}})";
+        const QByteArray one =
+            R"({"properties":{"mag":3,"time":1},"geometry":{"coordinates":[1,2,3]}})";
         QByteArray bytes = R"({"features":[)";
         for (int i = 0; i < 100000; ++i) {
             bytes += (i == 0 ? QByteArray() : QByteArray(",")) + one;

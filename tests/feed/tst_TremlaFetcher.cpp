@@ -694,8 +694,8 @@ Posted tst_TremlaFetcher::fetchOnce(TremlaFetcher& fetcher, int timeoutMs)
 
 void tst_TremlaFetcher::gzipBodyArrivesDecoded()
 {
-    const QByteArray document = testsupport::fixture(
-        QStringLiteral("gildation__gildation.github.io__all_day.geojson"));
+    const QByteArray document =
+        testsupport::fixture(QStringLiteral("gildation__gildation.github.io__all_day.geojson"));
     m_server->setHandler([&](const HttpRequest&) { return HttpResponse::gzipped(document); });
     auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
 

@@ -281,7 +281,8 @@ void tst_UserDefaults::fileNotReadFaithfullyIsNeverWritten_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<qint64>("count"); // what Count reads in this run
 
-    QTest::newRow("a line without =") << QByteArray("[General]\nCount=12\nFlag true\n") << qint64(12);
+    QTest::newRow("a line without =")
+        << QByteArray("[General]\nCount=12\nFlag true\n") << qint64(12);
     QTest::newRow("a # comment") << QByteArray("# mine\n[General]\nCount=12\n") << qint64(12);
     QTest::newRow("section cut short") << QByteArray("[General]\nCount=12\n[Gen") << qint64(12);
     QTest::newRow("key cut short") << QByteArray("[General]\nCount=12\nLev") << qint64(12);
@@ -289,11 +290,13 @@ void tst_UserDefaults::fileNotReadFaithfullyIsNeverWritten_data()
         << QByteArray("[General]\nCount=12\nLevel=@Variant(\\0\\0\\0\\x7f\\0\\0)\n") << qint64(12);
     QTest::newRow("an invalid value")
         << QByteArray("[General]\nCount=12\nLevel=@Invalid()\n") << qint64(12);
-    QTest::newRow("Latin-1 text") << QByteArray("[General]\nCount=12\nPlace=caf\xe9\n") << qint64(12);
+    QTest::newRow("Latin-1 text") << QByteArray("[General]\nCount=12\nPlace=caf\xe9\n")
+                                  << qint64(12);
     QTest::newRow("UTF-8 cut in a character")
         << QByteArray("[General]\nCount=12\nPlace=caf\xc3") << qint64(12);
     QTest::newRow("a NUL byte") << QByteArray("[General]\nCount=12\nFlag=1\0\n", 27) << qint64(12);
-    QTest::newRow("a byte-order mark") << QByteArray("\xef\xbb\xbf[General]\nCount=12\n") << qint64(12);
+    QTest::newRow("a byte-order mark")
+        << QByteArray("\xef\xbb\xbf[General]\nCount=12\n") << qint64(12);
 }
 
 void tst_UserDefaults::fileNotReadFaithfullyIsNeverWritten()

@@ -55,7 +55,15 @@ qint64 heapInUseKilobytes()
     return static_cast<qint64>((info.uordblks + info.hblkhd) / 1024);
 }
 
-enum class Turn { RealDocument, ResetMidBody, NotJson, OtherDocument, Refused, ErrorPage };
+enum class Turn
+{
+    RealDocument,
+    ResetMidBody,
+    NotJson,
+    OtherDocument,
+    Refused,
+    ErrorPage
+};
 constexpr int turnCount = 6;
 
 } // namespace
@@ -68,8 +76,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
 
     QCommandLineParser options;
-    options.addOption({QStringLiteral("cycles"), QStringLiteral("Reload cycles."), QStringLiteral("n"),
-                       QStringLiteral("2000")});
+    options.addOption({QStringLiteral("cycles"), QStringLiteral("Reload cycles."),
+                       QStringLiteral("n"), QStringLiteral("2000")});
     options.addOption({QStringLiteral("max-growth-kb"), QStringLiteral("Allowed growth."),
                        QStringLiteral("kB"), QStringLiteral("2048")});
     options.addOption({QStringLiteral("from-cycle"), QStringLiteral("Cycle of the first measure."),
@@ -85,9 +93,10 @@ int main(int argc, char** argv)
     PreferencesController::setPreferenceAutoReload(false); // the soak reloads by hand
     testsupport::RecordingAlerts& alerts = testsupport::RecordingAlerts::install();
 
-    const QByteArray day = testsupport::fixture(QStringLiteral("gildation__gildation.github.io__all_day.geojson"));
-    const QByteArray month =
-        testsupport::fixture(QStringLiteral("sgoggins__usgs-earthquake-analytics__2.5_month.geojson"));
+    const QByteArray day =
+        testsupport::fixture(QStringLiteral("gildation__gildation.github.io__all_day.geojson"));
+    const QByteArray month = testsupport::fixture(
+        QStringLiteral("sgoggins__usgs-earthquake-analytics__2.5_month.geojson"));
     Turn turn = Turn::RealDocument;
     auto server = std::make_unique<testsupport::TestHttpServer>([&](const HttpRequest&) {
         switch (turn) {
@@ -148,7 +157,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "soak: cycle %d never ended\n", cycle);
             return 2;
         }
-        if ((turn == Turn::RealDocument || turn == Turn::OtherDocument) != alerts.alerts.isEmpty()) {
+        if ((turn == Turn::RealDocument || turn == Turn::OtherDocument) !=
+            alerts.alerts.isEmpty()) {
             ++failures; // a good document gave an alert, or a bad one none
         }
         alerts.alerts.clear();
@@ -190,5 +200,6 @@ int main(int argc, char** argv)
                 cycles, static_cast<long long>(baseline), fromCycle, static_cast<long long>(last),
                 cycles, static_cast<long long>(growth), checked ? "allowed" : "not checked, limit",
                 static_cast<long long>(maxGrowth), failures);
+    std::fflush(stdout); // LeakSanitizer reports at exit and may abort before stdio is flushed
     return ((checked && growth > maxGrowth) || failures > 0) ? 1 : 0;
 }

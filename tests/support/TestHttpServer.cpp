@@ -246,7 +246,8 @@ void TestHttpServer::respond(QTcpSocket* socket, const HttpResponse& response)
         head += "Content-Length: " + QByteArray::number(response.generatedSize) + "\r\n\r\n";
         socket->write(head);
         socket->setProperty("generatedLeft", response.generatedSize);
-        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { writeGenerated(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                [this, socket] { writeGenerated(socket); });
         writeGenerated(socket);
         return;
     }

@@ -26,10 +26,11 @@ struct HttpRequest
 
 struct HttpResponse
 {
-    enum class Behaviour {
-        Normal,          // status line, headers, Content-Length and the whole body
-        Stall,           // accept the request and never answer
-        ResetMidBody,    // announce the whole body, send half of it, then reset the connection
+    enum class Behaviour
+    {
+        Normal,           // status line, headers, Content-Length and the whole body
+        Stall,            // accept the request and never answer
+        ResetMidBody,     // announce the whole body, send half of it, then reset the connection
         TruncatedChunked, // chunked encoding that ends without the last chunk
         Generated         // generatedSize bytes of filler, written as the socket drains, so
                           // that a huge body costs the server no memory
