@@ -7,6 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Parallel fuzzing processes (libFuzzer -fork); 1 runs in-process.
 FUZZ_JOBS ?= 1
+FUZZ_COVERAGE_BUILD ?= build-fuzz-coverage
 SOAK_BUILD ?= build-soak
 SOAK_CYCLES ?= 2000
 # Cycles of the LeakSanitizer run, in the sanitizer build.
@@ -15,7 +16,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: all deps configure build run demo test sanitize fuzz soak bench package format clean
+.PHONY: all deps configure build run demo test sanitize fuzz fuzz-coverage soak bench package format clean
 
 all: build
 
@@ -63,6 +64,22 @@ fuzz: deps
 	  $$( [ "$(FUZZ_JOBS)" -gt 1 ] && echo -fork=$(FUZZ_JOBS) ) \
 	  -artifact_prefix=artifacts/ corpus fuzz/seeds
 
+# Line and region coverage of the feed code by the fuzz corpus of $(FUZZ_BUILD) and the seeds.
+fuzz-coverage: deps
+	cmake -S . -B $(FUZZ_COVERAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTREMLA_FUZZ=ON -DTREMLA_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_COVERAGE_BUILD) -j $(JOBS) --target fuzz_FeedParser
+	mkdir -p $(FUZZ_BUILD)/corpus
+	cd $(FUZZ_COVERAGE_BUILD) && rm -f fuzz.profraw && ASAN_OPTIONS=detect_leaks=0 \
+	  LLVM_PROFILE_FILE=fuzz.profraw fuzz/fuzz_FeedParser -runs=0 \
+	  $(CURDIR)/$(FUZZ_BUILD)/corpus fuzz/seeds > /dev/null 2>&1
+	llvm-profdata merge -sparse $(FUZZ_COVERAGE_BUILD)/fuzz.profraw -o $(FUZZ_COVERAGE_BUILD)/fuzz.profdata
+	llvm-cov report $(FUZZ_COVERAGE_BUILD)/fuzz/fuzz_FeedParser -instr-profile=$(FUZZ_COVERAGE_BUILD)/fuzz.profdata \
+	  $(CURDIR)/src/feed/FeedParser.cpp $(CURDIR)/src/feed/CoordinateText.cpp $(CURDIR)/src/feed/FeedValue.cpp \
+	  $(CURDIR)/src/feed/TremlaDetails.cpp
+
 # SOAK_CYCLES reload cycles of the controller against a local server: resident memory at the
 # last cycle must be within 2 MB of cycle 100. Then the same run in the sanitizer build, where
 # LeakSanitizer fails it on any leak.
@@ -94,4 +111,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD) $(FUZZ_COVERAGE_BUILD) $(SOAK_BUILD)
