@@ -182,8 +182,13 @@ int main(int argc, char** argv)
             if (cycle == fromCycle) {
                 baseline = last;
             }
-            std::printf("cycle %5d: resident %lld kB, heap in use %lld kB\n", cycle,
-                        static_cast<long long>(last), static_cast<long long>(heapInUseKilobytes()));
+            // A sanitizer's allocator does not answer mallinfo2: it says 0.
+            const qint64 heap = heapInUseKilobytes();
+            std::printf("cycle %5d: resident %lld kB", cycle, static_cast<long long>(last));
+            if (heap > 0) {
+                std::printf(", heap in use %lld kB", static_cast<long long>(heap));
+            }
+            std::printf("\n");
             std::fflush(stdout);
         }
     }
