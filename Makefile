@@ -3,11 +3,20 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+# Parallel fuzzing processes (libFuzzer -fork); 1 runs in-process.
+FUZZ_JOBS ?= 1
+FUZZ_COVERAGE_BUILD ?= build-fuzz-coverage
+SOAK_BUILD ?= build-soak
+SOAK_CYCLES ?= 2000
+# Cycles of the LeakSanitizer run, in the sanitizer build.
+SOAK_LEAK_CYCLES ?= 2000
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: all deps configure build run demo test sanitize bench package format clean
+.PHONY: all deps configure build run demo test sanitize fuzz fuzz-coverage soak bench package format clean
 
 all: build
 
@@ -40,6 +49,53 @@ sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer for
+# FUZZ_SECONDS. The corpus grows in $(FUZZ_BUILD)/corpus; findings land in
+# $(FUZZ_BUILD)/artifacts and make the target fail.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTREMLA_FUZZ=ON -DTREMLA_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_FeedParser
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+	cd $(FUZZ_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  fuzz/fuzz_FeedParser -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=4096 \
+	  -max_len=65536 -dict=$(CURDIR)/fuzz/FeedParser.dict -print_final_stats=1 \
+	  $$( [ "$(FUZZ_JOBS)" -gt 1 ] && echo -fork=$(FUZZ_JOBS) ) \
+	  -artifact_prefix=artifacts/ corpus fuzz/seeds
+
+# Line and region coverage of the feed code by the fuzz corpus of $(FUZZ_BUILD) and the seeds.
+fuzz-coverage: deps
+	cmake -S . -B $(FUZZ_COVERAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTREMLA_FUZZ=ON -DTREMLA_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_COVERAGE_BUILD) -j $(JOBS) --target fuzz_FeedParser
+	mkdir -p $(FUZZ_BUILD)/corpus
+	cd $(FUZZ_COVERAGE_BUILD) && rm -f fuzz.profraw && ASAN_OPTIONS=detect_leaks=0 \
+	  LLVM_PROFILE_FILE=fuzz.profraw fuzz/fuzz_FeedParser -runs=0 \
+	  $(CURDIR)/$(FUZZ_BUILD)/corpus fuzz/seeds > /dev/null 2>&1
+	llvm-profdata merge -sparse $(FUZZ_COVERAGE_BUILD)/fuzz.profraw -o $(FUZZ_COVERAGE_BUILD)/fuzz.profdata
+	llvm-cov report $(FUZZ_COVERAGE_BUILD)/fuzz/fuzz_FeedParser -instr-profile=$(FUZZ_COVERAGE_BUILD)/fuzz.profdata \
+	  $(CURDIR)/src/feed/FeedParser.cpp $(CURDIR)/src/feed/CoordinateText.cpp $(CURDIR)/src/feed/FeedValue.cpp \
+	  $(CURDIR)/src/feed/TremlaDetails.cpp
+
+# SOAK_CYCLES reload cycles of the controller against a local server: resident memory at the
+# last cycle must be within 2 MB of cycle 100. Then the same run in the sanitizer build, where
+# LeakSanitizer fails it on any leak.
+soak: deps
+	cmake -S . -B $(SOAK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREMLA_BUILD_SOAK=ON $(CMAKE_FLAGS)
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak_TremlaAppDelegate
+	QT_QPA_PLATFORM=offscreen $(SOAK_BUILD)/tests/soak/soak_TremlaAppDelegate \
+	  --cycles $(SOAK_CYCLES) --from-cycle 100 --max-growth-kb 2048
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREMLA_SANITIZE=ON -DTREMLA_BUILD_SOAK=ON $(CMAKE_FLAGS)
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target soak_TremlaAppDelegate
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  $(SAN_BUILD)/tests/soak/soak_TremlaAppDelegate --cycles $(SOAK_LEAK_CYCLES) --max-growth-kb -1 \
+	  && echo "soak: LeakSanitizer found no leak in $(SOAK_LEAK_CYCLES) cycles"
+
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREMLA_BUILD_BENCH=ON -DTREMLA_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
@@ -55,4 +111,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD) $(FUZZ_COVERAGE_BUILD) $(SOAK_BUILD)

@@ -5,10 +5,16 @@ if(TREMLA_WERROR)
   target_compile_options(tremla_warnings INTERFACE -Werror)
 endif()
 
-if(TREMLA_SANITIZE)
-  set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# float-cast-overflow is not part of GCC's "undefined"; feed numbers are narrowed everywhere.
+if(TREMLA_SANITIZE OR TREMLA_FUZZ)
+  set(_san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
   add_compile_options(${_san})
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
+# Coverage feedback for libFuzzer in every library; only the fuzz targets link its main().
+if(TREMLA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # tremla_library(NAME SOURCES... [LIBS ...]) makes one static library per subsystem.

@@ -94,7 +94,8 @@ void TremlaFetcher::fetchData()
     }
     m_reloadInProgress = true;
     const QUrl url(buildURL());
-    m_connection = platform::UrlConnection::start(m_network, url, *this, m_timeout);
+    m_connection =
+        platform::UrlConnection::start(m_network, url, *this, m_timeout, m_maximumBodySize);
     m_shakeData = QByteArray("");
     m_lastHttpStatus = 0;
     if (!m_connection) {
@@ -120,7 +121,9 @@ void TremlaFetcher::connectionDidFailWithError(const platform::UrlError& error)
 {
     endConnection();
     m_reloadInProgress = false;
-    m_shakeData.truncate(0);
+    // A fresh empty buffer rather than a truncated one, so that what a failed download had
+    // gathered (up to the size limit) is given back at once.
+    m_shakeData = QByteArray("");
     QVariantMap userInfo{{errorTitleKey, error.localizedDescription}};
     if (!error.failingUrl.isEmpty()) {
         userInfo.insert(errorMsgKey, error.failingUrl);

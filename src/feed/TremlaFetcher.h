@@ -41,6 +41,10 @@ public:
     QString baseUrl() const { return m_baseUrl; }
     void setBaseUrl(const QString& baseUrl);
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    // The largest body accepted, in bytes (UrlConnection::maximumBodySize unless a test says
+    // otherwise); a larger one fails the download.
+    void setMaximumBodySize(qint64 bytes) { m_maximumBodySize = bytes; }
+    qint64 maximumBodySize() const { return m_maximumBodySize; }
 
     QString buildURL() const;
     void fetchData();
@@ -67,6 +71,7 @@ private:
     QNetworkAccessManager& m_network;
     QString m_baseUrl;
     std::chrono::milliseconds m_timeout = platform::UrlConnection::defaultTimeout;
+    qint64 m_maximumBodySize = platform::UrlConnection::maximumBodySize;
     std::unique_ptr<platform::UrlConnection> m_connection;
     int m_lastHttpStatus = 0;
 };

@@ -7,10 +7,10 @@
 
 namespace platform {
 
-std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manager,
-                                                    const QUrl& url,
+std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manager, const QUrl& url,
                                                     UrlConnectionDelegate& delegate,
-                                                    std::chrono::milliseconds timeout)
+                                                    std::chrono::milliseconds timeout,
+                                                    qint64 bodyLimit)
 {
     const QString scheme = url.scheme().toLower();
     const bool network = scheme == QLatin1String("http") || scheme == QLatin1String("https");
@@ -29,12 +29,23 @@ std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manag
     request.setTransferTimeout(static_cast<int>(timeout.count()));
 
     QNetworkReply* reply = manager.get(request);
-    return std::unique_ptr<UrlConnection>(new UrlConnection(reply, url, delegate));
+    return std::unique_ptr<UrlConnection>(new UrlConnection(reply, url, delegate, bodyLimit));
 }
 
-UrlConnection::UrlConnection(QNetworkReply* reply, const QUrl& url,
-                             UrlConnectionDelegate& delegate)
-    : m_reply(reply), m_url(url), m_delegate(delegate)
+QString UrlConnection::tooLargeDescription(qint64 bodyLimit)
+{
+    constexpr qint64 mebibyte = 1024 * 1024;
+    const QString limit =
+        bodyLimit % mebibyte == 0
+            ? QCoreApplication::translate("UrlConnection", "%1 MiB").arg(bodyLimit / mebibyte)
+            : QCoreApplication::translate("UrlConnection", "%1 bytes").arg(bodyLimit);
+    return QCoreApplication::translate("UrlConnection", "The feed is too large (more than %1)")
+        .arg(limit);
+}
+
+UrlConnection::UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectionDelegate& delegate,
+                             qint64 bodyLimit)
+    : m_reply(reply), m_url(url), m_delegate(delegate), m_bodyLimit(bodyLimit)
 {
     connect(reply, &QNetworkReply::metaDataChanged, this, &UrlConnection::onMetaData);
     connect(reply, &QNetworkReply::readyRead, this, &UrlConnection::onReadyRead);
@@ -87,14 +98,10 @@ void UrlConnection::onReadyRead()
         return;
     }
     m_bodyBytes += chunk.size();
-    if (m_bodyBytes > maximumBodySize) {
+    if (m_bodyBytes > m_bodyLimit) {
         const QString address = m_url.toString();
         cancel();
-        m_delegate.connectionDidFailWithError(
-            {QCoreApplication::translate("UrlConnection",
-                                         "The feed is too large (more than %1 MiB)")
-                 .arg(maximumBodySize / (1024 * 1024)),
-             address});
+        m_delegate.connectionDidFailWithError({tooLargeDescription(m_bodyLimit), address});
         return;
     }
     m_delegate.connectionDidReceiveData(chunk);

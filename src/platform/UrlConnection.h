@@ -40,14 +40,18 @@ class UrlConnection final : public QObject
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{60000};
-    // Upper bound on a body; a larger one fails the connection rather than filling memory.
+    // Upper bound on a body (after any content decoding); a larger one fails the connection
+    // rather than filling memory.
     static constexpr qint64 maximumBodySize = 64LL * 1024 * 1024;
 
     // Starts the request at once. Returns null when no connection can be made for the address
     // (not a valid http, https, file or qrc URL).
     static std::unique_ptr<UrlConnection> start(QNetworkAccessManager& manager, const QUrl& url,
                                                 UrlConnectionDelegate& delegate,
-                                                std::chrono::milliseconds timeout = defaultTimeout);
+                                                std::chrono::milliseconds timeout = defaultTimeout,
+                                                qint64 bodyLimit = maximumBodySize);
+    // The failure text for a body above the limit, e.g. "The feed is too large (more than 64 MiB)".
+    static QString tooLargeDescription(qint64 bodyLimit);
     ~UrlConnection() override;
 
     QUrl url() const { return m_url; }
@@ -56,7 +60,8 @@ public:
     void cancel();
 
 private:
-    UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectionDelegate& delegate);
+    UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectionDelegate& delegate,
+                  qint64 bodyLimit);
     void onMetaData();
     void onReadyRead();
     void onFinished();
@@ -65,6 +70,7 @@ private:
     QUrl m_url;
     UrlConnectionDelegate& m_delegate;
     int m_httpStatus = 0;
+    qint64 m_bodyLimit = maximumBodySize;
     qint64 m_bodyBytes = 0;
     bool m_responseSeen = false;
     bool m_done = false;

@@ -1,7 +1,10 @@
 #include "UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QUtf8StringView>
 
 #include <cmath>
 #include <limits>
@@ -106,12 +109,12 @@ std::optional<float> readFloat(const QVariant& v)
 }
 
 template <typename T, typename Reader>
-T typedRead(const UserDefaults& defaults, const QSettings& settings, const QString& key,
-            Reader reader)
+T typedRead(const UserDefaults& defaults, bool hasStored, const QVariant& stored,
+            const QString& key, Reader reader)
 {
-    if (settings.contains(key)) {
-        if (const auto stored = reader(settings.value(key))) {
-            return *stored;
+    if (hasStored) {
+        if (const auto value = reader(stored)) {
+            return *value;
         }
     }
     const QVariant registered = defaults.registeredDefaults().value(key);
@@ -121,6 +124,35 @@ T typedRead(const UserDefaults& defaults, const QSettings& settings, const QStri
         }
     }
     return T{};
+}
+
+// QSettings writes back only what it understood: lines it could not parse, text that is not
+// UTF-8 and values it could not decode would be lost or mangled by the next write. So the
+// file is only written when everything in it was read.
+bool readsFaithfully(QSettings& settings, const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        return true; // nothing to lose; a new file is made on the first write
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.contains('\0') ||
+        !QUtf8StringView(bytes).isValidUtf8()) {
+        return false;
+    }
+    const QStringList keys = settings.allKeys(); // parses every section
+    if (settings.status() != QSettings::NoError) {
+        return false;
+    }
+    for (const QString& key : keys) {
+        if (!settings.value(key).isValid()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -146,11 +178,44 @@ UserDefaults::UserDefaults(const QString& filePath)
                                                    QCoreApplication::applicationName())
                      : std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
+    m_fileName = m_settings->fileName();
+    if (!readsFaithfully(*m_settings, m_fileName)) {
+        // Keep what could be read for this run; the file stays exactly as it is. Nothing has
+        // been changed yet, so dropping the store writes nothing.
+        for (const QString& key : m_settings->allKeys()) {
+            const QVariant value = m_settings->value(key);
+            if (value.isValid()) {
+                m_memory.insert(key, value);
+            }
+        }
+        m_settings.reset();
+    }
 }
 
 UserDefaults::~UserDefaults()
 {
-    m_settings->sync();
+    if (m_settings) {
+        m_settings->sync();
+    }
+}
+
+bool UserDefaults::contains(const QString& key) const
+{
+    return m_settings ? m_settings->contains(key) : m_memory.contains(key);
+}
+
+QVariant UserDefaults::stored(const QString& key) const
+{
+    return m_settings ? m_settings->value(key) : m_memory.value(key);
+}
+
+void UserDefaults::store(const QString& key, const QVariant& value)
+{
+    if (m_settings) {
+        m_settings->setValue(key, value);
+    } else {
+        m_memory.insert(key, value);
+    }
 }
 
 void UserDefaults::registerDefaults(const QVariantMap& defaults)
@@ -162,67 +227,74 @@ void UserDefaults::registerDefaults(const QVariantMap& defaults)
 
 qint64 UserDefaults::integerForKey(const QString& key) const
 {
-    return typedRead<qint64>(*this, *m_settings, key, readInteger);
+    return typedRead<qint64>(*this, contains(key), stored(key), key, readInteger);
 }
 
 bool UserDefaults::boolForKey(const QString& key) const
 {
-    return typedRead<bool>(*this, *m_settings, key, readBool);
+    return typedRead<bool>(*this, contains(key), stored(key), key, readBool);
 }
 
 float UserDefaults::floatForKey(const QString& key) const
 {
-    return typedRead<float>(*this, *m_settings, key, readFloat);
+    return typedRead<float>(*this, contains(key), stored(key), key, readFloat);
 }
 
 QVariant UserDefaults::valueForKey(const QString& key) const
 {
-    if (m_settings->contains(key)) {
-        return m_settings->value(key);
+    if (contains(key)) {
+        return stored(key);
     }
     return m_defaults.value(key);
 }
 
 bool UserDefaults::hasStoredValue(const QString& key) const
 {
-    return m_settings->contains(key);
+    return contains(key);
 }
 
 void UserDefaults::setInteger(qint64 value, const QString& key)
 {
-    m_settings->setValue(key, value);
+    store(key, value);
 }
 
 void UserDefaults::setBool(bool value, const QString& key)
 {
-    m_settings->setValue(key, value);
+    store(key, value);
 }
 
 void UserDefaults::setFloat(float value, const QString& key)
 {
     // Nine significant digits bring every 32-bit float back exactly.
-    m_settings->setValue(key, QString::number(static_cast<double>(value), 'g', 9));
+    store(key, QString::number(static_cast<double>(value), 'g', 9));
 }
 
 void UserDefaults::setValue(const QVariant& value, const QString& key)
 {
-    m_settings->setValue(key, value);
+    store(key, value);
 }
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
-    m_settings->remove(key);
+    if (m_settings) {
+        m_settings->remove(key);
+    } else {
+        m_memory.remove(key);
+    }
 }
 
 bool UserDefaults::synchronize()
 {
+    if (!m_settings) {
+        return false;
+    }
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }
 
 QString UserDefaults::fileName() const
 {
-    return m_settings->fileName();
+    return m_fileName;
 }
 
 } // namespace platform

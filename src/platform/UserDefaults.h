@@ -13,6 +13,10 @@ namespace platform {
 // Persistent user settings with registered defaults. Registered values live in memory only
 // and answer reads of keys the user has not set. Stored values that cannot be read as the
 // requested kind fall back to the registered default, never to garbage.
+//
+// The file is the user's: when it cannot be read back faithfully (unreadable, not UTF-8 text,
+// lines or values the INI reader does not understand) it is never written, since writing it
+// would drop what was not understood. Changes then last for the run only.
 class UserDefaults final
 {
 public:
@@ -42,12 +46,22 @@ public:
     void setValue(const QVariant& value, const QString& key);
     void removeObjectForKey(const QString& key);
 
-    // Writes pending changes out; false when the file could not be written or read.
+    // Writes pending changes out; false when the file could not be written or read, or is
+    // left alone because it could not be read faithfully.
     bool synchronize();
     QString fileName() const;
+    // False when the file is left as it is and changes last for this run only.
+    bool writesFile() const { return m_settings != nullptr; }
 
 private:
+    bool contains(const QString& key) const;
+    QVariant stored(const QString& key) const;
+    void store(const QString& key, const QVariant& value);
+
+    // The file's store; null once the file is left alone, and then m_memory holds the values.
     std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_memory;
+    QString m_fileName;
     QVariantMap m_defaults;
 };
 

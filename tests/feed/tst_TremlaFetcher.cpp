@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "preferences/SettingsKeys.h"
 
+#include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
 #include <QCoreApplication>
@@ -141,7 +142,19 @@ private slots:
     void missingFile();
     void fetcherDestroyedDuringDownload();
 
+    // Hostile and broken servers.
+    void gzipBodyArrivesDecoded();
+    void brokenCompression_data();
+    void brokenCompression();
+    void selfSignedCertificateIsRefused();
+    void httpsToHttpRedirectIsNotFollowed();
+    void bodyAboveTheLimitFails_data();
+    void bodyAboveTheLimitFails();
+    void realLimitIs64MiB();
+
 private:
+    // Runs one download and returns what was posted; the fetcher is idle again afterwards.
+    Posted fetchOnce(TremlaFetcher& fetcher, int timeoutMs = 10000);
     std::unique_ptr<TremlaFetcher> makeFetcher(qint64 index, const QVariant& magnitude);
     QString feedBase() const { return m_server->url(feedPath).toString(); }
 
@@ -666,6 +679,218 @@ void tst_TremlaFetcher::fetcherDestroyedDuringDownload()
     QTest::qWait(700); // past the time-out the dead download would have had
 
     QVERIFY(names.isEmpty());
+}
+
+Posted tst_TremlaFetcher::fetchOnce(TremlaFetcher& fetcher, int timeoutMs)
+{
+    Recorder recorder(fetcher);
+    fetcher.fetchData();
+    (void)QTest::qWaitFor([&] { return !recorder.posted.isEmpty(); }, timeoutMs);
+    if (recorder.posted.isEmpty()) {
+        return Posted{QStringLiteral("nothing posted"), nullptr, {}, {}, true, false};
+    }
+    return recorder.last();
+}
+
+void tst_TremlaFetcher::gzipBodyArrivesDecoded()
+{
+    const QByteArray document =
+        testsupport::fixture(QStringLiteral("gildation__gildation.github.io__all_day.geojson"));
+    m_server->setHandler([&](const HttpRequest&) { return HttpResponse::gzipped(document); });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+
+    const Posted p = fetchOnce(*fetcher);
+
+    QCOMPARE(p.name, notifications::ZKVfetchFinished);
+    QVERIFY(p.shakeData == document);
+    // Qt decodes only what it asked for itself.
+    QByteArray accepted;
+    for (const auto& [name, value] : m_server->requests().first().headers) {
+        if (name == "accept-encoding") {
+            accepted = value;
+        }
+    }
+    QVERIFY2(accepted.contains("gzip"), accepted.constData());
+}
+
+void tst_TremlaFetcher::brokenCompression_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<bool>("refused");
+    const QByteArray text = patternBody(64 * 1024);
+    const QByteArray good = testsupport::gzip(text);
+    QTest::newRow("not gzip at all")
+        << QByteArray("plainly not compressed, whatever it says") << QByteArray() << true;
+    // 80 MiB of one letter in a few hundred KiB: stopped long before it fills memory.
+    QTest::newRow("compression bomb")
+        << testsupport::gzip(QByteArray(80 * 1024 * 1024, 'a')) << QByteArray() << true;
+    // Qt cannot tell a stream that stops early from a whole one: what arrives is the start of
+    // the document, never anything else, and the parser refuses the rest.
+    QTest::newRow("cut short") << good.left(good.size() / 2) << text << false;
+}
+
+void tst_TremlaFetcher::brokenCompression()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, original);
+    QFETCH(bool, refused);
+    m_server->setHandler([&](const HttpRequest&) {
+        HttpResponse r = HttpResponse::ok(body);
+        r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        return r;
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+
+    const Posted p = fetchOnce(*fetcher, 30000);
+
+    if (refused) {
+        QCOMPARE(p.name, notifications::ZKVfetchError);
+        QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
+        QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+        QVERIFY(p.shakeData.isEmpty());
+    } else {
+        QCOMPARE(p.name, notifications::ZKVfetchFinished);
+        QVERIFY(p.shakeData.size() < original.size());
+        QVERIFY(original.startsWith(p.shakeData));
+    }
+
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse::ok("fine again"); });
+    const Posted next = fetchOnce(*fetcher);
+    QCOMPARE(next.name, notifications::ZKVfetchFinished);
+    QCOMPARE(next.shakeData, QByteArray("fine again"));
+}
+
+void tst_TremlaFetcher::selfSignedCertificateIsRefused()
+{
+    TestHttpServer tls([](const HttpRequest&) { return HttpResponse::ok("secret document"); });
+    if (!tls.listenTls()) {
+        QSKIP("no TLS support in this Qt");
+    }
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    fetcher->setBaseUrl(tls.url(feedPath).toString());
+
+    const Posted refused = fetchOnce(*fetcher);
+    QCOMPARE(refused.name, notifications::ZKVfetchError);
+    const QString title = refused.userInfo.value(errorTitle).toString();
+    QVERIFY2(title.contains(QStringLiteral("certificate"), Qt::CaseInsensitive), qPrintable(title));
+    QCOMPARE(refused.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(refused.shakeData.isEmpty());
+    QVERIFY(tls.requests().isEmpty()); // nothing was sent over the untrusted connection
+
+    // The very same server is fine once its certificate is trusted: the refusal above came
+    // from the verification, not from a broken server.
+    testsupport::TrustedTestCertificate trusted;
+    QVERIFY(trusted.isValid());
+    QNetworkAccessManager network;
+    TremlaFetcher again(1, QVariant::fromValue(2.5f), network);
+    again.setBaseUrl(tls.url(feedPath).toString());
+    const Posted accepted = fetchOnce(again);
+    QCOMPARE(accepted.name, notifications::ZKVfetchFinished);
+    QCOMPARE(accepted.shakeData, QByteArray("secret document"));
+}
+
+void tst_TremlaFetcher::httpsToHttpRedirectIsNotFollowed()
+{
+    testsupport::TrustedTestCertificate trusted;
+    QVERIFY(trusted.isValid());
+    const QString plainTarget = m_server->url(QStringLiteral("/plain.geojson")).toString();
+    TestHttpServer tls;
+    tls.setHandler([&](const HttpRequest& request) {
+        if (request.path.startsWith(QStringLiteral("/secure"))) {
+            return HttpResponse::ok("over https");
+        }
+        if (request.path.endsWith(QStringLiteral("2.5_day.geojson"))) {
+            return HttpResponse::redirect(plainTarget);
+        }
+        return HttpResponse::redirect(tls.url(QStringLiteral("/secure")).toString());
+    });
+    if (!tls.listenTls()) {
+        QSKIP("no TLS support in this Qt");
+    }
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    fetcher->setBaseUrl(tls.url(feedPath).toString());
+
+    const Posted downgraded = fetchOnce(*fetcher);
+    QCOMPARE(downgraded.name, notifications::ZKVfetchError);
+    const QString title = downgraded.userInfo.value(errorTitle).toString();
+    QVERIFY2(title.contains(QStringLiteral("redirect"), Qt::CaseInsensitive), qPrintable(title));
+    QVERIFY(downgraded.shakeData.isEmpty());
+    QVERIFY(m_server->requests().isEmpty()); // the http address was never asked
+
+    // From https to https is followed.
+    fetcher->setTimePeriodIndex(2);
+    const Posted followed = fetchOnce(*fetcher);
+    QCOMPARE(followed.name, notifications::ZKVfetchFinished);
+    QCOMPARE(followed.shakeData, QByteArray("over https"));
+}
+
+void tst_TremlaFetcher::bodyAboveTheLimitFails_data()
+{
+    constexpr qint64 limit = 1024 * 1024;
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("gzipped");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("exactly the limit") << limit << QByteArray(limit, 'x') << false << true;
+    QTest::newRow("one byte more") << limit << QByteArray(limit + 1, 'x') << false << false;
+    QTest::newRow("much more") << limit << QByteArray(5 * limit, 'x') << false << false;
+    // What counts is the decoded document, not the bytes on the wire.
+    QTest::newRow("small on the wire, large decoded")
+        << limit << QByteArray(3 * limit, 'x') << true << false;
+    QTest::newRow("decoded exactly the limit") << limit << QByteArray(limit, 'x') << true << true;
+    QTest::newRow("a limit that is no whole MiB")
+        << qint64(1000) << QByteArray(1001, 'x') << false << false;
+}
+
+void tst_TremlaFetcher::bodyAboveTheLimitFails()
+{
+    QFETCH(qint64, limit);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, gzipped);
+    QFETCH(bool, accepted);
+    m_server->setHandler([&](const HttpRequest&) {
+        return gzipped ? HttpResponse::gzipped(body) : HttpResponse::ok(body);
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    fetcher->setMaximumBodySize(limit);
+
+    const Posted p = fetchOnce(*fetcher);
+
+    if (accepted) {
+        QCOMPARE(p.name, notifications::ZKVfetchFinished);
+        QVERIFY(p.shakeData == body);
+        return;
+    }
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QCOMPARE(p.userInfo.value(errorTitle).toString(),
+             limit == 1024 * 1024 ? QStringLiteral("The feed is too large (more than 1 MiB)")
+                                  : QStringLiteral("The feed is too large (more than 1000 bytes)"));
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(p.shakeData.isEmpty());
+    QVERIFY(!p.reloadInProgress);
+
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse::ok("small again"); });
+    const Posted next = fetchOnce(*fetcher);
+    QCOMPARE(next.name, notifications::ZKVfetchFinished);
+    QCOMPARE(next.shakeData, QByteArray("small again"));
+}
+
+void tst_TremlaFetcher::realLimitIs64MiB()
+{
+    constexpr qint64 mib = 1024 * 1024;
+    auto fetcher = makeFetcher(3, QVariant::fromValue(0.0f));
+    QCOMPARE(fetcher->maximumBodySize(), 64 * mib);
+    // The server makes the body up as it goes; only the client holds up to 64 MiB.
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse::generated(64 * mib + 1); });
+
+    const Posted p = fetchOnce(*fetcher, 60000);
+
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QCOMPARE(p.userInfo.value(errorTitle).toString(),
+             QStringLiteral("The feed is too large (more than 64 MiB)"));
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(p.shakeData.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_TremlaFetcher)

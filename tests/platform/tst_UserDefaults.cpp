@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,11 @@ private slots:
     void keysBeforeAnySectionAreRead();
     void garbageFileNeverCrashes();
     void unreadableFileNeverCrashes();
+    void fileNotReadFaithfullyIsNeverWritten_data();
+    void fileNotReadFaithfullyIsNeverWritten();
+    void unreadableFileIsNeverWritten();
+    void wrongKindsSurviveARewrite();
+    void folderThatCannotBeWrittenKeepsChangesForTheRun();
 
 private:
     QString freshPath() { return m_dir->filePath(QStringLiteral("s%1.conf").arg(++m_count)); }
@@ -266,6 +272,128 @@ void tst_UserDefaults::unreadableFileNeverCrashes()
     defaults.setInteger(3, countKey);
     QCOMPARE(defaults.integerForKey(countKey), 3);
     QVERIFY(!defaults.synchronize());
+}
+
+void tst_UserDefaults::fileNotReadFaithfullyIsNeverWritten_data()
+{
+    // Each file holds Count=12 in a readable line, and something the INI reader cannot take in
+    // whole; a rewrite would drop or mangle that part.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("count"); // what Count reads in this run
+
+    QTest::newRow("a line without =")
+        << QByteArray("[General]\nCount=12\nFlag true\n") << qint64(12);
+    QTest::newRow("a # comment") << QByteArray("# mine\n[General]\nCount=12\n") << qint64(12);
+    QTest::newRow("section cut short") << QByteArray("[General]\nCount=12\n[Gen") << qint64(12);
+    QTest::newRow("key cut short") << QByteArray("[General]\nCount=12\nLev") << qint64(12);
+    QTest::newRow("a value Qt cannot decode")
+        << QByteArray("[General]\nCount=12\nLevel=@Variant(\\0\\0\\0\\x7f\\0\\0)\n") << qint64(12);
+    QTest::newRow("an invalid value")
+        << QByteArray("[General]\nCount=12\nLevel=@Invalid()\n") << qint64(12);
+    QTest::newRow("Latin-1 text") << QByteArray("[General]\nCount=12\nPlace=caf\xe9\n")
+                                  << qint64(12);
+    QTest::newRow("UTF-8 cut in a character")
+        << QByteArray("[General]\nCount=12\nPlace=caf\xc3") << qint64(12);
+    QTest::newRow("a NUL byte") << QByteArray("[General]\nCount=12\nFlag=1\0\n", 27) << qint64(12);
+    QTest::newRow("a byte-order mark")
+        << QByteArray("\xef\xbb\xbf[General]\nCount=12\n") << qint64(12);
+}
+
+void tst_UserDefaults::fileNotReadFaithfullyIsNeverWritten()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, count);
+    const QString path = freshPath();
+    writeFile(path, text);
+    {
+        UserDefaults defaults(path);
+        defaults.registerDefaults(registered());
+        QVERIFY(!defaults.writesFile());
+        QCOMPARE(defaults.integerForKey(countKey), count);
+        QCOMPARE(defaults.floatForKey(levelKey), 2.5f);
+
+        // Changes apply for the run...
+        defaults.setInteger(99, countKey);
+        defaults.setFloat(7.25f, levelKey);
+        defaults.removeObjectForKey(flagKey);
+        QCOMPARE(defaults.integerForKey(countKey), 99);
+        QCOMPARE(defaults.floatForKey(levelKey), 7.25f);
+        QCOMPARE(defaults.boolForKey(flagKey), false);
+        QVERIFY(!defaults.synchronize());
+        // ...also through the event loop, where QSettings would write on its own.
+        QCoreApplication::processEvents();
+    }
+    // ...and the user's file is exactly as it was.
+    QCOMPARE(fileText(path), text);
+}
+
+void tst_UserDefaults::unreadableFileIsNeverWritten()
+{
+    const QString path = freshPath();
+    const QByteArray text = "[General]\nCount=12\n";
+    writeFile(path, text);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QSKIP("permissions do not keep this user from reading (root)");
+    }
+    {
+        UserDefaults defaults(path);
+        defaults.registerDefaults(registered());
+        QVERIFY(!defaults.writesFile());
+        QCOMPARE(defaults.integerForKey(countKey), 30);
+        defaults.setInteger(5, countKey);
+        QCOMPARE(defaults.integerForKey(countKey), 5);
+        QVERIFY(!defaults.synchronize());
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(fileText(path), text);
+}
+
+void tst_UserDefaults::wrongKindsSurviveARewrite()
+{
+    // Text of the wrong kind is read faithfully (as text), so the file is written; what the
+    // user typed is kept word for word.
+    const QString path = freshPath();
+    writeFile(path, "[General]\nCount=abc\nFlag=maybe\nLevel=1e300\n");
+    {
+        UserDefaults defaults(path);
+        defaults.registerDefaults(registered());
+        QVERIFY(defaults.writesFile());
+        QCOMPARE(defaults.integerForKey(countKey), 30);
+        QCOMPARE(defaults.boolForKey(flagKey), false);
+        QCOMPARE(defaults.floatForKey(levelKey), 2.5f);
+        QVERIFY(defaults.synchronize());
+        QCOMPARE(fileText(path), QByteArray("[General]\nCount=abc\nFlag=maybe\nLevel=1e300\n"));
+        defaults.setInteger(4, QStringLiteral("Other"));
+        QVERIFY(defaults.synchronize());
+    }
+    const QByteArray text = fileText(path);
+    for (const char* line : {"Count=abc\n", "Flag=maybe\n", "Level=1e300\n", "Other=4\n"}) {
+        QVERIFY2(text.contains(line), text.constData());
+    }
+}
+
+void tst_UserDefaults::folderThatCannotBeWrittenKeepsChangesForTheRun()
+{
+    // A plain file where the folder should be: no one can create anything below it.
+    const QString blocker = freshPath();
+    writeFile(blocker, "not a folder");
+    const QString path = blocker + QStringLiteral("/tremla/settings.conf");
+    {
+        UserDefaults defaults(path);
+        defaults.registerDefaults(registered());
+        QCOMPARE(defaults.integerForKey(countKey), 30);
+        defaults.setInteger(8, countKey);
+        defaults.setBool(true, flagKey);
+        QVERIFY(!defaults.synchronize());
+        QCoreApplication::processEvents();
+        QCOMPARE(defaults.integerForKey(countKey), 8);
+        QCOMPARE(defaults.boolForKey(flagKey), true);
+        QVERIFY(!defaults.synchronize());
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(fileText(blocker), QByteArray("not a folder"));
 }
 
 QTEST_GUILESS_MAIN(tst_UserDefaults)

@@ -1,12 +1,60 @@
 #include "TestHttpServer.h"
 
+#include "TestEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
+
+#include <array>
 
 namespace testsupport {
 namespace {
+
+constexpr qint64 generatedChunk = 256 * 1024;
+
+QByteArray tlsFile(const char* name)
+{
+    QFile file(QDir(fixturesDir()).filePath(QStringLiteral("tls/") + QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QSslCertificate testCertificate()
+{
+    return QSslCertificate(tlsFile("127.0.0.1.crt"), QSsl::Pem);
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc = table[(crc ^ static_cast<quint8>(byte)) & 0xFFu] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void appendLittleEndian(QByteArray& out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i) {
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    }
+}
 
 QByteArray reason(int status)
 {
@@ -27,6 +75,43 @@ HttpResponse HttpResponse::ok(const QByteArray& body, const QByteArray& contentT
     return r;
 }
 
+HttpResponse HttpResponse::gzipped(const QByteArray& body)
+{
+    HttpResponse r = ok(gzip(body));
+    r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    return r;
+}
+
+HttpResponse HttpResponse::error(int status, const QByteArray& body, const QByteArray& contentType)
+{
+    HttpResponse r;
+    r.status = status;
+    r.body = body;
+    r.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
+    return r;
+}
+
+HttpResponse HttpResponse::generated(qint64 size)
+{
+    HttpResponse r = ok({});
+    r.behaviour = Behaviour::Generated;
+    r.generatedSize = size;
+    return r;
+}
+
+QByteArray gzip(const QByteArray& bytes)
+{
+    // qCompress gives a 4-byte length, then a zlib stream: a 2-byte header, the raw deflate
+    // data and an Adler-32. gzip wraps the same deflate data in its own header and trailer.
+    const QByteArray zlib = qCompress(bytes, 9);
+    const QByteArray deflate = zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff", 10);
+    out.append(deflate);
+    appendLittleEndian(out, crc32(bytes));
+    appendLittleEndian(out, static_cast<quint32>(bytes.size()));
+    return out;
+}
+
 HttpResponse HttpResponse::redirect(const QString& location, int status)
 {
     HttpResponse r;
@@ -36,26 +121,53 @@ HttpResponse HttpResponse::redirect(const QString& location, int status)
     return r;
 }
 
-TestHttpServer::TestHttpServer(Handler handler) : m_handler(std::move(handler))
-{
-    connect(&m_server, &QTcpServer::newConnection, this, &TestHttpServer::onNewConnection);
-}
+TestHttpServer::TestHttpServer(Handler handler) : m_handler(std::move(handler)) {}
 
 TestHttpServer::~TestHttpServer() = default;
 
+bool TestHttpServer::listenOn(std::unique_ptr<QTcpServer> server)
+{
+    m_server = std::move(server);
+    // For a TLS server a connection is pending only once its handshake is done.
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &TestHttpServer::onNewConnection);
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
 bool TestHttpServer::listen()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    m_tls = false;
+    return listenOn(std::make_unique<QTcpServer>());
+}
+
+bool TestHttpServer::listenTls()
+{
+    const QSslCertificate certificate = testCertificate();
+    const QSslKey key(tlsFile("127.0.0.1.key"), QSsl::Ec, QSsl::Pem);
+    if (certificate.isNull() || key.isNull() || !QSslSocket::supportsSsl()) {
+        return false;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone); // clients are not asked for one
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(configuration);
+    m_tls = true;
+    return listenOn(std::move(server));
 }
 
 quint16 TestHttpServer::port() const
 {
-    return m_server.serverPort();
+    return m_server ? m_server->serverPort() : 0;
 }
 
 QUrl TestHttpServer::url(const QString& path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                    .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+                    .arg(port())
+                    .arg(path));
 }
 
 void TestHttpServer::serveDirectory(const QString& directory)
@@ -75,7 +187,7 @@ void TestHttpServer::serveDirectory(const QString& directory)
 
 void TestHttpServer::onNewConnection()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -130,6 +242,15 @@ void TestHttpServer::respond(QTcpSocket* socket, const HttpResponse& response)
         socket->disconnectFromHost();
         return;
     }
+    if (response.behaviour == B::Generated) {
+        head += "Content-Length: " + QByteArray::number(response.generatedSize) + "\r\n\r\n";
+        socket->write(head);
+        socket->setProperty("generatedLeft", response.generatedSize);
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                [this, socket] { writeGenerated(socket); });
+        writeGenerated(socket);
+        return;
+    }
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
     if (response.behaviour == B::ResetMidBody) {
         socket->write(head + response.body.left(response.body.size() / 2));
@@ -142,6 +263,22 @@ void TestHttpServer::respond(QTcpSocket* socket, const HttpResponse& response)
     socket->disconnectFromHost();
 }
 
+void TestHttpServer::writeGenerated(QTcpSocket* socket)
+{
+    // Keep a little queued, never the whole body.
+    qint64 left = socket->property("generatedLeft").toLongLong();
+    while (left > 0 && socket->bytesToWrite() < generatedChunk) {
+        const qint64 n = std::min(left, generatedChunk);
+        socket->write(QByteArray(static_cast<qsizetype>(n), ' '));
+        left -= n;
+    }
+    socket->setProperty("generatedLeft", left);
+    if (left == 0) {
+        socket->disconnect(this);
+        socket->disconnectFromHost();
+    }
+}
+
 QUrl refusedUrl(const QString& path)
 {
     // Bind a port, then let it go: nothing listens there afterwards.
@@ -150,6 +287,21 @@ QUrl refusedUrl(const QString& path)
     const quint16 port = probe.serverPort();
     probe.close();
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
+}
+
+TrustedTestCertificate::TrustedTestCertificate()
+    : m_saved(QSslConfiguration::defaultConfiguration())
+{
+    const QSslCertificate certificate = testCertificate();
+    m_valid = !certificate.isNull();
+    QSslConfiguration trusting = m_saved;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+}
+
+TrustedTestCertificate::~TrustedTestCertificate()
+{
+    QSslConfiguration::setDefaultConfiguration(m_saved);
 }
 
 } // namespace testsupport

@@ -4,11 +4,14 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QTcpSocket;
 
@@ -23,21 +26,34 @@ struct HttpRequest
 
 struct HttpResponse
 {
-    enum class Behaviour {
-        Normal,          // status line, headers, Content-Length and the whole body
-        Stall,           // accept the request and never answer
-        ResetMidBody,    // announce the whole body, send half of it, then reset the connection
-        TruncatedChunked // chunked encoding that ends without the last chunk
+    enum class Behaviour
+    {
+        Normal,           // status line, headers, Content-Length and the whole body
+        Stall,            // accept the request and never answer
+        ResetMidBody,     // announce the whole body, send half of it, then reset the connection
+        TruncatedChunked, // chunked encoding that ends without the last chunk
+        Generated         // generatedSize bytes of filler, written as the socket drains, so
+                          // that a huge body costs the server no memory
     };
 
     int status = 200;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     Behaviour behaviour = Behaviour::Normal;
+    qint64 generatedSize = 0;
 
     static HttpResponse ok(const QByteArray& body, const QByteArray& contentType = "application/json");
     static HttpResponse redirect(const QString& location, int status = 302);
+    // The body compressed with gzip and sent with Content-Encoding: gzip.
+    static HttpResponse gzipped(const QByteArray& body);
+    // A status with a plain text or HTML body, as servers send for errors.
+    static HttpResponse error(int status, const QByteArray& body,
+                              const QByteArray& contentType = "text/html");
+    static HttpResponse generated(qint64 size);
 };
+
+// The gzip format (RFC 1952) of the bytes.
+QByteArray gzip(const QByteArray& bytes);
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests: each request is answered by the handler,
 // and every request is recorded. One response per connection (Connection: close).
@@ -51,6 +67,10 @@ public:
     ~TestHttpServer() override;
 
     bool listen();
+    // Serves https with the self-signed test certificate for 127.0.0.1 (fixtures/tls), which
+    // no client trusts unless a test says so (TrustedTestCertificate).
+    bool listenTls();
+    bool isTls() const { return m_tls; }
     quint16 port() const;
     QUrl url(const QString& path = {}) const;
     void setHandler(Handler handler) { m_handler = std::move(handler); }
@@ -67,13 +87,33 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const HttpResponse& response);
+    void writeGenerated(QTcpSocket* socket);
+    bool listenOn(std::unique_ptr<QTcpServer> server);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
     Handler m_handler;
     QList<HttpRequest> m_requests;
 };
 
 // The address of a port on 127.0.0.1 that nothing listens on.
 QUrl refusedUrl(const QString& path = {});
+
+// While it lives, the test certificate of listenTls() is trusted like a certificate authority
+// of the system; the default TLS configuration comes back afterwards. Verification itself
+// stays on: this is what installing a local CA does, not a bypass.
+class TrustedTestCertificate final
+{
+public:
+    TrustedTestCertificate();
+    ~TrustedTestCertificate();
+    TrustedTestCertificate(const TrustedTestCertificate&) = delete;
+    TrustedTestCertificate& operator=(const TrustedTestCertificate&) = delete;
+    bool isValid() const { return m_valid; }
+
+private:
+    QSslConfiguration m_saved;
+    bool m_valid = false;
+};
 
 } // namespace testsupport

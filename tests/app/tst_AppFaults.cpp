@@ -1,0 +1,518 @@
+// The whole controller against hostile and broken servers: every case must end with a list
+// that agrees with itself, the alert the user needs, and a next reload that works.
+#include "app/EarthquakeList.h"
+#include "app/EarthquakeTableModel.h"
+#include "app/TremlaAppDelegate.h"
+#include "feed/FeedParser.h"
+#include "feed/TremlaFetcher.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesController.h"
+
+#include "RecordingPlatform.h"
+#include "TestEnvironment.h"
+#include "TestHttpServer.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QTableView>
+#include <QtTest>
+
+#include <optional>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::TestHttpServer;
+
+namespace {
+
+const QString fixtureName = QStringLiteral("gildation__gildation.github.io__all_day.geojson");
+const QString feedFile = QStringLiteral("/2.5_day.geojson");
+const QString searchText = QStringLiteral("CA");
+
+enum class Fault
+{
+    Refused,
+    ResetMidBody,
+    Stall,
+    TruncatedChunked,
+    Html404,
+    TooManyRequests429,
+    Unavailable503,
+    RedirectLoop,
+    HttpsToHttp,
+    TooLarge,
+    Gzip,
+    GzipCutShort,
+    SelfSigned,
+};
+
+// What the user must see once the faulty download has ended.
+enum class Outcome
+{
+    DownloadError, // list and search cleared, count line kept, alert with the download error
+    ParseError,    // "Error parsing data", empty list, 0 earthquakes found
+    Listed,        // no alert, the document listed
+};
+
+struct Deliveries final : QObject
+{
+    Deliveries()
+    {
+        for (const QString& name :
+             {notifications::ZKVfetchFinished, notifications::ZKVfetchError}) {
+            platform::NotificationCenter::defaultCenter().addObserver(
+                this, name, [this](const platform::Notification&) { ++count; });
+        }
+    }
+    int count = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Outcome)
+
+class TestAppFaults final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestHttpServer> m_server;
+    QMap<QString, HttpResponse> m_routes;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<TremlaAppDelegate> m_app;
+    testsupport::RecordingAlerts* m_alerts = nullptr;
+    std::unique_ptr<Deliveries> m_deliveries;
+
+    static QByteArray document() { return testsupport::fixture(fixtureName); }
+    static qsizetype kept(const QByteArray& bytes)
+    {
+        return static_cast<qsizetype>(parseFeed(bytes, true, 2.5f, std::nullopt).records.size());
+    }
+
+    void reloadAndWait(int timeoutMs = 20000)
+    {
+        const int before = m_deliveries->count;
+        m_app->reload();
+        QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, before + 1, timeoutMs);
+    }
+
+    // What holds after every download, whatever it gave.
+    void verifyConsistent()
+    {
+        QVERIFY(!m_app->fetcher()->reloadInProgress());
+        QVERIFY(m_app->progressIndicatorMain()->isHidden());
+        const RecordList& all = *m_app->earthquakes();
+        const RecordList& shown = *m_app->filteredEarthquakes();
+        QCOMPARE(m_app->tableModel()->rowCount(), static_cast<int>(shown.size()));
+        const QString text = m_app->searchField()->text();
+        if (text.isEmpty()) {
+            QCOMPARE(m_app->filteredEarthquakes(), m_app->earthquakes());
+        } else {
+            QCOMPARE(shown, filterRecords(all, text));
+        }
+        QVERIFY(m_app->selectedRow() < m_app->tableModel()->rowCount());
+    }
+
+private slots:
+    void init()
+    {
+        testsupport::useTemporarySettings();
+        TremlaAppDelegate::initialize();
+        PreferencesController::registerDefaults();
+        m_alerts = &testsupport::RecordingAlerts::install();
+        m_routes.clear();
+        m_server = std::make_unique<TestHttpServer>([this](const HttpRequest& r) {
+            return m_routes.value(r.path, HttpResponse::error(404, "<html>missing</html>"));
+        });
+        QVERIFY(m_server->listen());
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_deliveries = std::make_unique<Deliveries>();
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_deliveries.reset();
+        m_network.reset();
+        m_server.reset();
+    }
+
+    void faultyDownloadLeavesAConsistentListAndTheNextReloadWorks_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("message"); // the alert's message contains this
+        QTest::addColumn<QString>("detail");  // the alert's detail contains this
+
+        const QString parseError = QStringLiteral("Error parsing data");
+        QTest::newRow("connection refused") << Fault::Refused << Outcome::DownloadError << "refused"
+                                            << "Download error: http://";
+        QTest::newRow("reset in the middle of the body")
+            << Fault::ResetMidBody << Outcome::DownloadError << ""
+            << "Download error: http://";
+        QTest::newRow("server stalls past the time-out")
+            << Fault::Stall << Outcome::DownloadError << "The request timed out."
+            << "Download error: http://";
+        QTest::newRow("chunked body cut short")
+            << Fault::TruncatedChunked << Outcome::DownloadError << ""
+            << "Download error: http://";
+        QTest::newRow("404 with an HTML page")
+            << Fault::Html404 << Outcome::ParseError << parseError
+            << "(the server answered with HTTP status 404)";
+        QTest::newRow("429 with a body")
+            << Fault::TooManyRequests429 << Outcome::ParseError << parseError
+            << "(the server answered with HTTP status 429)";
+        QTest::newRow("503 with a body")
+            << Fault::Unavailable503 << Outcome::ParseError << parseError
+            << "(the server answered with HTTP status 503)";
+        QTest::newRow("redirect loop")
+            << Fault::RedirectLoop << Outcome::DownloadError << "redirect"
+            << "Download error: http://";
+        QTest::newRow("redirect from https to http")
+            << Fault::HttpsToHttp << Outcome::DownloadError << "redirect"
+            << "Download error: http://";
+        QTest::newRow("body above the size limit") << Fault::TooLarge << Outcome::DownloadError
+                                                   << "The feed is too large (more than 1 MiB)"
+                                                   << "Download error: http://";
+        QTest::newRow("gzip-encoded body") << Fault::Gzip << Outcome::Listed << ""
+                                           << "";
+        QTest::newRow("gzip stream cut short")
+            << Fault::GzipCutShort << Outcome::ParseError << parseError << "JSON";
+        QTest::newRow("self-signed certificate")
+            << Fault::SelfSigned << Outcome::DownloadError << "certificate"
+            << "Download error: https://";
+    }
+
+    void settingsOfTheWrongKindStartWithTheirDefaults_data();
+    void settingsOfTheWrongKindStartWithTheirDefaults();
+    void brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten_data();
+    void brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten();
+
+    void faultyDownloadLeavesAConsistentListAndTheNextReloadWorks()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, message);
+        QFETCH(QString, detail);
+
+        const QByteArray good = document();
+        const qsizetype n = kept(good);
+        QVERIFY(n > 10);
+        m_routes[feedFile] = HttpResponse::ok(good);
+        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+        m_app->setFeedBaseUrl(m_server->url().toString());
+        m_app->applicationDidFinishLaunching();
+        QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
+
+        // A search and a selection in force when the bad download comes.
+        m_app->searchField()->setText(searchText);
+        QVERIFY(!m_app->filteredEarthquakes()->empty());
+        m_app->tableView()->selectRow(0);
+        const QString countLine = m_app->numberOfEarthquakesLabel()->text();
+        verifyConsistent();
+
+        std::unique_ptr<TestHttpServer> tls;
+        std::optional<testsupport::TrustedTestCertificate> trusted;
+        TremlaFetcher& fetcher = *m_app->fetcher();
+        QByteArray expectedDocument = good;
+        switch (fault) {
+        case Fault::Refused:
+            fetcher.setBaseUrl(testsupport::refusedUrl().toString());
+            break;
+        case Fault::ResetMidBody:
+        case Fault::TruncatedChunked:
+            m_routes[feedFile].behaviour = fault == Fault::ResetMidBody
+                                               ? HttpResponse::Behaviour::ResetMidBody
+                                               : HttpResponse::Behaviour::TruncatedChunked;
+            break;
+        case Fault::Stall:
+            m_routes[feedFile].behaviour = HttpResponse::Behaviour::Stall;
+            fetcher.setTimeout(std::chrono::milliseconds(500));
+            break;
+        case Fault::Html404:
+            m_routes.remove(feedFile);
+            break;
+        case Fault::TooManyRequests429:
+            m_routes[feedFile] =
+                HttpResponse::error(429, "Too many requests, slow down.", "text/plain");
+            break;
+        case Fault::Unavailable503:
+            m_routes[feedFile] =
+                HttpResponse::error(503, "<html><h1>Service Unavailable</h1></html>");
+            break;
+        case Fault::RedirectLoop:
+            m_routes[feedFile] = HttpResponse::redirect(QStringLiteral("/loop"));
+            m_routes[QStringLiteral("/loop")] = HttpResponse::redirect(feedFile);
+            break;
+        case Fault::HttpsToHttp:
+            trusted.emplace();
+            tls = std::make_unique<TestHttpServer>([this](const HttpRequest&) {
+                return HttpResponse::redirect(m_server->url(feedFile).toString());
+            });
+            if (!tls->listenTls()) {
+                QSKIP("no TLS support in this Qt");
+            }
+            fetcher.setBaseUrl(tls->url().toString());
+            break;
+        case Fault::TooLarge:
+            fetcher.setMaximumBodySize(1024 * 1024);
+            m_routes[feedFile] = HttpResponse::ok(good + QByteArray(1024 * 1024, ' '));
+            break;
+        case Fault::Gzip:
+            m_routes[feedFile] = HttpResponse::gzipped(good);
+            break;
+        case Fault::GzipCutShort: {
+            const QByteArray compressed = testsupport::gzip(good);
+            m_routes[feedFile] = HttpResponse::ok(compressed.left(compressed.size() * 2 / 3));
+            m_routes[feedFile].headers.append(
+                qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+            break;
+        }
+        case Fault::SelfSigned:
+            tls = std::make_unique<TestHttpServer>(
+                [&good](const HttpRequest&) { return HttpResponse::ok(good); });
+            if (!tls->listenTls()) {
+                QSKIP("no TLS support in this Qt");
+            }
+            fetcher.setBaseUrl(tls->url().toString());
+            break;
+        }
+
+        reloadAndWait();
+        verifyConsistent();
+
+        switch (outcome) {
+        case Outcome::DownloadError: {
+            QCOMPARE(m_alerts->alerts.size(), 1);
+            const platform::Alert& alert = m_alerts->alerts.first();
+            QVERIFY(!alert.message.isEmpty());
+            QVERIFY2(alert.message.contains(message, Qt::CaseInsensitive),
+                     qPrintable(alert.message));
+            QVERIFY2(alert.detail.startsWith(detail), qPrintable(alert.detail));
+            QVERIFY(m_app->earthquakes()->empty());
+            QCOMPARE(m_app->searchField()->text(), QString());
+            QCOMPARE(m_app->tableModel()->rowCount(), 0);
+            QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLine);
+            break;
+        }
+        case Outcome::ParseError: {
+            QCOMPARE(m_alerts->alerts.size(), 1);
+            const platform::Alert& alert = m_alerts->alerts.first();
+            QCOMPARE(alert.message, message);
+            QVERIFY2(alert.detail.contains(detail), qPrintable(alert.detail));
+            QVERIFY(m_app->earthquakes()->empty());
+            QCOMPARE(m_app->tableModel()->rowCount(), 0);
+            QCOMPARE(m_app->numberOfEarthquakesLabel()->text(),
+                     QStringLiteral("0 earthquakes found"));
+            break;
+        }
+        case Outcome::Listed:
+            QCOMPARE(m_alerts->alerts.size(), 0);
+            QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), kept(expectedDocument));
+            QCOMPARE(m_app->searchField()->text(), searchText);
+            QCOMPARE(m_app->numberOfEarthquakesLabel()->text(),
+                     countLineText(static_cast<qsizetype>(m_app->filteredEarthquakes()->size())));
+            break;
+        }
+
+        // The server is well again: the next reload lists the document, with no new alert.
+        tls.reset();
+        trusted.reset();
+        m_routes.clear();
+        m_routes[feedFile] = HttpResponse::ok(good);
+        fetcher.setBaseUrl(m_server->url().toString());
+        const qsizetype alertsBefore = m_alerts->alerts.size();
+        reloadAndWait();
+        verifyConsistent();
+        QCOMPARE(m_alerts->alerts.size(), alertsBefore);
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(),
+                 countLineText(static_cast<qsizetype>(m_app->filteredEarthquakes()->size())));
+    }
+};
+
+// ---- the settings file ----------------------------------------------------------------------
+
+namespace {
+
+// Every key holds a valid value other than its default, so that a key read as its default
+// can only have been refused.
+const QList<QPair<QString, QByteArray>> customSettings{
+    {keys::ZKVprefReloadMinutes, "10"},          {keys::ZKVprefAutoReload, "false"},
+    {keys::ZKVprefHistoricalData, "3"},          {keys::ZKVprefAlternateTableRows, "false"},
+    {keys::ZKVprefMagnitudeFiter, "false"},      {keys::ZKVprefMagnitudeValue, "4.5"},
+    {keys::ZKVprefMagnitudeWarningValue, "6.5"}, {keys::ZKVprefDistanceWarning, "250"},
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults_data()
+{
+    QTest::addColumn<QStringList>("wrongKeys");
+    QTest::addColumn<QByteArray>("wrongText");
+    for (const auto& [key, value] : customSettings) {
+        const bool isBool = value == "false";
+        const bool isFloat = value.contains('.');
+        const QByteArray text = isBool ? "maybe" : isFloat ? "heavy" : "ten";
+        QTest::addRow("%s holds text", qPrintable(key)) << QStringList{key} << text;
+    }
+    QStringList all;
+    for (const auto& entry : customSettings) {
+        all << entry.first;
+    }
+    QTest::newRow("every key a number beyond its range") << all << QByteArray("1e400");
+    QTest::newRow("every key a rectangle") << all << QByteArray("@Rect(1 2 3 4)");
+    QTest::newRow("every key a list") << all << QByteArray("1, 2");
+}
+
+void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
+{
+    QFETCH(QStringList, wrongKeys);
+    QFETCH(QByteArray, wrongText);
+
+    const QString path = testsupport::useTemporarySettings();
+    QByteArray text = "[General]\n";
+    for (const auto& [key, value] : customSettings) {
+        text += key.toUtf8() + '=' + (wrongKeys.contains(key) ? wrongText : value) + '\n';
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    platform::UserDefaults::setStandardFile(path); // a new run on that file
+    PreferencesController::registerDefaults();
+
+    TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(document()); });
+    QVERIFY(server.listen());
+    m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+    m_app->setFeedBaseUrl(server.url().toString());
+    m_app->applicationDidFinishLaunching();
+    QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
+    QCOMPARE(m_alerts->alerts.size(), 0);
+
+    const auto wrong = [&](const QString& key) { return wrongKeys.contains(key); };
+    QCOMPARE(PreferencesController::preferenceReloadMinutes(),
+             wrong(keys::ZKVprefReloadMinutes) ? 30 : 10);
+    QCOMPARE(PreferencesController::preferenceAutoReload(), wrong(keys::ZKVprefAutoReload));
+    QCOMPARE(PreferencesController::preferenceHistoricalData(),
+             wrong(keys::ZKVprefHistoricalData) ? 1 : 3);
+    QCOMPARE(PreferencesController::preferenceAlternateTableRows(),
+             wrong(keys::ZKVprefAlternateTableRows));
+    QCOMPARE(PreferencesController::preferenceMagnitudeFilter(),
+             wrong(keys::ZKVprefMagnitudeFiter));
+    QCOMPARE(PreferencesController::preferenceMagnitudeFilterValue(),
+             wrong(keys::ZKVprefMagnitudeValue) ? 2.5f : 4.5f);
+    QCOMPARE(PreferencesController::preferenceMagnitudeWarning(),
+             wrong(keys::ZKVprefMagnitudeWarningValue) ? 5.0f : 6.5f);
+    QCOMPARE(PreferencesController::preferenceDistanceWarning(),
+             wrong(keys::ZKVprefDistanceWarning) ? 1000 : 250);
+
+    // What the launch made of them.
+    QCOMPARE(m_app->periodInSeconds(), wrong(keys::ZKVprefReloadMinutes) ? 1800.0 : 600.0);
+    QCOMPARE(m_app->timer() != nullptr, wrong(keys::ZKVprefAutoReload));
+    QCOMPARE(m_app->tableView()->alternatingRowColors(), wrong(keys::ZKVprefAlternateTableRows));
+    const bool filterOn = wrong(keys::ZKVprefMagnitudeFiter);
+    const QString component = !filterOn                            ? QStringLiteral("all")
+                              : wrong(keys::ZKVprefMagnitudeValue) ? QStringLiteral("2.5")
+                                                                   : QStringLiteral("4.5");
+    const QString period =
+        wrong(keys::ZKVprefHistoricalData) ? QStringLiteral("day") : QStringLiteral("month");
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().path,
+             QStringLiteral("/%1_%2.geojson").arg(component, period));
+
+    // Starting wrote nothing; a change the user makes is written, and keeps the other lines
+    // as they were typed.
+    QCOMPARE(readFile(path), text);
+    m_app->toggleAutoReload();
+    QVERIFY(platform::UserDefaults::standard().synchronize());
+    const QByteArray after = readFile(path);
+    for (const auto& [key, value] : customSettings) {
+        if (key != keys::ZKVprefAutoReload) {
+            const QByteArray line =
+                key.toUtf8() + '=' + (wrongKeys.contains(key) ? wrongText : value) + '\n';
+            QVERIFY2(after.contains(line), after.constData());
+        }
+    }
+    m_app.reset();
+}
+
+void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("folderUnwritable");
+    QTest::newRow("cut in the middle of a key")
+        << QByteArray("[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalD") << false;
+    QTest::newRow("cut in a section name")
+        << QByteArray("[General]\nZKVprefReloadMinutes=10\n[Gen") << false;
+    QTest::newRow("a value Qt cannot decode")
+        << QByteArray(
+               "[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalData=@Variant(\\0\\0\\x7f)\n")
+        << false;
+    static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+    QTest::newRow("binary garbage") << QByteArray(png, sizeof png - 1) << false;
+    QTest::newRow("the folder cannot be written") << QByteArray() << true;
+}
+
+void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, folderUnwritable);
+    QString path = testsupport::useTemporarySettings();
+    if (folderUnwritable) {
+        QFile blocker(path);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("a file where the folder should be");
+        blocker.close();
+        path += QStringLiteral("/tremla.conf");
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    platform::UserDefaults::setStandardFile(path);
+    PreferencesController::registerDefaults();
+
+    TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(document()); });
+    QVERIFY(server.listen());
+    m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+    m_app->setFeedBaseUrl(server.url().toString());
+    m_app->applicationDidFinishLaunching();
+    QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
+    QCOMPARE(m_alerts->alerts.size(), 0);
+    // Unreadable keys start with their defaults.
+    QCOMPARE(server.requests().first().path, QStringLiteral("/2.5_day.geojson"));
+    QVERIFY(m_app->timer());
+
+    // A change applies for the run: the automatic reload goes off and stays off.
+    m_app->toggleAutoReload();
+    QVERIFY(!m_app->timer());
+    QVERIFY(!PreferencesController::preferenceAutoReload());
+    QVERIFY(!m_app->autoReloadButton()->isChecked());
+    QCoreApplication::processEvents();
+    QVERIFY(!platform::UserDefaults::standard().synchronize());
+    QVERIFY(!PreferencesController::preferenceAutoReload());
+    m_app.reset();
+    platform::UserDefaults::setStandardFile(testsupport::useTemporarySettings());
+
+    if (folderUnwritable) {
+        QVERIFY(!QFile::exists(path));
+    } else {
+        QCOMPARE(readFile(path), text);
+    }
+}
+
+QTEST_MAIN(TestAppFaults)
+#include "tst_AppFaults.moc"
