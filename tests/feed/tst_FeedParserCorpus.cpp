@@ -125,7 +125,8 @@ private slots:
         row("escaped-keys.json", 0, 1);
         row("trailing-nul.json", 1, 0);
         row("nul-inside.json", 1, 0);
-        row("repeated-features-key.json", 1, 0);
+        // A repeated key is read once, at its first occurrence, as for the feature's own keys.
+        row("repeated-features-key.json", 0, 1);
         row("features-that-are-not-features.json", 0, 0);
         row("features-an-object.json", 1, 0);
         row("top-level-array.json", 1, 0);
