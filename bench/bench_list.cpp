@@ -19,7 +19,8 @@ const RecordList& records()
         if (!file.open(QIODevice::ReadOnly)) {
             std::abort();
         }
-        const ParseResult parsed = parseFeed(file.readAll(), false, 0.0f, platform::Location(37.7749, -122.4194));
+        const ParseResult parsed =
+            parseFeed(file.readAll(), false, 0.0f, platform::Location(37.7749, -122.4194));
         RecordList out;
         for (int copy = 0; out.size() < 20000; ++copy) {
             for (const RecordPtr& r : parsed.records) {
@@ -54,7 +55,8 @@ BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_SortByColumn(benchmark::State& state)
 {
-    const QString key = EarthquakeTableModel::columnIdentifiers().at(static_cast<int>(state.range(0)));
+    const QString key =
+        EarthquakeTableModel::columnIdentifiers().at(static_cast<int>(state.range(0)));
     state.SetLabel(key.toStdString());
     RecordList list = records();
     bool ascending = true;
@@ -71,7 +73,8 @@ void BM_DistanceCell(benchmark::State& state)
     auto all = std::make_shared<RecordList>(records());
     EarthquakeTableModel model;
     model.setRecords(all);
-    const int column = static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("distanceFromHere"));
+    const int column =
+        static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("distanceFromHere"));
     int row = 0;
     for (auto _ : state) {
         QVariant v = model.data(model.index(row, column));

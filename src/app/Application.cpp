@@ -4,10 +4,10 @@
 #include "app/DemoFeed.h"
 #include "app/ListCommand.h"
 #include "app/TremlaAppDelegate.h"
-#include "platform/LocationManager.h"
 #include "feed/TremlaFetcher.h"
 #include "map/MapView.h"
 #include "platform/BundleInfo.h"
+#include "platform/LocationManager.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -220,7 +220,8 @@ std::optional<platform::PositionSource> choosePositionSource(const CommandLineOp
         return source;
     }
     if (options.demo) {
-        return platform::PositionSource{platform::PositionSource::Kind::Fixed, {}, {37.7749, -122.4194}};
+        return platform::PositionSource{
+            platform::PositionSource::Kind::Fixed, {}, {37.7749, -122.4194}};
     }
     // A stored choice that no longer reads (edited by hand) falls back to the desktop's service.
     const QString stored =

@@ -13,25 +13,25 @@
 // What the command line asks for. Unusable values are reported in error.
 struct CommandLineOptions
 {
-    QString feedBaseUrl;       // empty: the environment's or the build's
-    QString position;          // "LAT,LON", checked by the location layer
-    QString positionSource;    // "system", "nmea:FILE", "fixed:LAT,LON" or "off"
+    QString feedBaseUrl;    // empty: the environment's or the build's
+    QString position;       // "LAT,LON", checked by the location layer
+    QString positionSource; // "system", "nmea:FILE", "fixed:LAT,LON" or "off"
     bool demo = false;
     bool noTiles = false;
-    bool showAbout = false;    // open the about panel at start (screenshots); not in --help
-    bool helpShown = false;    // --help or --version was answered; exit 0
+    bool showAbout = false; // open the about panel at start (screenshots); not in --help
+    bool helpShown = false; // --help or --version was answered; exit 0
 
     // --list and the options only it takes.
     bool list = false;
-    std::optional<qint64> timePeriodIndex; // --period
-    std::optional<float> minMagnitude;     // --min-magnitude
-    bool noMagnitudeFilter = false;        // --no-magnitude-filter
-    QString searchText;                    // --search
+    std::optional<qint64> timePeriodIndex;                      // --period
+    std::optional<float> minMagnitude;                          // --min-magnitude
+    bool noMagnitudeFilter = false;                             // --no-magnitude-filter
+    QString searchText;                                         // --search
     SortDescriptors sortDescriptors = defaultSortDescriptors(); // --sort
-    ListFormat format = ListFormat::Csv;   // --format
+    ListFormat format = ListFormat::Csv;                        // --format
 
-    QString error;             // non-empty: print with usage and exit 64
-    QString output;            // text for standard output (help, version)
+    QString error;  // non-empty: print with usage and exit 64
+    QString output; // text for standard output (help, version)
 };
 
 CommandLineOptions parseCommandLine(const QStringList& arguments);

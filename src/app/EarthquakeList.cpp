@@ -61,7 +61,9 @@ NumberOf numberOfKey(const QString& key)
         {QStringLiteral("timeUpdated"),
          [](const TremlaDetails& r) { return NumberKey::of(r.timeUpdated()); }},
         {QStringLiteral("timeZoneOffset"),
-         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.timeZoneOffset())); }},
+         [](const TremlaDetails& r) {
+             return NumberKey::of(static_cast<double>(r.timeZoneOffset()));
+         }},
         {QStringLiteral("felt"),
          [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.felt())); }},
         {QStringLiteral("cdi"),
@@ -71,8 +73,11 @@ NumberOf numberOfKey(const QString& key)
         {QStringLiteral("depth"),
          [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.depth())); }},
         {QStringLiteral("distanceFromHere"),
-         [](const TremlaDetails& r) { return NumberKey::of(static_cast<double>(r.distanceFromHere())); }},
-        {QStringLiteral("latitude"), [](const TremlaDetails& r) { return NumberKey::of(r.latitude()); }},
+         [](const TremlaDetails& r) {
+             return NumberKey::of(static_cast<double>(r.distanceFromHere()));
+         }},
+        {QStringLiteral("latitude"),
+         [](const TremlaDetails& r) { return NumberKey::of(r.latitude()); }},
         {QStringLiteral("longitude"),
          [](const TremlaDetails& r) { return NumberKey::of(r.longitude()); }},
     };
@@ -308,7 +313,8 @@ QString distanceCellText(float metres)
     static Cached cached;
     const QString locale = platform::formattingLocale();
     if (!cached.formatter || cached.locale != locale) {
-        cached.formatter = std::make_unique<platform::NumberFormatter>(QStringLiteral("#,##0.## km"), locale);
+        cached.formatter =
+            std::make_unique<platform::NumberFormatter>(QStringLiteral("#,##0.## km"), locale);
         cached.formatter->setMaximumFractionDigits(2);
         cached.formatter->setMinimumFractionDigits(2);
         cached.locale = locale;

@@ -24,7 +24,8 @@ const std::vector<Column>& columns()
 
 EarthquakeTableModel::EarthquakeTableModel(QObject* parent)
     : QAbstractTableModel(parent), m_records(std::make_shared<RecordList>()),
-      m_timeFormatter(std::make_unique<platform::DateFormatter>(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+      m_timeFormatter(
+          std::make_unique<platform::DateFormatter>(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
       m_depthFormatter(std::make_unique<platform::NumberFormatter>(QStringLiteral("#,##0.0 km")))
 {
 }

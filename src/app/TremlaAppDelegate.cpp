@@ -2,8 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/EarthquakeTableModel.h"
-#include "app/TremlaTextField.h"
 #include "app/FeedAlerts.h"
+#include "app/TremlaTextField.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
@@ -94,10 +94,10 @@ void TremlaAppDelegate::setUpWindow()
     m_ui->mainToolBar->addWidget(m_searchField);
 
     const QStyle* style = m_window->style();
-    m_ui->actionReload->setIcon(
-        QIcon::fromTheme(QStringLiteral("view-refresh"), style->standardIcon(QStyle::SP_BrowserReload)));
-    m_ui->actionAutoReload->setIcon(QIcon::fromTheme(
-        QStringLiteral("media-playlist-repeat"), style->standardIcon(QStyle::SP_MediaPlay)));
+    m_ui->actionReload->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh"),
+                                                 style->standardIcon(QStyle::SP_BrowserReload)));
+    m_ui->actionAutoReload->setIcon(QIcon::fromTheme(QStringLiteral("media-playlist-repeat"),
+                                                     style->standardIcon(QStyle::SP_MediaPlay)));
     m_ui->actionMap->setIcon(mapIcon());
 
     m_model = new EarthquakeTableModel(this);
@@ -120,7 +120,8 @@ void TremlaAppDelegate::setUpWindow()
             [this] { tableViewSelectionDidChange(); });
     connect(m_searchField, &QLineEdit::textChanged, this, [this] { updateFilter(); });
     connect(m_ui->actionReload, &QAction::triggered, this, &TremlaAppDelegate::reload);
-    connect(m_ui->actionAutoReload, &QAction::triggered, this, &TremlaAppDelegate::toggleAutoReload);
+    connect(m_ui->actionAutoReload, &QAction::triggered, this,
+            &TremlaAppDelegate::toggleAutoReload);
     connect(m_ui->actionCloseWindow, &QAction::triggered, this, &TremlaAppDelegate::closeWindow);
     connect(m_ui->actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
@@ -129,7 +130,8 @@ void TremlaAppDelegate::setUpWindow()
         m_searchField->setFocus(Qt::ShortcutFocusReason);
         m_searchField->selectAll();
     });
-    connect(this, &TremlaAppDelegate::elapsedTimeChanged, this, &TremlaAppDelegate::showElapsedTime);
+    connect(this, &TremlaAppDelegate::elapsedTimeChanged, this,
+            &TremlaAppDelegate::showElapsedTime);
     connect(m_ui->actionAbout, &QAction::triggered, this, &TremlaAppDelegate::showAboutPanel);
     connect(m_ui->actionSendFeedback, &QAction::triggered, this,
             &TremlaAppDelegate::emailDeveloperAction);
@@ -346,7 +348,8 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
 {
     const QVariantMap& info = notification.userInfo;
     if (info.contains(keys::ZKVprefAlternateTableRows)) {
-        m_ui->tableView->setAlternatingRowColors(info.value(keys::ZKVprefAlternateTableRows).toBool());
+        m_ui->tableView->setAlternatingRowColors(
+            info.value(keys::ZKVprefAlternateTableRows).toBool());
     }
     if (info.contains(keys::ZKVprefReloadMinutes)) {
         m_periodInSeconds = periodFromMinutes(info.value(keys::ZKVprefReloadMinutes).toLongLong());
@@ -362,7 +365,8 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
         reloadDue = true;
     }
     if (info.contains(keys::ZKVprefMagnitudeFiter) &&
-        info.value(keys::ZKVprefMagnitudeFiter).toBool() != PreferencesController::preferenceMagnitudeFilter()) {
+        info.value(keys::ZKVprefMagnitudeFiter).toBool() !=
+            PreferencesController::preferenceMagnitudeFilter()) {
         reloadDue = true;
     }
     if (info.contains(keys::ZKVprefMagnitudeValue) && m_fetcher) {
@@ -632,8 +636,8 @@ void TremlaAppDelegate::recalculateDistanceToEarthquakesFrom(const platform::Loc
 
 void TremlaAppDelegate::refreshLocation()
 {
-    if (m_locationManager &&
-        m_locationManager->authorizationStatus() == platform::AuthorizationStatus::AuthorizedAlways) {
+    if (m_locationManager && m_locationManager->authorizationStatus() ==
+                                 platform::AuthorizationStatus::AuthorizedAlways) {
         m_locationManager->requestLocation();
     }
 }
@@ -683,8 +687,9 @@ void TremlaAppDelegate::showAboutPanel()
     m_nasaURLLabel = ui.nasaURLLabel;
     m_usgsURLLabel = ui.usgsURLLabel;
 
-    m_versionLabel->setText(QStringLiteral("Version %1 (%2)")
-                                .arg(platform::bundleShortVersionString(), platform::bundleVersion()));
+    m_versionLabel->setText(
+        QStringLiteral("Version %1 (%2)")
+            .arg(platform::bundleShortVersionString(), platform::bundleVersion()));
 
     const QString lucida = QStringLiteral("Lucida Grande");
     const QFont linkFont = QFontDatabase::hasFamily(lucida)
@@ -714,7 +719,8 @@ void TremlaAppDelegate::closeAboutPanel()
 void TremlaAppDelegate::emailDeveloperAction()
 {
     platform::Workspace::shared().openUrl(QUrl(platform::feedbackMailtoString(
-        m_linkAddresses.feedback, platform::bundleShortVersionString(), platform::bundleVersion())));
+        m_linkAddresses.feedback, platform::bundleShortVersionString(),
+        platform::bundleVersion())));
 }
 
 void TremlaAppDelegate::openMASAction()

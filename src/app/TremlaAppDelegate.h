@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/EarthquakeList.h"
-#include "platform/BundleInfo.h"
 #include "app/ExportShownList.h"
+#include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 
@@ -80,8 +80,9 @@ public:
 
     // Location and distances.
     void setUpLocation();
-    void locationManagerDidUpdateLocations(platform::LocationManager& manager,
-                                           const std::vector<platform::Location>& locations) override;
+    void
+    locationManagerDidUpdateLocations(platform::LocationManager& manager,
+                                      const std::vector<platform::Location>& locations) override;
     void locationManagerDidUpdateToLocationFromLocation(platform::LocationManager& manager,
                                                         const platform::Location& newLocation,
                                                         const platform::Location& oldLocation);

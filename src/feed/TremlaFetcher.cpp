@@ -81,8 +81,9 @@ QString TremlaFetcher::buildURL() const
     }
     // The settings keep the index within 0 to 3; anything else falls back to the past day
     // rather than reading outside the list.
-    const qint64 index =
-        (m_timePeriodIndex >= 0 && m_timePeriodIndex < periodNames().size()) ? m_timePeriodIndex : 1;
+    const qint64 index = (m_timePeriodIndex >= 0 && m_timePeriodIndex < periodNames().size())
+                             ? m_timePeriodIndex
+                             : 1;
     return QStringLiteral("%1/%2_%3.geojson")
         .arg(m_baseUrl, magnitudeComponents().at(component), periodNames().at(index));
 }
@@ -136,8 +137,7 @@ void TremlaFetcher::connectionDidFinishLoading()
 {
     endConnection();
     m_reloadInProgress = false;
-    platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchFinished,
-                                                             this);
+    platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchFinished, this);
 }
 
 void TremlaFetcher::endConnection()

@@ -6,7 +6,12 @@
 
 namespace platform {
 
-enum class AlertStyle { Warning, Informational, Critical };
+enum class AlertStyle
+{
+    Warning,
+    Informational,
+    Critical
+};
 
 struct Alert
 {

@@ -14,10 +14,7 @@ struct Date
 
     static Date fromSecondsSince1970(double seconds) { return Date{seconds}; }
     double millisecondsSince1970() const { return secondsSince1970 * 1000.0; }
-    double timeIntervalSinceReferenceDate() const
-    {
-        return secondsSince1970 - referenceDateOffset;
-    }
+    double timeIntervalSinceReferenceDate() const { return secondsSince1970 - referenceDateOffset; }
     QDateTime toQDateTime() const;
 
     friend auto operator<=>(const Date&, const Date&) = default;

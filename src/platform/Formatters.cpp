@@ -120,7 +120,8 @@ DateFormatter::DateFormatter(DateStyle dateStyle, DateStyle timeStyle, const QSt
 DateFormatter::DateFormatter(const QString& pattern, const QString& locale)
 {
     UErrorCode status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icuLocale(locale), status);
+    auto format =
+        std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icuLocale(locale), status);
     if (U_FAILURE(status)) {
         status = U_ZERO_ERROR;
         format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(u"yyyy-MM-dd HH:mm:ss"),

@@ -36,7 +36,14 @@ private:
     std::unique_ptr<icu::DecimalFormat> m_format;
 };
 
-enum class DateStyle { None, Short, Medium, Long, Full };
+enum class DateStyle
+{
+    None,
+    Short,
+    Medium,
+    Long,
+    Full
+};
 
 // Date and time texts, by styles or by a UTS #35 pattern, in UTC unless another zone is set.
 class DateFormatter final

@@ -22,8 +22,9 @@ void NotificationCenter::addObserver(QObject* observer, const QString& name, Han
     if (!observer || !handler) {
         return;
     }
-    const bool known = std::any_of(m_registrations.begin(), m_registrations.end(),
-                                   [observer](const Registration& r) { return r.observer == observer; });
+    const bool known =
+        std::any_of(m_registrations.begin(), m_registrations.end(),
+                    [observer](const Registration& r) { return r.observer == observer; });
     if (!known) {
         connect(observer, &QObject::destroyed, this, [this, observer] { forget(observer); });
     }
@@ -41,9 +42,8 @@ void NotificationCenter::removeObserver(QObject* observer)
 
 void NotificationCenter::removeObserver(QObject* observer, const QString& name)
 {
-    std::erase_if(m_registrations, [&](const Registration& r) {
-        return r.observer == observer && r.name == name;
-    });
+    std::erase_if(m_registrations,
+                  [&](const Registration& r) { return r.observer == observer && r.name == name; });
 }
 
 void NotificationCenter::forget(QObject* observer)

@@ -8,10 +8,11 @@ using platform::UserDefaults;
 
 const QStringList& PreferencesController::allKeys()
 {
-    static const QStringList keys{keys::ZKVprefReloadMinutes,      keys::ZKVprefAutoReload,
-                                  keys::ZKVprefHistoricalData,     keys::ZKVprefAlternateTableRows,
-                                  keys::ZKVprefMagnitudeFiter,     keys::ZKVprefMagnitudeValue,
-                                  keys::ZKVprefMagnitudeWarningValue, keys::ZKVprefDistanceWarning};
+    static const QStringList keys{
+        keys::ZKVprefReloadMinutes,         keys::ZKVprefAutoReload,
+        keys::ZKVprefHistoricalData,        keys::ZKVprefAlternateTableRows,
+        keys::ZKVprefMagnitudeFiter,        keys::ZKVprefMagnitudeValue,
+        keys::ZKVprefMagnitudeWarningValue, keys::ZKVprefDistanceWarning};
     return keys;
 }
 

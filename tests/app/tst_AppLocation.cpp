@@ -20,7 +20,10 @@ class FakeSource final : public QGeoPositionInfoSource
 public:
     FakeSource() : QGeoPositionInfoSource(nullptr) {}
     QGeoPositionInfo lastKnownPosition(bool = false) const override { return m_last; }
-    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    PositioningMethods supportedPositioningMethods() const override
+    {
+        return AllPositioningMethods;
+    }
     int minimumUpdateInterval() const override { return 0; }
     Error error() const override { return NoError; }
     void startUpdates() override { ++starts; }
@@ -29,7 +32,8 @@ public:
 
     void deliver(double latitude, double longitude)
     {
-        m_last = QGeoPositionInfo(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTimeUtc());
+        m_last =
+            QGeoPositionInfo(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTimeUtc());
         emit positionUpdated(m_last);
     }
 
@@ -59,7 +63,8 @@ class TestAppLocation final : public QObject
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
         m_app->setLocationManager(std::move(manager));
-        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_finished =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE(m_finished->count, 1);
     }
@@ -115,12 +120,12 @@ private slots:
         // The records of the list were rewritten in place before the new download.
         const platform::Location here(35.6812, 139.7671);
         for (const RecordPtr& r : before) {
-            QCOMPARE(r->distanceFromHere(),
-                     static_cast<float>(here.distanceFromLocation({r->latitude(), r->longitude()})));
+            QCOMPARE(r->distanceFromHere(), static_cast<float>(here.distanceFromLocation(
+                                                {r->latitude(), r->longitude()})));
         }
         for (const RecordPtr& r : *m_app->earthquakes()) {
-            QCOMPARE(r->distanceFromHere(),
-                     static_cast<float>(here.distanceFromLocation({r->latitude(), r->longitude()})));
+            QCOMPARE(r->distanceFromHere(), static_cast<float>(here.distanceFromLocation(
+                                                {r->latitude(), r->longitude()})));
         }
         QCOMPARE(m_alerts->alerts.size(), 0);
     }

@@ -52,7 +52,6 @@ private:
     QGeoPositionInfo m_last;
 };
 
-
 QStringList titlesOf(const std::vector<MapPin>& pins)
 {
     QStringList titles;
@@ -142,7 +141,8 @@ private slots:
             [this](const HttpRequest&) { return m_response; });
         QVERIFY(m_server->listen());
         m_network = std::make_unique<QNetworkAccessManager>();
-        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_finished =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
     }
 

@@ -21,12 +21,16 @@ private slots:
         QTest::newRow("nothing") << QStringList{"tremla"} << true << QString() << false;
         QTest::newRow("feed") << QStringList{"tremla", "--feed-base-url", "http://127.0.0.1:9/x"}
                               << true << QStringLiteral("http://127.0.0.1:9/x") << false;
-        QTest::newRow("feed with =") << QStringList{"tremla", "--feed-base-url=file:///tmp"}
-                                     << true << QStringLiteral("file:///tmp") << false;
-        QTest::newRow("demo") << QStringList{"tremla", "--demo", "--no-tiles"} << true << QString() << true;
-        QTest::newRow("unknown option") << QStringList{"tremla", "--bogus"} << false << QString() << false;
-        QTest::newRow("missing value") << QStringList{"tremla", "--feed-base-url"} << false << QString() << false;
-        QTest::newRow("stray argument") << QStringList{"tremla", "extra"} << false << QString() << false;
+        QTest::newRow("feed with =") << QStringList{"tremla", "--feed-base-url=file:///tmp"} << true
+                                     << QStringLiteral("file:///tmp") << false;
+        QTest::newRow("demo") << QStringList{"tremla", "--demo", "--no-tiles"} << true << QString()
+                              << true;
+        QTest::newRow("unknown option")
+            << QStringList{"tremla", "--bogus"} << false << QString() << false;
+        QTest::newRow("missing value")
+            << QStringList{"tremla", "--feed-base-url"} << false << QString() << false;
+        QTest::newRow("stray argument")
+            << QStringList{"tremla", "extra"} << false << QString() << false;
     }
     void parsesOptions()
     {
@@ -49,7 +53,8 @@ private slots:
         const CommandLineOptions options = parseCommandLine({"tremla", "--demo", "--show-about"});
         QVERIFY(options.error.isEmpty());
         QVERIFY(options.showAbout);
-        QVERIFY(!parseCommandLine({"tremla", "--help"}).output.contains(QStringLiteral("show-about")));
+        QVERIFY(
+            !parseCommandLine({"tremla", "--help"}).output.contains(QStringLiteral("show-about")));
     }
 
     void listOptions()
@@ -63,9 +68,9 @@ private slots:
         QCOMPARE(none.sortDescriptors, defaultSortDescriptors());
         QCOMPARE(none.format, ListFormat::Csv);
 
-        const CommandLineOptions all = parseCommandLine(
-            {"tremla", "--list", "--period=month", "--min-magnitude=-1", "--search", "  two  ",
-             "--format", "geojson"});
+        const CommandLineOptions all =
+            parseCommandLine({"tremla", "--list", "--period=month", "--min-magnitude=-1",
+                              "--search", "  two  ", "--format", "geojson"});
         QVERIFY(all.error.isEmpty());
         QCOMPARE(all.timePeriodIndex, std::optional<qint64>(3));
         QCOMPARE(all.minMagnitude, std::optional<float>(-1.0f));
@@ -87,8 +92,7 @@ private slots:
         QTest::newRow(":asc") << "distanceFromHere:asc"
                               << SortDescriptors{{QStringLiteral("distanceFromHere"), true},
                                                  newestFirst};
-        QTest::newRow("time:asc") << "time:asc"
-                                  << SortDescriptors{{QStringLiteral("time"), true}};
+        QTest::newRow("time:asc") << "time:asc" << SortDescriptors{{QStringLiteral("time"), true}};
         QTest::newRow("time:desc is the default") << "time:desc" << defaultSortDescriptors();
     }
     void sortOption()
@@ -108,12 +112,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("setForRun");
         QTest::newRow("stored") << QStringList{"tremla"} << QString() << int(Kind::Off) << false;
-        QTest::newRow("--position") << QStringList{"tremla", "--position", "1,2"} << QString()
-                                    << int(Kind::Fixed) << true;
+        QTest::newRow("--position")
+            << QStringList{"tremla", "--position", "1,2"} << QString() << int(Kind::Fixed) << true;
         QTest::newRow("--position-source") << QStringList{"tremla", "--position-source", "system"}
                                            << QString() << int(Kind::System) << true;
-        QTest::newRow("environment") << QStringList{"tremla"} << QStringLiteral("fixed:3,4")
-                                     << int(Kind::Fixed) << true;
+        QTest::newRow("environment")
+            << QStringList{"tremla"} << QStringLiteral("fixed:3,4") << int(Kind::Fixed) << true;
         QTest::newRow("--demo") << QStringList{"tremla", "--demo"} << QString() << int(Kind::Fixed)
                                 << true;
     }
@@ -124,7 +128,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, setForRun);
         testsupport::useTemporarySettings();
-        platform::UserDefaults::standard().setValue(QStringLiteral("off"), positionSourceSettingKey);
+        platform::UserDefaults::standard().setValue(QStringLiteral("off"),
+                                                    positionSourceSettingKey);
         if (environment.isEmpty()) {
             qunsetenv("TREMLA_POSITION_SOURCE");
         } else {

@@ -70,7 +70,8 @@ private slots:
         QTest::newRow("two spaces") << QStringLiteral("  ") << QStringList{"c"};
         QTest::newRow("wildcard is literal") << QStringLiteral("Oax*") << QStringList{};
         QTest::newRow("contiguous only") << QStringLiteral("oaxaca mexico") << QStringList{};
-        QTest::newRow("common text keeps order") << QStringLiteral("a") << QStringList{"a", "b", "c"};
+        QTest::newRow("common text keeps order")
+            << QStringLiteral("a") << QStringList{"a", "b", "c"};
     }
     void filterMatchesWithoutCaseAndDiacritics()
     {
@@ -89,8 +90,8 @@ private slots:
         QCOMPARE(ids(list), (QStringList{"b", "c", "a", "d"}));
 
         // Magnitude descending decides first; the earlier time order breaks ties.
-        SortDescriptors d = sortDescriptorsAfterClick(defaultSortDescriptors(),
-                                                      QStringLiteral("magnitude"), false);
+        SortDescriptors d =
+            sortDescriptorsAfterClick(defaultSortDescriptors(), QStringLiteral("magnitude"), false);
         QCOMPARE(d, (SortDescriptors{{"magnitude", false}, {"time", false}}));
         sortRecords(list, d);
         QCOMPARE(ids(list), (QStringList{"b", "d", "c", "a"}));
@@ -116,17 +117,22 @@ private slots:
 
     void modelShowsRowsAndCells()
     {
-        auto list = std::make_shared<RecordList>(RecordList{
-            record("a", 4.26f, "Oaxaca, México", 1700000000.0, 1234567.0f),
-            record("b", 2.0f, QString(), 1700000100.0)});
+        auto list = std::make_shared<RecordList>(
+            RecordList{record("a", 4.26f, "Oaxaca, México", 1700000000.0, 1234567.0f),
+                       record("b", 2.0f, QString(), 1700000100.0)});
         EarthquakeTableModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setRecords(list);
         QCOMPARE(model.rowCount(), 2);
-        const int distance = static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("distanceFromHere"));
-        const int place = static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("placeDescription"));
-        const int magnitude = static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("magnitude"));
-        const int time = static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("time"));
+        const int distance =
+            static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("distanceFromHere"));
+        const int place =
+            static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("placeDescription"));
+        const int magnitude =
+            static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("magnitude"));
+        const int time =
+            static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("time"));
         QVERIFY(distance >= 0 && place >= 0 && magnitude >= 0 && time >= 0);
         QCOMPARE(model.index(0, distance).data().toString(), QStringLiteral("1,234.57 km"));
         QCOMPARE(model.index(1, distance).data().toString(), QString());
@@ -134,7 +140,8 @@ private slots:
         QCOMPARE(model.index(0, magnitude).data().toString(), QStringLiteral("4.3"));
         QCOMPARE(model.index(0, time).data().toString(), QStringLiteral("2023-11-14 22:13:20"));
         // The raw value is the record's own, for sorting and export.
-        QCOMPARE(model.index(0, magnitude).data(EarthquakeTableModel::RawValueRole).toFloat(), 4.26f);
+        QCOMPARE(model.index(0, magnitude).data(EarthquakeTableModel::RawValueRole).toFloat(),
+                 4.26f);
 
         list->pop_back();
         model.reloadData();

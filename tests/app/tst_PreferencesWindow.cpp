@@ -54,7 +54,8 @@ class TestPreferencesWindow final : public QObject
         m_app->setPositionSource(
             platform::PositionSource{platform::PositionSource::Kind::Off, {}, {}});
         m_app->setPositionSourceOverridden(overridden);
-        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_finished =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 1, 10000);
     }

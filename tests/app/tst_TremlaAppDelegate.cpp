@@ -22,7 +22,8 @@ using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
-const QString fixtureName = QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
+const QString fixtureName =
+    QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
 
 } // namespace
 
@@ -46,7 +47,8 @@ class TestTremlaAppDelegate final : public QObject
     {
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
-        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_finished =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->applicationDidFinishLaunching();
         waitForDownloads(1);
@@ -60,7 +62,8 @@ class TestTremlaAppDelegate final : public QObject
 
     qsizetype expectedCount(const QByteArray& bytes, bool filterOn, float value) const
     {
-        return static_cast<qsizetype>(parseFeed(bytes, filterOn, value, std::nullopt).records.size());
+        return static_cast<qsizetype>(
+            parseFeed(bytes, filterOn, value, std::nullopt).records.size());
     }
 
 private slots:
@@ -102,7 +105,8 @@ private slots:
         QVERIFY(n > 1);
         QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
         QCOMPARE(m_app->filteredEarthquakes(), m_app->earthquakes());
-        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), QStringLiteral("%1 earthquakes found").arg(n));
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(),
+                 QStringLiteral("%1 earthquakes found").arg(n));
         QCOMPARE(m_app->tableModel()->rowCount(), n);
         const RecordList& list = *m_app->earthquakes();
         for (size_t i = 1; i < list.size(); ++i) {
@@ -127,7 +131,8 @@ private slots:
         const QString countLine = m_app->numberOfEarthquakesLabel()->text();
         QVERIFY(m_app->filteredEarthquakes() != m_app->earthquakes());
 
-        const QString base = refused ? testsupport::refusedUrl().toString() : QStringLiteral("ftp://nowhere");
+        const QString base =
+            refused ? testsupport::refusedUrl().toString() : QStringLiteral("ftp://nowhere");
         m_app->fetcher()->setBaseUrl(base);
         m_app->reload();
         waitForDownloads(2);
@@ -151,7 +156,8 @@ private slots:
         m_app->fetcher()->setBaseUrl(m_server->url().toString());
         m_app->reload();
         waitForDownloads(3);
-        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), expectedCount(document(), true, 2.5f));
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()),
+                 expectedCount(document(), true, 2.5f));
     }
 
     void documentThatIsNotJsonShowsParseError_data()
@@ -160,7 +166,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("detailMentions");
         QTest::newRow("not JSON") << 200 << QByteArray("{\"features\": [") << QString();
-        QTest::newRow("HTTP 500 page") << 500 << QByteArray("<html>oops</html>") << QStringLiteral("HTTP status 500");
+        QTest::newRow("HTTP 500 page")
+            << 500 << QByteArray("<html>oops</html>") << QStringLiteral("HTTP status 500");
     }
     void documentThatIsNotJsonShowsParseError()
     {
@@ -294,7 +301,8 @@ private slots:
         QCOMPARE(m_app->fetcher()->minMagnitude().toDouble(), 0.0);
         waitForDownloads(3);
         QCOMPARE(m_server->requests().last().path, QStringLiteral("/all_day.geojson"));
-        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), expectedCount(document(), false, 0.0f));
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()),
+                 expectedCount(document(), false, 0.0f));
 
         PreferencesController::setPreferenceAlternateTableRows(false);
         center.post(notifications::ZKVPreferenceChangedNotification, this,
@@ -312,8 +320,9 @@ private slots:
         const qsizetype matches = static_cast<qsizetype>(m_app->filteredEarthquakes()->size());
         QVERIFY(matches >= 1);
         for (const RecordPtr& r : *m_app->filteredEarthquakes()) {
-            QVERIFY(r->placeDescription()->contains(QStringLiteral("Mexico"), Qt::CaseInsensitive) ||
-                    r->placeDescription()->contains(QStringLiteral("México"), Qt::CaseInsensitive));
+            QVERIFY(
+                r->placeDescription()->contains(QStringLiteral("Mexico"), Qt::CaseInsensitive) ||
+                r->placeDescription()->contains(QStringLiteral("México"), Qt::CaseInsensitive));
         }
         QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLineText(matches));
 

@@ -56,7 +56,8 @@ class TestExportShownList final : public QObject
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
         m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_finished = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_finished =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 1, 10000);
     }

@@ -26,7 +26,6 @@ const QString fixtureName =
     QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
 const QString feedPath = QStringLiteral("/2.5_day.geojson");
 
-
 // What a real double-click delivers: press, release, double-click, release.
 void doubleClick(QWidget* widget, const QPoint& pos)
 {
@@ -55,7 +54,8 @@ class TestDetailOpening final : public QObject
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
         m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_downloads = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_downloads =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE_WITH_TIMEOUT(m_downloads->count, 1, 10000);
         m_app->window()->show();
@@ -90,7 +90,8 @@ private slots:
         });
         QVERIFY(m_server->listen());
         m_network = std::make_unique<QNetworkAccessManager>();
-        m_selectionChanges = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVselectionChanged);
+        m_selectionChanges =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVselectionChanged);
     }
 
     void cleanup()
@@ -263,7 +264,8 @@ private slots:
         QVERIFY(info->earthquakeMapController()->window()->isVisible());
         m_routes.remove(feedPath);
         m_app->fetcher()->setBaseUrl(testsupport::refusedUrl().toString());
-        auto failures = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
+        auto failures =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->doReload();
         QTRY_COMPARE_WITH_TIMEOUT(failures->count, 1, 10000);
         QVERIFY(!info->window()->isVisible());

@@ -44,8 +44,8 @@ void tst_BundleInfo::linkAddressesAreTheBuildSettings()
 
 void tst_BundleInfo::versionOverrideIsUndone()
 {
-    platform::setBundleVersionOverride(platform::BundleVersionOverride{QStringLiteral("2.1"),
-                                                                       QStringLiteral("7")});
+    platform::setBundleVersionOverride(
+        platform::BundleVersionOverride{QStringLiteral("2.1"), QStringLiteral("7")});
     QCOMPARE(platform::bundleShortVersionString(), QStringLiteral("2.1"));
     QCOMPARE(platform::bundleVersion(), QStringLiteral("7"));
     platform::setBundleVersionOverride(std::nullopt);

@@ -19,7 +19,8 @@ private slots:
     {
         QFETCH(qint64, milliseconds);
         // As the parser makes it: milliseconds divided by 1000 in 64-bit floats.
-        const auto date = platform::Date::fromSecondsSince1970(static_cast<double>(milliseconds) / 1000.0);
+        const auto date =
+            platform::Date::fromSecondsSince1970(static_cast<double>(milliseconds) / 1000.0);
         QCOMPARE(date.toQDateTime().toMSecsSinceEpoch(), milliseconds);
     }
 

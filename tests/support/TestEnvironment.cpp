@@ -30,7 +30,8 @@ QString useTemporarySettings()
 QString fixturesDir()
 {
     const QByteArray fromEnv = qgetenv("TREMLA_FIXTURES");
-    return fromEnv.isEmpty() ? QStringLiteral(TREMLA_FIXTURES_DIR) : QString::fromLocal8Bit(fromEnv);
+    return fromEnv.isEmpty() ? QStringLiteral(TREMLA_FIXTURES_DIR)
+                             : QString::fromLocal8Bit(fromEnv);
 }
 
 QByteArray fixture(const QString& name)

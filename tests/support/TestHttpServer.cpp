@@ -58,10 +58,14 @@ void appendLittleEndian(QByteArray& out, quint32 value)
 
 QByteArray reason(int status)
 {
-    static const QHash<int, QByteArray> texts{
-        {200, "OK"},           {301, "Moved Permanently"},     {302, "Found"},
-        {307, "Temporary Redirect"}, {404, "Not Found"},       {429, "Too Many Requests"},
-        {500, "Internal Server Error"}, {503, "Service Unavailable"}};
+    static const QHash<int, QByteArray> texts{{200, "OK"},
+                                              {301, "Moved Permanently"},
+                                              {302, "Found"},
+                                              {307, "Temporary Redirect"},
+                                              {404, "Not Found"},
+                                              {429, "Too Many Requests"},
+                                              {500, "Internal Server Error"},
+                                              {503, "Service Unavailable"}};
     return texts.value(status, "Status");
 }
 
@@ -212,7 +216,8 @@ void TestHttpServer::onReadyRead(QTcpSocket* socket)
         const QByteArray line = lines[i].trimmed();
         const qsizetype colon = line.indexOf(':');
         if (colon > 0) {
-            request.headers.append({line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed()});
+            request.headers.append(
+                {line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed()});
         }
     }
     m_requests.append(request);

@@ -42,7 +42,8 @@ struct HttpResponse
     Behaviour behaviour = Behaviour::Normal;
     qint64 generatedSize = 0;
 
-    static HttpResponse ok(const QByteArray& body, const QByteArray& contentType = "application/json");
+    static HttpResponse ok(const QByteArray& body,
+                           const QByteArray& contentType = "application/json");
     static HttpResponse redirect(const QString& location, int status = 302);
     // The body compressed with gzip and sent with Content-Encoding: gzip.
     static HttpResponse gzipped(const QByteArray& body);
