@@ -2,6 +2,7 @@
 #include "feed/TremlaFetcher.h"
 #include "preferences/PreferencesController.h"
 
+#include "FakePositionSource.h"
 #include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
@@ -13,40 +14,6 @@
 
 using testsupport::HttpResponse;
 
-namespace {
-// A position source the test drives by hand.
-class FakeSource final : public QGeoPositionInfoSource
-{
-public:
-    FakeSource() : QGeoPositionInfoSource(nullptr) {}
-    QGeoPositionInfo lastKnownPosition(bool = false) const override { return m_last; }
-    PositioningMethods supportedPositioningMethods() const override
-    {
-        return AllPositioningMethods;
-    }
-    int minimumUpdateInterval() const override { return 0; }
-    Error error() const override { return NoError; }
-    void startUpdates() override { ++starts; }
-    void stopUpdates() override { ++stops; }
-    void requestUpdate(int = 0) override { ++requests; }
-
-    void deliver(double latitude, double longitude)
-    {
-        m_last =
-            QGeoPositionInfo(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTimeUtc());
-        emit positionUpdated(m_last);
-    }
-
-    int starts = 0;
-    int stops = 0;
-    int requests = 0;
-
-private:
-    QGeoPositionInfo m_last;
-};
-
-} // namespace
-
 class TestAppLocation final : public QObject
 {
     Q_OBJECT
@@ -56,7 +23,7 @@ class TestAppLocation final : public QObject
     std::unique_ptr<TremlaAppDelegate> m_app;
     std::unique_ptr<testsupport::NotificationCounter> m_finished;
     testsupport::RecordingAlerts* m_alerts = nullptr;
-    FakeSource* m_source = nullptr;
+    testsupport::FakePositionSource* m_source = nullptr;
 
     void launch(std::unique_ptr<platform::LocationManager> manager)
     {
@@ -71,7 +38,7 @@ class TestAppLocation final : public QObject
 
     void launchWithFakeSource()
     {
-        auto source = std::make_unique<FakeSource>();
+        auto source = std::make_unique<testsupport::FakePositionSource>();
         m_source = source.get();
         launch(std::make_unique<platform::LocationManager>(std::move(source)));
     }
@@ -112,8 +79,8 @@ private slots:
         }
         const RecordList before = *m_app->earthquakes();
 
-        m_source->deliver(10.0, 10.0);
-        m_source->deliver(35.6812, 139.7671); // the last one counts
+        m_source->emitPosition(10.0, 10.0);
+        m_source->emitPosition(35.6812, 139.7671); // the last one counts
         // The fix starts a download; a quick local one may be over before we look, so wait for
         // its end rather than watching it run.
         QTRY_COMPARE(m_finished->count, 2);
@@ -191,7 +158,7 @@ private slots:
         QCOMPARE(m_source->requests, 0); // not determined yet
         QTRY_COMPARE(m_finished->count, 2);
 
-        m_source->deliver(1.0, 2.0);
+        m_source->emitPosition(1.0, 2.0);
         QTRY_COMPARE(m_app->locationManager()->authorizationStatus(),
                      platform::AuthorizationStatus::AuthorizedAlways);
         QTRY_COMPARE(m_finished->count, 3);

@@ -4,6 +4,7 @@
 #include "map/TremlaMapController.h"
 #include "preferences/PreferencesController.h"
 
+#include "FakePositionSource.h"
 #include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
@@ -24,33 +25,6 @@ using testsupport::HttpResponse;
 namespace {
 const QString fixtureName =
     QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
-
-// A position source the test drives by hand; it knows nothing until told.
-class FakeSource final : public QGeoPositionInfoSource
-{
-public:
-    FakeSource() : QGeoPositionInfoSource(nullptr) {}
-    QGeoPositionInfo lastKnownPosition(bool = false) const override { return m_last; }
-    PositioningMethods supportedPositioningMethods() const override
-    {
-        return AllPositioningMethods;
-    }
-    int minimumUpdateInterval() const override { return 0; }
-    Error error() const override { return NoError; }
-    void startUpdates() override {}
-    void stopUpdates() override {}
-    void requestUpdate(int = 0) override {}
-
-    void deliver(double latitude, double longitude)
-    {
-        m_last =
-            QGeoPositionInfo(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTimeUtc());
-        emit positionUpdated(m_last);
-    }
-
-private:
-    QGeoPositionInfo m_last;
-};
 
 QStringList titlesOf(const std::vector<MapPin>& pins)
 {
@@ -102,13 +76,13 @@ class TestAppMap final : public QObject
     std::unique_ptr<testsupport::NotificationCounter> m_finished;
     std::unique_ptr<testsupport::NotificationCounter> m_failed;
     testsupport::RecordingAlerts* m_alerts = nullptr;
-    FakeSource* m_source = nullptr;
+    testsupport::FakePositionSource* m_source = nullptr;
 
     void launch(const QString& baseUrl = {})
     {
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(baseUrl.isEmpty() ? m_server->url().toString() : baseUrl);
-        auto source = std::make_unique<FakeSource>();
+        auto source = std::make_unique<testsupport::FakePositionSource>();
         m_source = source.get();
         m_app->setLocationManager(std::make_unique<platform::LocationManager>(std::move(source)));
         m_app->applicationDidFinishLaunching();
@@ -210,7 +184,7 @@ private slots:
     void mapCentresOnTheUsersPositionAndShowsItFromTheNextFix()
     {
         launch();
-        m_source->deliver(35.6812, 139.7671); // before the map exists: nothing to tell it
+        m_source->emitPosition(35.6812, 139.7671); // before the map exists: nothing to tell it
         waitForDownloads(2);
 
         m_app->showMap();
@@ -222,7 +196,7 @@ private slots:
         QVERIFY(!view.showsUserLocation());
         waitForDownloads(3);
 
-        m_source->deliver(-33.87, 151.21);
+        m_source->emitPosition(-33.87, 151.21);
         QTRY_VERIFY(view.showsUserLocation());
         QVERIFY(view.userLocation());
         QCOMPARE(view.userLocation()->latitude, -33.87);
@@ -231,7 +205,7 @@ private slots:
 
         // Also with the window closed, and it is never turned off again.
         map()->close();
-        m_source->deliver(51.5, -0.12);
+        m_source->emitPosition(51.5, -0.12);
         QTRY_COMPARE(view.userLocation()->latitude, 51.5);
         QVERIFY(view.showsUserLocation());
         waitForDownloads(5);
