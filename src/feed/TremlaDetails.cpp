@@ -111,34 +111,6 @@ QVariant TremlaDetails::valueForField(Field field) const
     return {};
 }
 
-namespace {
-
-// Folding plain ASCII is only lower-casing A to Z (no ASCII letter decomposes or carries a
-// mark), so most feed places skip ICU, which would cost more than the rest of the parse.
-QString foldPlace(const QString& place)
-{
-    const char16_t* begin = reinterpret_cast<const char16_t*>(place.constData());
-    const char16_t* const end = begin + place.size();
-    bool upper = false;
-    for (const char16_t* c = begin; c != end; ++c) {
-        if (*c >= 0x80) {
-            return platform::foldForSearch(place);
-        }
-        upper = upper || (*c >= u'A' && *c <= u'Z');
-    }
-    if (!upper) {
-        return place;
-    }
-    QString folded(place.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
-    for (const char16_t* c = begin; c != end; ++c) {
-        *out++ = (*c >= u'A' && *c <= u'Z') ? char16_t(*c + (u'a' - u'A')) : *c;
-    }
-    return folded;
-}
-
-} // namespace
-
 void TremlaDetails::setPlaceDescription(std::optional<QString> placeDescription)
 {
     m_placeDescription = std::move(placeDescription);
@@ -149,7 +121,7 @@ void TremlaDetails::setPlaceDescription(std::optional<QString> placeDescription)
 const QString& TremlaDetails::foldedPlace() const
 {
     if (m_foldedPlacePending) {
-        m_foldedPlace = foldPlace(*m_placeDescription);
+        m_foldedPlace = platform::foldForSearch(*m_placeDescription);
         m_foldedPlacePending = false;
     }
     return m_foldedPlace;
