@@ -427,25 +427,6 @@ void TremlaAppDelegate::updateFilter()
     }
 }
 
-int TremlaAppDelegate::numberOfRowsInTableView() const
-{
-    return static_cast<int>(m_filteredEarthquakes->size());
-}
-
-QVariant TremlaAppDelegate::tableViewObjectValueForTableColumnRow(const QString& identifier,
-                                                                  int row) const
-{
-    if (m_filteredEarthquakes->empty() || row < 0 ||
-        static_cast<size_t>(row) >= m_filteredEarthquakes->size()) {
-        return QString();
-    }
-    const RecordPtr& record = (*m_filteredEarthquakes)[static_cast<size_t>(row)];
-    if (identifier == QLatin1String("distanceFromHere")) {
-        return distanceCellText(record->distanceFromHere());
-    }
-    return record->valueForKey(identifier);
-}
-
 void TremlaAppDelegate::sortBy(const QString& key, bool ascending)
 {
     m_sortDescriptors = sortDescriptorsAfterClick(m_sortDescriptors, key, ascending);

@@ -94,8 +94,6 @@ public:
 
     // The list.
     void updateFilter();
-    int numberOfRowsInTableView() const;
-    QVariant tableViewObjectValueForTableColumnRow(const QString& identifier, int row) const;
     void tableViewSortDescriptorsDidChange();
     void tableViewSelectionDidChange();
     void selectionHandOver();
