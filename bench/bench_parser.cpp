@@ -2,13 +2,15 @@
 // simdjson's DOM parser, which checks the whole document as the feed parser does, with a new
 // parser per document as a one-off parse needs and with one kept across documents; a bare
 // simdjson On-Demand walk that touches only each feature's "mag" and "coordinates" and checks
-// little else; and Qt's own JSON reader with the same walk.
+// little else; and Qt's own JSON reader with the same walk. The feed parser's grammar check runs
+// alone too, to show its share of the parser.
 //
 // The input is built in memory from the two week documents in bench/data: their features,
 // without repeated ids, are repeated (each repeat gets "-r<n>" added to its id) until there are
 // 15,000 of them, about the size of an all-magnitudes month feed.
 
 #include "feed/FeedParser.h"
+#include "feed/JsonScanner.h"
 #include "platform/Location.h"
 
 #include <benchmark/benchmark.h>
@@ -159,6 +161,20 @@ void BM_ParserTightBuffer(benchmark::State& state)
     parseBenchmark(state, input().tight, std::nullopt);
 }
 
+// The grammar check alone, without reading anything: how much of the parser the check is.
+void BM_GrammarCheckOnly(benchmark::State& state)
+{
+    const QByteArray& bytes = input().roomy;
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (auto _ : state) {
+        if (findJsonSyntaxError(text)) {
+            state.SkipWithError("the document is no JSON");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+}
+
 // ---- simdjson's DOM parser: the whole document checked and built into its tape -----------------
 
 void domParse(benchmark::State& state, bool keepParser)
@@ -294,6 +310,7 @@ BENCHMARK(BM_BareOnDemandWalkKeptParser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParserWithPosition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParserTightBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrammarCheckOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeodesicDistanceOnly)->Unit(benchmark::kMillisecond);
 

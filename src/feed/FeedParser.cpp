@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -167,22 +168,7 @@ QString utf8Text(std::string_view text)
     if (text.empty()) {
         return QStringLiteral("");
     }
-    // Feed texts are nearly always ASCII, which widens straight into a string of the right size;
-    // the UTF-8 decoder would size for the worst case and shrink afterwards.
-    unsigned char any = 0;
-    for (const char c : text) {
-        any |= static_cast<unsigned char>(c);
-    }
-    const auto size = static_cast<qsizetype>(text.size());
-    if (any >= 0x80) {
-        return QString::fromUtf8(text.data(), size);
-    }
-    QString ascii(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(ascii.data());
-    for (const char c : text) {
-        *out++ = static_cast<char16_t>(c);
-    }
-    return ascii;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString stringText(const Scalar& scalar)
@@ -237,49 +223,60 @@ struct Properties
     }
 };
 
-Scalar* propertySlot(Properties& properties, std::string_view key)
+// A key of at most seven bytes and its length as one word, so that telling the keys that are
+// read from the dozen others of every feature is one switch over words.
+constexpr std::uint64_t packedKey(std::string_view key)
 {
-    switch (key.size()) {
-    case 2:
-        return key == "tz" ? &properties.tz : nullptr;
-    case 3:
-        if (key == "mag") {
-            return &properties.mag;
-        }
-        if (key == "cdi") {
-            return &properties.cdi;
-        }
-        if (key == "mmi") {
-            return &properties.mmi;
-        }
-        if (key == "url") {
-            return &properties.url;
-        }
-        return nullptr;
-    case 4:
-        if (key == "time") {
-            return &properties.time;
-        }
-        if (key == "felt") {
-            return &properties.felt;
-        }
-        return nullptr;
-    case 5:
-        if (key == "place") {
-            return &properties.place;
-        }
-        if (key == "alert") {
-            return &properties.alert;
-        }
-        return nullptr;
-    case 7:
-        if (key == "updated") {
-            return &properties.updated;
-        }
-        if (key == "tsunami") {
-            return &properties.tsunami;
-        }
-        return nullptr;
+    if (key.size() > 7) {
+        return 0;
+    }
+    std::uint64_t word = key.size();
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        word |= std::uint64_t(static_cast<unsigned char>(key[i])) << (8 * (i + 1));
+    }
+    return word;
+}
+
+// The same for a key in the text, in one load where eight bytes of the text are left from the
+// key on.
+std::uint64_t packedKey(std::string_view key, const char* textEnd)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (key.size() <= 7 && textEnd - key.data() >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data(), sizeof word);
+        word &= (std::uint64_t(1) << (8 * key.size())) - 1;
+        return (word << 8) | key.size();
+    }
+#endif
+    return packedKey(key);
+}
+
+Scalar* propertySlot(Properties& properties, std::uint64_t key)
+{
+    switch (key) {
+    case packedKey("mag"):
+        return &properties.mag;
+    case packedKey("time"):
+        return &properties.time;
+    case packedKey("place"):
+        return &properties.place;
+    case packedKey("updated"):
+        return &properties.updated;
+    case packedKey("tz"):
+        return &properties.tz;
+    case packedKey("felt"):
+        return &properties.felt;
+    case packedKey("cdi"):
+        return &properties.cdi;
+    case packedKey("mmi"):
+        return &properties.mmi;
+    case packedKey("alert"):
+        return &properties.alert;
+    case packedKey("tsunami"):
+        return &properties.tsunami;
+    case packedKey("url"):
+        return &properties.url;
     default:
         return nullptr;
     }
@@ -423,8 +420,8 @@ QString valueKindName(ValueKind kind)
 class FeedReader
 {
 public:
-    FeedReader(const Settings& settings, ParseResult& result)
-        : m_settings(settings), m_result(result)
+    FeedReader(std::string_view text, const Settings& settings, ParseResult& result)
+        : m_textEnd(text.data() + text.size()), m_settings(settings), m_result(result)
     {
     }
 
@@ -494,14 +491,17 @@ public:
         if (escaped) {
             // "m\u0061g" is still "mag".
             const std::string unescaped = unescapedJsonString(contents);
-            key(context, unescaped);
+            key(context, unescaped, false);
             return;
         }
-        key(context, contents);
+        key(context, contents, true);
     }
 
     void string(std::string_view contents, bool escaped)
     {
+        if (m_slot == Slot::None) {
+            return;
+        }
         Scalar scalar;
         scalar.kind = Scalar::Kind::String;
         scalar.text = contents;
@@ -511,6 +511,9 @@ public:
 
     void number(std::string_view token)
     {
+        if (m_slot == Slot::None) {
+            return;
+        }
         Scalar scalar;
         scalar.kind = Scalar::Kind::Number;
         scalar.text = token;
@@ -519,6 +522,9 @@ public:
 
     void literal(JsonLiteral literal)
     {
+        if (m_slot == Slot::None) {
+            return;
+        }
         Scalar scalar;
         if (literal == JsonLiteral::Null) {
             scalar.kind = Scalar::Kind::Null;
@@ -573,7 +579,8 @@ private:
         Coordinate,
     };
 
-    void key(Context context, std::string_view contents)
+    // inText: contents are a view into the text, not a copy.
+    void key(Context context, std::string_view contents, bool inText)
     {
         m_slot = Slot::None;
         switch (context) {
@@ -599,7 +606,8 @@ private:
             }
             return;
         case Context::Properties:
-            m_property = propertySlot(m_feature.values, contents);
+            m_property = propertySlot(m_feature.values, inText ? packedKey(contents, m_textEnd)
+                                                               : packedKey(contents));
             if (m_property != nullptr) {
                 m_slot = Slot::Property;
             }
@@ -707,6 +715,7 @@ private:
         }
     }
 
+    const char* const m_textEnd;
     const Settings& m_settings;
     ParseResult& m_result;
     std::array<Context, maxJsonDepth + 1> m_contexts{};
@@ -739,7 +748,7 @@ ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float mag
 
     const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     ParseResult result;
-    FeedReader reader(settings, result);
+    FeedReader reader(text, settings, result);
     if (const auto error = scanJson(text, reader)) {
         return refused(describeJsonSyntaxError(text, *error));
     }

@@ -153,6 +153,24 @@ private:
         if (m_p == m_end) {
             return fail(Kind::EndsEarly, m_end);
         }
+        // Strings and numbers first: they are most values of a feed.
+        if (*m_p == '"') {
+            std::string_view contents;
+            bool escaped = false;
+            if (!string(contents, escaped)) {
+                return false;
+            }
+            m_handler.string(contents, escaped);
+            goto afterValue;
+        }
+        if (isDigit(*m_p) || *m_p == '-') {
+            const Byte* const start = m_p;
+            if (!number()) {
+                return false;
+            }
+            m_handler.number(view(start, m_p));
+            goto afterValue;
+        }
         switch (*m_p) {
         case '{':
             if (!open(true)) {
@@ -180,15 +198,6 @@ private:
                 goto afterValue;
             }
             goto value;
-        case '"': {
-            std::string_view contents;
-            bool escaped = false;
-            if (!string(contents, escaped)) {
-                return false;
-            }
-            m_handler.string(contents, escaped);
-            goto afterValue;
-        }
         case 't':
             if (!literal("true", 4)) {
                 return false;
@@ -207,24 +216,6 @@ private:
             }
             m_handler.literal(JsonLiteral::Null);
             goto afterValue;
-        case '-':
-        case '0':
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-        case '8':
-        case '9': {
-            const Byte* const start = m_p;
-            if (!number()) {
-                return false;
-            }
-            m_handler.number(view(start, m_p));
-            goto afterValue;
-        }
         default:
             return fail(Kind::UnexpectedCharacter, m_p);
         }
