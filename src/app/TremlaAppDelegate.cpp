@@ -305,18 +305,21 @@ void TremlaAppDelegate::doReload()
     }
 }
 
-void TremlaAppDelegate::fetchComplete(const platform::Notification&)
+void TremlaAppDelegate::fetchComplete(const platform::Notification& notification)
 {
     m_ui->progressIndicatorMain->setVisible(false);
     m_earthquakes->clear();
-    m_shakeData = m_fetcher->shakeData();
+    // The document of the download that finished, which the notification carries; the
+    // client's own buffer may already belong to the next download.
+    m_shakeData = TremlaFetcher::finishedDocument(notification);
     QString error;
     const qint32 result = parseDataWithError(m_shakeData, &error);
     if (result != 0) {
         m_earthquakes->clear();
         // The body of an HTTP error is handed to the parser like any document; when it is
         // no JSON the user should still learn what the server said.
-        platform::Alerts::shared().run(parseErrorAlert(error, m_fetcher->lastHttpStatus()));
+        platform::Alerts::shared().run(
+            parseErrorAlert(error, TremlaFetcher::finishedHttpStatus(notification)));
     }
     sortRecords(*m_earthquakes, m_sortDescriptors);
     updateFilter();

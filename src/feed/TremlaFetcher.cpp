@@ -9,6 +9,8 @@
 namespace {
 const QString errorTitleKey = QStringLiteral("errorTitle");
 const QString errorMsgKey = QStringLiteral("errorMsg");
+const QString shakeDataKey = QStringLiteral("shakeData");
+const QString httpStatusKey = QStringLiteral("httpStatus");
 } // namespace
 
 const QStringList& TremlaFetcher::periodNames()
@@ -29,6 +31,16 @@ QString TremlaFetcher::defaultBaseUrl()
 {
     const QString fromEnvironment = qEnvironmentVariable("TREMLA_FEED_BASE_URL");
     return fromEnvironment.isEmpty() ? platform::defaultFeedBaseUrl() : fromEnvironment;
+}
+
+QByteArray TremlaFetcher::finishedDocument(const platform::Notification& notification)
+{
+    return notification.userInfo.value(shakeDataKey).toByteArray();
+}
+
+int TremlaFetcher::finishedHttpStatus(const platform::Notification& notification)
+{
+    return notification.userInfo.value(httpStatusKey).toInt();
 }
 
 TremlaFetcher::TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
@@ -137,7 +149,11 @@ void TremlaFetcher::connectionDidFinishLoading()
 {
     endConnection();
     m_reloadInProgress = false;
-    platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchFinished, this);
+    // The bytes go with the announcement: by the time it is delivered another download may
+    // have started on a fresh buffer.
+    platform::NotificationCenter::defaultCenter().postQueued(
+        notifications::ZKVfetchFinished, this,
+        {{shakeDataKey, m_shakeData}, {httpStatusKey, m_lastHttpStatus}});
 }
 
 void TremlaFetcher::endConnection()

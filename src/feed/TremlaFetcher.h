@@ -14,6 +14,10 @@
 
 class QNetworkAccessManager;
 
+namespace platform {
+struct Notification;
+}
+
 // Downloads one document of the USGS GeoJSON summary feed at a time and announces the end of
 // each download with ZKVfetchFinished or ZKVfetchError, queued to the event loop.
 class TremlaFetcher final : public QObject, private platform::UrlConnectionDelegate
@@ -25,6 +29,13 @@ public:
 
     // The feed directory: TREMLA_FEED_BASE_URL from the environment if set, else the build's.
     static QString defaultBaseUrl();
+
+    // ZKVfetchFinished carries the finished download: its document (user info "shakeData")
+    // and its HTTP status ("httpStatus", 0 for a file address). Observers read these rather
+    // than the client's buffer, which a download started before the queued announcement
+    // arrives has already replaced.
+    static QByteArray finishedDocument(const platform::Notification& notification);
+    static int finishedHttpStatus(const platform::Notification& notification);
 
     TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
                   QNetworkAccessManager& network, QObject* parent = nullptr);

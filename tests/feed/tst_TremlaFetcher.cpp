@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "preferences/SettingsKeys.h"
 
+#include "BeforeNextDelivery.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
@@ -29,6 +30,7 @@ namespace {
 const QString feedPath = QStringLiteral("/earthquakes/feed/v1.0/summary");
 const QString errorTitle = QStringLiteral("errorTitle");
 const QString errorMsg = QStringLiteral("errorMsg");
+const QString shakeData = QStringLiteral("shakeData");
 
 // Remembers which event the application is delivering, so an observer can tell whether it runs
 // in an event of its own or inside somebody else's callback.
@@ -137,6 +139,8 @@ private slots:
     void unusableAddress_data();
     void unusableAddress();
     void earlierBufferKeepsItsBytes();
+    void announcementKeepsItsDocumentWhenTheNextDownloadStarts_data();
+    void announcementKeepsItsDocumentWhenTheNextDownloadStarts();
     void stalledServerTimesOut();
     void fileAddress();
     void missingFile();
@@ -306,10 +310,14 @@ void tst_TremlaFetcher::downloadReachesServer()
     const Posted& p = recorder.last();
     QCOMPARE(p.name, notifications::ZKVfetchFinished);
     QCOMPARE(p.object, fetcher.get());
-    QVERIFY(p.userInfo.isEmpty());
     QVERIFY(!p.reloadInProgress);
     QVERIFY(p.inOwnEvent);
-    QCOMPARE(p.shakeData, QByteArray("body of " + feedPath.toUtf8() + "/2.5_week.geojson"));
+    const QByteArray body("body of " + feedPath.toUtf8() + "/2.5_week.geojson");
+    QCOMPARE(p.shakeData, body);
+    // The announcement carries the finished document itself.
+    QCOMPARE(p.userInfo.keys(), (QStringList{QStringLiteral("httpStatus"), shakeData}));
+    QCOMPARE(p.userInfo.value(shakeData).toByteArray(), body);
+    QCOMPARE(p.userInfo.value(QStringLiteral("httpStatus")).toInt(), 200);
 
     QCOMPARE(m_server->requests().size(), 1);
     QCOMPARE(m_server->requests().first().method, QByteArray("GET"));
@@ -584,6 +592,60 @@ void tst_TremlaFetcher::earlierBufferKeepsItsBytes()
     QCOMPARE(recorder.last().name, notifications::ZKVfetchError);
     QCOMPARE(second, QByteArray("second, longer document"));
     QCOMPARE(kept, QByteArray("first document"));
+}
+
+void tst_TremlaFetcher::announcementKeepsItsDocumentWhenTheNextDownloadStarts_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("local server") << false;
+    QTest::newRow("file address") << true;
+}
+
+void tst_TremlaFetcher::announcementKeepsItsDocumentWhenTheNextDownloadStarts()
+{
+    QFETCH(bool, fromFile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        QFile file(dir.filePath(QStringLiteral("2.5_day.geojson")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the day");
+    }
+    m_server->setHandler([](const HttpRequest& request) {
+        return HttpResponse::ok(request.path.endsWith(QStringLiteral("day.geojson")) ? "the day"
+                                                                                     : "the week");
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    if (fromFile) {
+        fetcher->setBaseUrl(QUrl::fromLocalFile(dir.path()).toString());
+    }
+    Recorder recorder(*fetcher);
+
+    // The next download starts after the first has ended and before its announcement is
+    // delivered, as a position fix may start one.
+    testsupport::BeforeNextDelivery startNext([&] {
+        QVERIFY(!fetcher->reloadInProgress());
+        fetcher->setBaseUrl(feedBase());
+        fetcher->setTimePeriodIndex(2);
+        fetcher->fetchData();
+        QVERIFY(fetcher->reloadInProgress());
+    });
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 2);
+    QVERIFY(startNext.ran());
+
+    const Posted& first = recorder.posted.first();
+    QCOMPARE(first.name, notifications::ZKVfetchFinished);
+    QVERIFY(first.shakeData.isEmpty()); // the client's buffer is the next download's by now
+    QCOMPARE(
+        TremlaFetcher::finishedDocument(Notification{first.name, first.object, first.userInfo}),
+        QByteArray("the day"));
+    QCOMPARE(
+        TremlaFetcher::finishedHttpStatus(Notification{first.name, first.object, first.userInfo}),
+        fromFile ? 0 : 200);
+    const Posted& second = recorder.last();
+    QCOMPARE(second.name, notifications::ZKVfetchFinished);
+    QCOMPARE(second.userInfo.value(shakeData).toByteArray(), QByteArray("the week"));
 }
 
 void tst_TremlaFetcher::stalledServerTimesOut()
