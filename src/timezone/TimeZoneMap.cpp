@@ -211,8 +211,8 @@ std::string_view TimeZoneMap::zoneAt(double latitude, double longitude) const
 }
 
 std::string_view TimeZoneMap::leafZone(std::uint32_t offset, double south, double west,
-                                       double north, double east, double latitude,
-                                       double longitude, double originalLongitude) const
+                                       double north, double east, double latitude, double longitude,
+                                       double originalLongitude) const
 {
     if (offset >= m_leafBytes) {
         return nauticalZone(originalLongitude);

@@ -136,9 +136,8 @@ private slots:
             if (!sameOffset) {
                 ++misses;
                 feedMisses += isFeed;
-                qInfo("miss (%s): %s %s at %s: %s, geo-tz %s", qPrintable(f[3]),
-                      qPrintable(f[0]), qPrintable(f[1]), qPrintable(f[2]), qPrintable(found),
-                      qPrintable(f[4]));
+                qInfo("miss (%s): %s %s at %s: %s, geo-tz %s", qPrintable(f[3]), qPrintable(f[0]),
+                      qPrintable(f[1]), qPrintable(f[2]), qPrintable(found), qPrintable(f[4]));
             }
         }
         qInfo("%d points (%d epicentres): %d the same zone, %d another zone with the same offset, "
