@@ -77,8 +77,8 @@ fuzz-coverage: deps
 	  $(CURDIR)/$(FUZZ_BUILD)/corpus fuzz/seeds > /dev/null 2>&1
 	llvm-profdata merge -sparse $(FUZZ_COVERAGE_BUILD)/fuzz.profraw -o $(FUZZ_COVERAGE_BUILD)/fuzz.profdata
 	llvm-cov report $(FUZZ_COVERAGE_BUILD)/fuzz/fuzz_FeedParser -instr-profile=$(FUZZ_COVERAGE_BUILD)/fuzz.profdata \
-	  $(CURDIR)/src/feed/FeedParser.cpp $(CURDIR)/src/feed/CoordinateText.cpp $(CURDIR)/src/feed/FeedValue.cpp \
-	  $(CURDIR)/src/feed/TremlaDetails.cpp
+	  $(CURDIR)/src/feed/FeedParser.cpp $(CURDIR)/src/feed/JsonScanner.h $(CURDIR)/src/feed/JsonScanner.cpp \
+	  $(CURDIR)/src/feed/CoordinateText.cpp $(CURDIR)/src/feed/FeedValue.cpp $(CURDIR)/src/feed/TremlaDetails.cpp
 
 # SOAK_CYCLES reload cycles of the controller against a local server: resident memory at the
 # last cycle must be within 2 MB of cycle 100. Then the same run in the sanitizer build, where
