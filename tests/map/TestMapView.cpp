@@ -371,7 +371,8 @@ void TestMapView::baseLayerAtDeepestZoom()
     view.zoomBy(1000.0); // beyond the deepest zoom: clamped
     const QImage image = renderView(view);
     QCOMPARE(image.pixelColor(200, 150), MapView::landColor());
-    QCOMPARE(image.pixelColor(10, 10), MapView::landColor());
+    // A corner clear of the legend.
+    QCOMPARE(image.pixelColor(image.width() - 10, 10), MapView::landColor());
 }
 
 void TestMapView::creditIsDrawn()
