@@ -6,8 +6,8 @@
 
 QPixmap ColourMarkDelegate::mark(const QColor& colour, int side, qreal ratio) const
 {
-    const QString key = QStringLiteral("%1/%2/%3").arg(colour.name(QColor::HexArgb)).arg(side).arg(
-        ratio);
+    const QString key =
+        QStringLiteral("%1/%2/%3").arg(colour.name(QColor::HexArgb)).arg(side).arg(ratio);
     if (const auto it = m_marks.constFind(key); it != m_marks.cend()) {
         return *it;
     }

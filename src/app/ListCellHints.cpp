@@ -10,7 +10,10 @@ QString agoText(double seconds)
     if (!std::isfinite(seconds) || seconds < 60.0) {
         return QStringLiteral("less than a minute ago");
     }
-    const qint64 minutes = seconds >= 9e15 ? qint64(15e13) : static_cast<qint64>(seconds / 60.0);
+    if (seconds >= 1e15) {
+        return QStringLiteral("long ago"); // tens of millions of years: no feed time
+    }
+    const auto minutes = static_cast<qint64>(seconds / 60.0);
     if (minutes < 60) {
         return QStringLiteral("%1 min ago").arg(minutes);
     }

@@ -74,8 +74,9 @@ void ListLayoutKeeper::storeColumns()
     QStringList entries;
     for (int visual = 0; visual < m_header->count(); ++visual) {
         const int logical = m_header->logicalIndex(visual);
-        entries.append(QStringLiteral("%1:%2").arg(m_identifiers.value(logical)).arg(
-            m_header->sectionSize(logical)));
+        entries.append(QStringLiteral("%1:%2")
+                           .arg(m_identifiers.value(logical))
+                           .arg(m_header->sectionSize(logical)));
     }
     platform::UserDefaults::standard().setValue(entries.join(QLatin1Char(',')), columnsKey);
 }

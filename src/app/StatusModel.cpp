@@ -110,8 +110,8 @@ QString StatusModel::feedDescription(qint64 timePeriodIndex, bool magnitudeFilte
 {
     static const char* const periods[] = {"past hour", "past day", "past week", "past month"};
     // The feed client reads any other index as the past day.
-    const char* period = timePeriodIndex >= 0 && timePeriodIndex <= 3 ? periods[timePeriodIndex]
-                                                                      : periods[1];
+    const char* period =
+        timePeriodIndex >= 0 && timePeriodIndex <= 3 ? periods[timePeriodIndex] : periods[1];
     // A filter value that is no number lets every magnitude through.
     const QString magnitudes =
         magnitudeFilter && !std::isnan(minMagnitude)

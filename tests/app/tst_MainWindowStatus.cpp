@@ -73,10 +73,7 @@ class TestMainWindowStatus final : public QObject
         m_app->applicationDidFinishLaunching();
     }
     int downloads() const { return m_ended->count + m_failed->count; }
-    void waitForDownloads(int total)
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(downloads(), total, 10000);
-    }
+    void waitForDownloads(int total) { QTRY_COMPARE_WITH_TIMEOUT(downloads(), total, 10000); }
     // One manual reload at the given clock time, answered with the response.
     void reloadAt(double time, const HttpResponse& response)
     {
@@ -146,8 +143,7 @@ private slots:
         QCOMPARE(m_failed->count, 1);
         QCOMPARE(status(), QStringLiteral("Download failed at 14:02 · next in 30 min"));
         const QString reason = m_app->elapsedTimeLabel()->toolTip();
-        QCOMPARE(reason, m_alerts->alerts.first().message + "\n" +
-                             m_alerts->alerts.first().detail);
+        QCOMPARE(reason, m_alerts->alerts.first().message + "\n" + m_alerts->alerts.first().detail);
         QVERIFY2(reason.contains(QStringLiteral("Download error: ")), qPrintable(reason));
     }
 

@@ -55,25 +55,34 @@ private slots:
 
         const QString gb = QStringLiteral("en_GB");
         QTest::newRow("no download has ended yet")
-            << gb << 0 << QStringList{} << "2024-03-14T14:02:00Z" << "Not loaded yet" << "";
+            << gb << 0 << QStringList{} << "2024-03-14T14:02:00Z"
+            << "Not loaded yet"
+            << "";
         QTest::newRow("updated earlier today: the end of that download, not the time since")
             << gb << 0 << QStringList{"ok 2024-03-14T14:02:40Z"} << "2024-03-14T16:30:00Z"
-            << "Updated at 14:02" << "";
+            << "Updated at 14:02"
+            << "";
         QTest::newRow("a later download moves the time")
             << gb << 0 << QStringList{"ok 2024-03-14T14:02:00Z", "ok 2024-03-14T14:09:00Z"}
-            << "2024-03-14T14:10:00Z" << "Updated at 14:09" << "";
+            << "2024-03-14T14:10:00Z"
+            << "Updated at 14:09"
+            << "";
         QTest::newRow("updated yesterday: with the date")
             << gb << 0 << QStringList{"ok 2024-03-13T23:50:00Z"} << "2024-03-14T00:10:00Z"
-            << "Updated at 13 Mar, 23:50" << "";
+            << "Updated at 13 Mar, 23:50"
+            << "";
         QTest::newRow("updated last year: with the year")
             << gb << 0 << QStringList{"ok 2023-12-31T23:59:00Z"} << "2024-01-01T00:01:00Z"
-            << "Updated at 31 Dec 2023, 23:59" << "";
+            << "Updated at 31 Dec 2023, 23:59"
+            << "";
         QTest::newRow("the day is the user's: past midnight in their zone, not in UTC")
             << gb << 7200 << QStringList{"ok 2024-03-14T21:50:00Z"} << "2024-03-14T22:10:00Z"
-            << "Updated at 14 Mar, 23:50" << "";
+            << "Updated at 14 Mar, 23:50"
+            << "";
         QTest::newRow("failed after a good one: the failure, and why")
             << gb << 0 << QStringList{"ok 2024-03-14T14:02:00Z", "fail 2024-03-14T14:05:00Z"}
-            << "2024-03-14T14:06:00Z" << "Download failed at 14:05"
+            << "2024-03-14T14:06:00Z"
+            << "Download failed at 14:05"
             << unreachable + "\nDownload error: https://earthquake.usgs.gov/x.geojson";
         QTest::newRow("failed on a first run")
             << gb << 0 << QStringList{"fail 2024-03-14T14:05:00Z"} << "2024-03-14T14:06:00Z"
@@ -81,7 +90,9 @@ private slots:
             << unreachable + "\nDownload error: https://earthquake.usgs.gov/x.geojson";
         QTest::newRow("a good one after a failure takes the failure back")
             << gb << 0 << QStringList{"fail 2024-03-14T14:05:00Z", "ok 2024-03-14T14:07:00Z"}
-            << "2024-03-14T14:08:00Z" << "Updated at 14:07" << "";
+            << "2024-03-14T14:08:00Z"
+            << "Updated at 14:07"
+            << "";
         QTest::newRow("the clock as the user's locale writes it")
             << "en_US" << 0 << QStringList{"ok 2024-03-14T14:02:00Z"} << "2024-03-14T14:30:00Z"
             << QString("Updated at 2:02\u202fPM") << "";
@@ -122,8 +133,8 @@ private slots:
         QTest::newRow("half a minute left") << 570.0 << 600.0 << " · next in 1 min";
         QTest::newRow("overdue: the next tick") << 650.0 << 600.0 << " · next in 1 min";
         QTest::newRow("a period of no minutes") << 0.0 << 0.0 << " · next in 1 min";
-        QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 600.0
-                                   << " · next in 1 min";
+        QTest::newRow("no number")
+            << std::numeric_limits<double>::quiet_NaN() << 600.0 << " · next in 1 min";
     }
     void nextAutomaticReload()
     {
@@ -153,8 +164,8 @@ private slots:
         QTest::newRow("filter off") << qint64(2) << false << 2.5f << "All magnitudes · past week";
         QTest::newRow("whole magnitude") << qint64(3) << true << 3.0f << "M3.0+ · past month";
         QTest::newRow("two decimals") << qint64(0) << true << 2.25f << "M2.25+ · past hour";
-        QTest::newRow("index the client reads as a day") << qint64(7) << true << 1.0f
-                                                         << "M1.0+ · past day";
+        QTest::newRow("index the client reads as a day")
+            << qint64(7) << true << 1.0f << "M1.0+ · past day";
         QTest::newRow("value that filters nothing")
             << qint64(1) << true << std::numeric_limits<float>::quiet_NaN()
             << "All magnitudes · past day";
