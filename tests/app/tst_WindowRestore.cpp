@@ -112,9 +112,9 @@ private slots:
             placeWindow(app.window(), mainGeometry);
 
             QHeaderView* header = app.tableView()->horizontalHeader();
-            header->resizeSection(0, 210);              // time
-            header->moveSection(header->visualIndex(4), 0); // depth first
-            header->resizeSection(4, 120);
+            header->resizeSection(0, 210); // time
+            header->resizeSection(4, 120); // depth
+            header->moveSection(header->visualIndex(4), 0);
             // Two header clicks: magnitude ascending, then place descending before it.
             header->setSortIndicator(1, Qt::AscendingOrder);
             header->setSortIndicator(2, Qt::DescendingOrder);
