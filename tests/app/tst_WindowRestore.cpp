@@ -114,6 +114,12 @@ private slots:
             QHeaderView* header = app.tableView()->horizontalHeader();
             header->resizeSection(0, 210); // time
             header->resizeSection(4, 120); // depth
+            // Stored as each change happens, not only at the end.
+            QCOMPARE(platform::UserDefaults::standard()
+                         .valueForKey(ListLayoutKeeper::columnsKey)
+                         .toString()
+                         .section(QLatin1Char(','), 0, 1),
+                     QStringLiteral("time:210,magnitude:90"));
             header->moveSection(header->visualIndex(4), 0);
             // Two header clicks: magnitude ascending, then place descending before it.
             header->setSortIndicator(1, Qt::AscendingOrder);
