@@ -33,12 +33,13 @@ const std::vector<MagnitudeLegendEntry>& magnitudeLegend()
 
 QString magnitudeLegendHtml()
 {
-    QString html = QStringLiteral("Colour by magnitude, as on the map:<br/>");
+    // Unbroken lines: a tooltip would otherwise wrap them at its own width.
+    QString html = QStringLiteral("<nobr>Colour by magnitude, as on the map:</nobr><br/><nobr>");
     for (const MagnitudeLegendEntry& entry : magnitudeLegend()) {
         html += QStringLiteral("<span style=\"color:%1\">&#x25CF;</span>&nbsp;M%2&nbsp; ")
                     .arg(magnitudeColor(entry.magnitude).name(), entry.label);
     }
-    return html;
+    return html + QStringLiteral("</nobr>");
 }
 
 } // namespace platform
