@@ -12,9 +12,6 @@
 #include "TestHttpServer.h"
 
 #include <QAction>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -29,19 +26,11 @@ namespace {
 
 QByteArray feed(const QStringList& places)
 {
-    QJsonArray features;
-    qint64 time = 1710424920000;
+    QList<QPair<QString, QString>> events;
     for (const QString& place : places) {
-        features.append(QJsonObject{
-            {"type", "Feature"},
-            {"id", "id-" + place},
-            {"properties", QJsonObject{{"mag", 3.0}, {"time", time--}, {"place", place},
-                                       {"url", "https://earthquake.usgs.gov/x"}}},
-            {"geometry", QJsonObject{{"type", "Point"}, {"coordinates", QJsonArray{10, 20, 5}}}},
-        });
+        events.append({"id-" + place, place});
     }
-    return QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}})
-        .toJson(QJsonDocument::Compact);
+    return testsupport::feedDocument(events, 1710424920000);
 }
 
 } // namespace
@@ -65,9 +54,8 @@ class TestListConveniences final : public QObject
     // Launches on a feed of earthquakes at these places and waits for the list.
     void launch(const QStringList& places)
     {
-        m_server->setHandler([body = feed(places)](const HttpRequest&) {
-            return HttpResponse::ok(body);
-        });
+        m_server->setHandler(
+            [body = feed(places)](const HttpRequest&) { return HttpResponse::ok(body); });
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
         m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
@@ -156,9 +144,12 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("key");
         for (const char* window : {"detail", "map"}) {
-            QTest::addRow("Ctrl+R in the %s window", window) << window << "actionReload" << int(Qt::Key_R);
-            QTest::addRow("Ctrl+M in the %s window", window) << window << "actionMap" << int(Qt::Key_M);
-            QTest::addRow("Ctrl+F in the %s window", window) << window << "actionFind" << int(Qt::Key_F);
+            QTest::addRow("Ctrl+R in the %s window", window)
+                << window << "actionReload" << int(Qt::Key_R);
+            QTest::addRow("Ctrl+M in the %s window", window)
+                << window << "actionMap" << int(Qt::Key_M);
+            QTest::addRow("Ctrl+F in the %s window", window)
+                << window << "actionFind" << int(Qt::Key_F);
         }
     }
     void shortcutsWorkFromEveryWindow()
@@ -192,13 +183,16 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("message");
-        QTest::newRow("feedback mail")
-            << "feedback" << "No program on this desktop can open the feedback mail.";
+        QTest::newRow("feedback mail") << "feedback"
+                                       << "No program on this desktop can open the feedback mail.";
         QTest::newRow("software centre")
-            << "store" << "No program on this desktop can open Tremla's page in the software "
-                          "centre.";
-        QTest::newRow("event page") << "event" << "No program on this desktop can open the event page.";
-        QTest::newRow("credit link") << "credit" << "No program on this desktop can open this link.";
+            << "store"
+            << "No program on this desktop can open Tremla's page in the software "
+               "centre.";
+        QTest::newRow("event page") << "event"
+                                    << "No program on this desktop can open the event page.";
+        QTest::newRow("credit link") << "credit"
+                                     << "No program on this desktop can open this link.";
     }
     void linksNoProgramCanOpenSaySo()
     {

@@ -13,9 +13,6 @@
 #include "TestHttpServer.h"
 
 #include <QFont>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QtTest>
@@ -28,22 +25,15 @@ namespace {
 // 2024-03-14 14:02:00 UTC, in seconds since the reference date.
 constexpr double launchTime = 732117720.0;
 
-// A feed document with one M3.0 earthquake per id, newest first.
+// A feed document with one earthquake per id, newest first.
 QByteArray feed(const QStringList& ids)
 {
-    QJsonArray features;
-    qint64 time = static_cast<qint64>((launchTime + 978307200.0) * 1000.0);
+    QList<QPair<QString, QString>> events;
     for (const QString& id : ids) {
-        features.append(QJsonObject{
-            {"type", "Feature"},
-            {"id", id},
-            {"properties", QJsonObject{{"mag", 3.0}, {"time", time}, {"place", "near " + id}}},
-            {"geometry", QJsonObject{{"type", "Point"}, {"coordinates", QJsonArray{10, 20, 5}}}},
-        });
-        time -= 60000;
+        events.append({id, "near " + id});
     }
-    return QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}})
-        .toJson(QJsonDocument::Compact);
+    return testsupport::feedDocument(
+        events, static_cast<qint64>((launchTime + platform::Date::referenceDateOffset) * 1000.0));
 }
 
 } // namespace

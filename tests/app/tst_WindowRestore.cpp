@@ -190,14 +190,14 @@ private slots:
         QTest::addColumn<QString>("sort");
         QTest::addColumn<int>("indicator");
         QTest::addColumn<bool>("ascending");
-        QTest::newRow("a direction of its own") << QVariant("magnitude:sideways") << "time:desc"
-                                                << 0 << false;
+        QTest::newRow("a direction of its own")
+            << QVariant("magnitude:sideways") << "time:desc" << 0 << false;
         QTest::newRow("no direction") << QVariant("magnitude") << "time:desc" << 0 << false;
         QTest::newRow("no such column") << QVariant("nosuch:asc") << "time:desc" << 0 << false;
         QTest::newRow("a property that is no column")
             << QVariant("latitude:asc") << "time:desc" << 0 << false;
-        QTest::newRow("a key twice") << QVariant("magnitude:asc,magnitude:desc") << "time:desc"
-                                     << 0 << false;
+        QTest::newRow("a key twice")
+            << QVariant("magnitude:asc,magnitude:desc") << "time:desc" << 0 << false;
         QTest::newRow("empty entries") << QVariant(",,") << "time:desc" << 0 << false;
         QTest::newRow("nothing") << QVariant("") << "time:desc" << 0 << false;
         QTest::newRow("readable, with a tie-breaker")
@@ -214,7 +214,8 @@ private slots:
         QTEST(ListLayoutKeeper::sortDescriptorsText(app.sortDescriptors()), "sort");
         const QHeaderView* header = app.tableView()->horizontalHeader();
         QCOMPARE(header->sortIndicatorSection(), indicator);
-        QCOMPARE(header->sortIndicatorOrder(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        QCOMPARE(header->sortIndicatorOrder(),
+                 ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     }
 
     void storedGeometryThatCannotBeUsed_data()
@@ -286,18 +287,19 @@ private slots:
         QTest::addColumn<QRect>("placed");
         const QRect left(0, 0, 1920, 1080);
         const QRect right(1920, 0, 1280, 1024);
-        QTest::newRow("on the second screen") << QList<QRect>{left, right}
-                                              << QRect(2000, 100, 800, 600)
-                                              << QRect(2000, 100, 800, 600);
+        QTest::newRow("on the second screen")
+            << QList<QRect>{left, right} << QRect(2000, 100, 800, 600)
+            << QRect(2000, 100, 800, 600);
         QTest::newRow("the second screen is gone")
             << QList<QRect>{left} << QRect(2000, 100, 800, 600) << QRect(1120, 100, 800, 600);
         QTest::newRow("across both, mostly the first")
             << QList<QRect>{left, right} << QRect(1500, 100, 800, 600)
             << QRect(1120, 100, 800, 600);
-        QTest::newRow("title bar above the top") << QList<QRect>{left} << QRect(100, -50, 800, 600)
-                                                 << QRect(100, 0, 800, 600);
+        QTest::newRow("title bar above the top")
+            << QList<QRect>{left} << QRect(100, -50, 800, 600) << QRect(100, 0, 800, 600);
         QTest::newRow("larger than its screen")
-            << QList<QRect>{left, right} << QRect(1900, 0, 1400, 1400) << QRect(1920, 0, 1280, 1024);
+            << QList<QRect>{left, right} << QRect(1900, 0, 1400, 1400)
+            << QRect(1920, 0, 1280, 1024);
         QTest::newRow("far beside every screen: the nearest")
             << QList<QRect>{left, right} << QRect(9000, 500, 800, 600)
             << QRect(2400, 424, 800, 600);
