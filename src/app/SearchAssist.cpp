@@ -7,7 +7,7 @@
 #include <QTableView>
 
 SearchAssist::SearchAssist(QLineEdit* field, QTableView* table)
-    : QObject(field), m_field(field), m_table(table),
+    : QObject(field), m_field(field), m_table(table), m_viewport(table->viewport()),
       m_noMatch(new QLabel(QStringLiteral("No earthquakes match"), table->viewport()))
 {
     m_noMatch->setObjectName(QStringLiteral("noMatchLabel"));
@@ -17,7 +17,7 @@ SearchAssist::SearchAssist(QLineEdit* field, QTableView* table)
     m_noMatch->hide();
 
     m_field->installEventFilter(this);
-    m_table->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, &SearchAssist::refresh);
     QAbstractItemModel* model = m_table->model();
     connect(model, &QAbstractItemModel::modelReset, this, &SearchAssist::refresh);
@@ -29,14 +29,14 @@ SearchAssist::SearchAssist(QLineEdit* field, QTableView* table)
 void SearchAssist::refresh()
 {
     const bool show = !m_field->text().isEmpty() && m_table->model()->rowCount() == 0;
-    m_noMatch->setGeometry(m_table->viewport()->rect());
+    m_noMatch->setGeometry(m_viewport->rect());
     m_noMatch->setVisible(show);
 }
 
 bool SearchAssist::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table->viewport() && event->type() == QEvent::Resize) {
-        m_noMatch->setGeometry(m_table->viewport()->rect());
+    if (watched == m_viewport && event->type() == QEvent::Resize) {
+        m_noMatch->setGeometry(m_viewport->rect());
     } else if (watched == m_field &&
                (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -24,5 +25,8 @@ private:
 
     QLineEdit* m_field;
     QTableView* m_table;
+    // Events reach the filter while the table is being taken apart: the viewport is compared
+    // with this, never asked of the table.
+    QPointer<QWidget> m_viewport;
     QLabel* m_noMatch;
 };
