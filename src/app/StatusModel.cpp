@@ -48,11 +48,10 @@ void StatusModel::downloadFailed(const platform::Alert& alert)
     emit changed();
 }
 
-void StatusModel::setSchedule(bool automaticReload, double elapsedTime, double periodInSeconds)
+void StatusModel::setSchedule(bool automaticReload, double secondsUntilNextReload)
 {
     m_automaticReload = automaticReload;
-    m_elapsedTime = elapsedTime;
-    m_periodInSeconds = periodInSeconds;
+    m_secondsUntilNextReload = secondsUntilNextReload;
     emit changed();
 }
 
@@ -83,9 +82,9 @@ QString StatusModel::statusText() const
         break;
     }
     if (m_automaticReload) {
-        // The reload comes at the first tick at which the period has passed; ticks are a
-        // minute apart, so whole minutes, at least one.
-        const double remaining = m_periodInSeconds - m_elapsedTime;
+        // The reload comes at the first tick at which its moment has come; ticks are a minute
+        // apart, so whole minutes, at least one.
+        const double remaining = m_secondsUntilNextReload;
         const double minutes = std::isfinite(remaining) ? std::ceil(remaining / 60.0 - 1e-9) : 1.0;
         const qint64 shown = minutes < 1.0 ? 1 : minutes > 1e9 ? qint64(1e9) : qint64(minutes);
         text += QStringLiteral(" · next in %1 min").arg(shown);

@@ -25,8 +25,9 @@ public:
     // A download ended now, with a list, or with the alert the user is shown.
     void downloadSucceeded();
     void downloadFailed(const platform::Alert& alert);
-    // Whether automatic reload is on, with the controller's elapsedTime and periodInSeconds.
-    void setSchedule(bool automaticReload, double elapsedTime, double periodInSeconds);
+    // Whether automatic reload is on, and the seconds until the next one may come (the period
+    // less the controller's elapsedTime, or the wait after failures).
+    void setSchedule(bool automaticReload, double secondsUntilNextReload);
 
     // "Not loaded yet", "Updated at 14:02" or "Download failed at 14:05" (the date joins the
     // time when it is not today), then " · next in 12 min" while automatic reload is on.
@@ -55,8 +56,7 @@ private:
     platform::Date m_at;
     QString m_reason;
     bool m_automaticReload = false;
-    double m_elapsedTime = 0.0;
-    double m_periodInSeconds = 0.0;
+    double m_secondsUntilNextReload = 0.0;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
     // A day can end between two downloads: the date must then join the time shown.
     QTimer m_refresh;

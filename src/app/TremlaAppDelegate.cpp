@@ -290,7 +290,10 @@ void TremlaAppDelegate::updateTime()
         return;
     }
     updateElapsedTime();
-    if (m_elapsedTime >= m_periodInSeconds) {
+    // The period decides, unless failures hand that to the server's Retry-After or back-off.
+    if (m_fetcher &&
+        m_fetcher->pollingPolicy().mayReloadAutomatically(
+            platform::Clock::timeIntervalSinceReferenceDate(), m_elapsedTime, m_periodInSeconds)) {
         resetElapsedTime();
         doReload();
     }
@@ -311,8 +314,13 @@ void TremlaAppDelegate::updateElapsedTime()
 void TremlaAppDelegate::showElapsedTime()
 {
     // The stored setting, not the timer: stopGo resets the count before it makes the timer.
-    m_status->setSchedule(PreferencesController::preferenceAutoReload(), m_elapsedTime,
-                          m_periodInSeconds);
+    // After failures the back-off or the server's Retry-After sets the next reload.
+    const double now = platform::Clock::timeIntervalSinceReferenceDate();
+    const double next =
+        m_fetcher
+            ? m_fetcher->pollingPolicy().nextAutomaticReload(now, m_elapsedTime, m_periodInSeconds)
+            : now + m_periodInSeconds - m_elapsedTime;
+    m_status->setSchedule(PreferencesController::preferenceAutoReload(), next - now);
 }
 
 void TremlaAppDelegate::showStatus()
@@ -327,10 +335,12 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure)
     if (failure) {
         m_status->downloadFailed(*failure);
         m_model->setNewEventIDs({});
-        return;
+    } else {
+        m_status->downloadSucceeded();
+        m_model->setNewEventIDs(
+            m_newArrivals.downloadFinished(*m_earthquakes, m_status->feedText()));
     }
-    m_status->downloadSucceeded();
-    m_model->setNewEventIDs(m_newArrivals.downloadFinished(*m_earthquakes, m_status->feedText()));
+    showElapsedTime(); // the end of a download can move the next reload
 }
 
 void TremlaAppDelegate::doReload()
@@ -342,18 +352,28 @@ void TremlaAppDelegate::doReload()
     }
 }
 
-void TremlaAppDelegate::fetchComplete(const platform::Notification&)
+void TremlaAppDelegate::fetchComplete(const platform::Notification& notification)
 {
     m_ui->progressIndicatorMain->setVisible(false);
     m_earthquakes->clear();
-    m_shakeData = m_fetcher->shakeData();
+    // The document of the download that finished, which the notification carries; the
+    // client's own buffer may already belong to the next download.
+    m_shakeData = TremlaFetcher::finishedDocument(notification);
+    const int httpStatus = TremlaFetcher::finishedHttpStatus(notification);
+    m_lastDownloadUnchanged = httpStatus == 304;
     QString error;
     const qint32 result = parseDataWithError(m_shakeData, &error);
+    // An error status is a failure of the server's even when its body reads as a feed.
+    tellPollingPolicy(result == 0 && httpStatus < 400,
+                      TremlaFetcher::finishedRetryAfter(notification));
     if (result != 0) {
         m_earthquakes->clear();
         // The body of an HTTP error is handed to the parser like any document; when it is
-        // no JSON the user should still learn what the server said.
-        const platform::Alert alert = parseErrorAlert(error, m_fetcher->lastHttpStatus());
+        // no JSON the user should still learn what the server said, and when it asked us to
+        // slow down, when the next automatic reload may come.
+        const platform::Alert alert = parseErrorAlert(
+            error, httpStatus,
+            isRateLimitStatus(httpStatus) ? automaticReloadsHeldUntil() : std::nullopt);
         noteDownloadEnd(&alert);
         platform::Alerts::shared().run(alert);
     } else {
@@ -365,8 +385,31 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification&)
     selectionHandOver();
 }
 
+void TremlaAppDelegate::tellPollingPolicy(bool succeeded, std::optional<double> retryAt)
+{
+    if (m_fetcher) {
+        m_fetcher->pollingPolicy().downloadEnded(
+            succeeded, platform::Clock::timeIntervalSinceReferenceDate(), retryAt);
+    }
+}
+
+std::optional<double> TremlaAppDelegate::automaticReloadsHeldUntil() const
+{
+    if (!m_fetcher || !m_timer) {
+        return std::nullopt;
+    }
+    const platform::PollingPolicy& policy = m_fetcher->pollingPolicy();
+    if (policy.consecutiveFailures() == 0) {
+        return std::nullopt;
+    }
+    return policy.nextAutomaticReload(platform::Clock::timeIntervalSinceReferenceDate(),
+                                      m_elapsedTime, m_periodInSeconds);
+}
+
 void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
 {
+    m_lastDownloadUnchanged = false;
+    tellPollingPolicy(false, std::nullopt);
     m_ui->progressIndicatorMain->setVisible(false);
     m_earthquakes->clear();
     m_filteredEarthquakes = m_earthquakes;

@@ -131,7 +131,8 @@ private slots:
         m_now += 5.0;
         waitForDownloads(1);
         QCOMPARE(m_failed->count, 1);
-        QCOMPARE(status(), QStringLiteral("Download failed at 14:02 · next in 30 min"));
+        // After a failure the next automatic reload comes after the back-off, not the period.
+        QCOMPARE(status(), QStringLiteral("Download failed at 14:02 · next in 1 min"));
         const QString reason = m_app->elapsedTimeLabel()->toolTip();
         QCOMPARE(reason, m_alerts->alerts.first().message + "\n" + m_alerts->alerts.first().detail);
         QVERIFY2(reason.contains(QStringLiteral("Download error: ")), qPrintable(reason));
@@ -155,16 +156,16 @@ private slots:
         broken.body = feed({"a"});
         reloadAt(launchTime + 180.0, broken);
         QCOMPARE(m_app->tableModel()->rowCount(), 0);
-        QCOMPARE(status(), QStringLiteral("Download failed at 14:05 · next in 27 min"));
+        QCOMPARE(status(), QStringLiteral("Download failed at 14:05 · next in 1 min"));
         QVERIFY(m_app->elapsedTimeLabel()->toolTip().contains(QStringLiteral("Download error")));
 
         // A document that cannot be read is a failure too.
         reloadAt(launchTime + 240.0, HttpResponse::ok("{\"features\": ["));
-        QCOMPARE(status(), QStringLiteral("Download failed at 14:06 · next in 26 min"));
+        QCOMPARE(status(), QStringLiteral("Download failed at 14:06 · next in 2 min"));
         QVERIFY(m_app->elapsedTimeLabel()->toolTip().startsWith(
             QStringLiteral("Error parsing data\n")));
 
-        // Until the next good one.
+        // Until the next good one, which gives the period back its say.
         reloadAt(launchTime + 300.0, HttpResponse::ok(feed({"a"})));
         QCOMPARE(status(), QStringLiteral("Updated at 14:07 · next in 25 min"));
         QCOMPARE(m_app->elapsedTimeLabel()->toolTip(), QString());

@@ -147,10 +147,10 @@ private slots:
         model.setTimeZone(QTimeZone::utc());
         model.downloadSucceeded();
         QSignalSpy changed(&model, &StatusModel::changed);
-        model.setSchedule(true, elapsed, period);
+        model.setSchedule(true, period - elapsed);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(model.statusText(), QStringLiteral("Updated at 14:02") + suffix);
-        model.setSchedule(false, elapsed, period);
+        model.setSchedule(false, period - elapsed);
         QCOMPARE(model.statusText(), QStringLiteral("Updated at 14:02"));
     }
 
