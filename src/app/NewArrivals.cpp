@@ -9,6 +9,9 @@ QSet<QString> NewArrivals::downloadFinished(const RecordList& records, const QSt
             ids.insert(record->eventID());
         }
     }
+    if (m_feed == feed && ids == m_previous) {
+        return m_marked;
+    }
     QSet<QString> arrived;
     if (m_feed == feed) {
         for (const QString& id : ids) {
@@ -19,5 +22,6 @@ QSet<QString> NewArrivals::downloadFinished(const RecordList& records, const QSt
     }
     m_feed = feed;
     m_previous = std::move(ids);
+    m_marked = arrived;
     return arrived;
 }

@@ -10,7 +10,9 @@
 // Which earthquakes of a download were not in the download before it, so that the list can
 // mark them until the next one. Failed downloads are no baseline: the one after a failure is
 // compared with the last list that was shown. The first download, and the first after the
-// listed feed changed, mark nothing, since everything in them would count as new.
+// listed feed changed, mark nothing, since everything in them would count as new. A download
+// that brings exactly the earthquakes of the one before (an unchanged feed, or the second
+// download that a new position starts right after a reload) keeps the marks as they were.
 class NewArrivals final
 {
 public:
@@ -21,4 +23,5 @@ public:
 private:
     std::optional<QString> m_feed;
     QSet<QString> m_previous;
+    QSet<QString> m_marked;
 };

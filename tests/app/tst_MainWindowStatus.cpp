@@ -212,7 +212,11 @@ private slots:
         QCOMPARE(m_app->tableModel()->data(m_app->tableModel()->index(0, 2), Qt::ToolTipRole),
                  QVariant(QStringLiteral("New since the previous download")));
 
+        // The same earthquakes again (an unchanged feed, or the download a new position starts
+        // right after a reload) keep the marks; a changed list without arrivals has none.
         reloadAt(m_now + 60.0, HttpResponse::ok(feed({"c", "a", "b"})));
+        QCOMPARE(boldIds(), QStringList{"c"});
+        reloadAt(m_now + 60.0, HttpResponse::ok(feed({"c", "a"})));
         QCOMPARE(boldIds(), QStringList{});
 
         // A failure is no baseline: the next list is compared with the last one shown.
@@ -229,7 +233,7 @@ private slots:
         platform::NotificationCenter::defaultCenter().post(
             notifications::ZKVPreferenceChangedNotification, nullptr,
             {{keys::ZKVprefHistoricalData, qint64(2)}});
-        waitForDownloads(6);
+        waitForDownloads(7);
         QCOMPARE(m_app->tableModel()->rowCount(), 4);
         QCOMPARE(boldIds(), QStringList{});
         reloadAt(m_now + 60.0, HttpResponse::ok(feed({"e", "y", "d", "c", "a", "z"})));
