@@ -8,6 +8,8 @@
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "map/TremlaMapController.h"
+#include "notify/EarthquakeNotifier.h"
+#include "notify/NotificationsSwitch.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/PercentEncoding.h"
@@ -66,10 +68,13 @@ void TremlaAppDelegate::initialize()
 
 TremlaAppDelegate::TremlaAppDelegate(QNetworkAccessManager& network, QObject* parent)
     : QObject(parent), m_network(network), m_earthquakes(std::make_shared<RecordList>()),
-      m_filteredEarthquakes(m_earthquakes)
+      m_filteredEarthquakes(m_earthquakes),
+      m_notifier(std::make_unique<notify::EarthquakeNotifier>())
 {
     initialize();
     setUpWindow();
+    connect(m_notifier.get(), &notify::EarthquakeNotifier::earthquakeActivated, this,
+            &TremlaAppDelegate::showEarthquake);
 }
 
 TremlaAppDelegate::~TremlaAppDelegate()
@@ -99,6 +104,7 @@ void TremlaAppDelegate::setUpWindow()
     m_ui->actionAutoReload->setIcon(QIcon::fromTheme(QStringLiteral("media-playlist-repeat"),
                                                      style->standardIcon(QStyle::SP_MediaPlay)));
     m_ui->actionMap->setIcon(mapIcon());
+    notify::attachNotificationsSwitch(m_ui->actionNotifications);
 
     m_model = new EarthquakeTableModel(this);
     m_model->setRecords(m_filteredEarthquakes);
@@ -322,6 +328,10 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification&)
     updateFilter();
     reloadTable();
     selectionHandOver();
+    if (result == 0) {
+        m_notifier->downloadFinished(*m_earthquakes, m_fetcher->buildURL(),
+                                     m_fetcher->timePeriodIndex());
+    }
 }
 
 void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
@@ -508,6 +518,28 @@ void TremlaAppDelegate::showInfoPanel()
     // No ZKVselectionChanged here: the window draws the record as it becomes active.
     m_infoController->setShakeDetails(record);
     m_infoController->showWindow();
+}
+
+void TremlaAppDelegate::showEarthquake(const QString& eventId)
+{
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    const auto isIt = [&eventId](const RecordPtr& record) { return record->eventID() == eventId; };
+    if (eventId.isEmpty() || std::none_of(m_earthquakes->begin(), m_earthquakes->end(), isIt)) {
+        return;
+    }
+    // A search that hides the earthquake gives way to it.
+    if (std::none_of(m_filteredEarthquakes->begin(), m_filteredEarthquakes->end(), isIt)) {
+        m_searchField->clear();
+    }
+    const auto found =
+        std::find_if(m_filteredEarthquakes->begin(), m_filteredEarthquakes->end(), isIt);
+    const int row = static_cast<int>(found - m_filteredEarthquakes->begin());
+    m_ui->tableView->selectRow(row);
+    m_ui->tableView->scrollTo(m_model->index(row, 0));
+    showInfoPanel();
 }
 
 void TremlaAppDelegate::showPreferencePanel()
