@@ -536,6 +536,9 @@ void TremlaAppDelegate::showEarthquake(const QString& eventId)
     }
     const auto found =
         std::find_if(m_filteredEarthquakes->begin(), m_filteredEarthquakes->end(), isIt);
+    if (found == m_filteredEarthquakes->end()) {
+        return;
+    }
     const int row = static_cast<int>(found - m_filteredEarthquakes->begin());
     m_ui->tableView->selectRow(row);
     m_ui->tableView->scrollTo(m_model->index(row, 0));

@@ -143,11 +143,12 @@ void DesktopNotifications::unavailable(const QDBusError& error)
                                       error.message() + "); new earthquakes are not announced";
 }
 
-void DesktopNotifications::actionInvoked(uint id, const QString& actionKey)
+void DesktopNotifications::actionInvoked(uint id, const QString&)
 {
-    // The service tells every client of every notification; only ours count.
+    // The service tells every client of every notification; only ours count. The default
+    // action is the only one we offer.
     const auto it = m_shown.constFind(id);
-    if (it == m_shown.constEnd() || actionKey != QLatin1String("default")) {
+    if (it == m_shown.constEnd()) {
         return;
     }
     emit activated(it.value());

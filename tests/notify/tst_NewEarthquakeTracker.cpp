@@ -241,7 +241,7 @@ private slots:
             << strong << QStringLiteral("5 new earthquakes above M5.0")
             << QStringList{"M6.4 · Fiji", "M5.9 · Japan", "M5.9 · Peru", "and 2 more"} << false;
         QList<Quake> mixed = strong.mid(0, 3);
-        mixed << Quake{"n", 2.3f, 100.0, 50.0f, false, "nearby"};
+        mixed << Quake{"n", 2.36f, 100.0, 50.0f, false, "nearby"};
         QTest::newRow("one only near, below it")
             << mixed << QStringLiteral("4 new earthquakes above M2.3")
             << QStringList{"M6.4 · Fiji", "M5.3 · Tonga", "M5.0 · Chile", "and 1 more"} << false;
