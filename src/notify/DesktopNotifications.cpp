@@ -1,5 +1,7 @@
 #include "notify/DesktopNotifications.h"
 
+#include "platform/NotificationCenter.h"
+
 #include <QDBusAbstractInterface>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -41,6 +43,10 @@ constexpr uchar urgencyNormal = 1;
 constexpr uchar urgencyCritical = 2;
 // The service's own default time on screen.
 constexpr qint32 serverExpiry = -1;
+// The user's choice reaches the window through the event loop, and not while a modal alert
+// is open (the bus delivers its signals in an alert's event loop too).
+const QString chosen = QStringLiteral("TremlaDesktopNotificationChosen");
+const QString chosenEventId = QStringLiteral("eventId");
 
 QString bodyText(const QStringList& lines, bool markup)
 {
@@ -55,9 +61,20 @@ QString bodyText(const QStringList& lines, bool markup)
 }
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {}
+DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent)
+{
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, chosen, [this](const platform::Notification& notification) {
+            if (notification.object == this) {
+                emit activated(notification.userInfo.value(chosenEventId).toString());
+            }
+        });
+}
 
-DesktopNotifications::~DesktopNotifications() = default;
+DesktopNotifications::~DesktopNotifications()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 void DesktopNotifications::show(const std::vector<DesktopNotification>& notifications)
 {
@@ -151,7 +168,8 @@ void DesktopNotifications::actionInvoked(uint id, const QString&)
     if (it == m_shown.constEnd()) {
         return;
     }
-    emit activated(it.value());
+    platform::NotificationCenter::defaultCenter().postQueued(chosen, this,
+                                                             {{chosenEventId, it.value()}});
 }
 
 void DesktopNotifications::notificationClosed(uint id, uint)

@@ -138,6 +138,22 @@ class TestAppNotifications final : public QObject
         QTRY_COMPARE(m_finished->count, before + 1);
     }
 
+    // Waits until what the service and the bus have sent so far has been handled: the bus
+    // forwards in order, so after a round trip on the service's connection and then one on
+    // ours, their messages are in this process's event queue.
+    void settle()
+    {
+        if (m_notifications) {
+            QVERIFY(m_notifications->roundTrip());
+        }
+        QVERIFY(QDBusConnection::sessionBus()
+                    .interface()
+                    ->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"))
+                    .value());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
     QAction* notificationsSwitch() const
     {
         return m_app->window()->findChild<QAction*>(QStringLiteral("actionNotifications"));
@@ -267,6 +283,12 @@ private slots:
         QCOMPARE(shown.summary, QStringLiteral("5 new earthquakes above M5.0"));
         QCOMPARE(shown.body, body);
         QCOMPARE(shown.hints.value("urgency").value<uchar>(), uchar(2));
+
+        // A summary's action brings up the list.
+        QVERIFY(!m_app->window()->isVisible());
+        m_notifications->invokeAction(shown.id, QStringLiteral("default"));
+        QTRY_VERIFY(m_app->window()->isVisible());
+        QVERIFY(!m_app->infoController());
     }
 
     void choosingANotificationShowsItsEarthquake()
@@ -293,6 +315,31 @@ private slots:
         QVERIFY(m_app->window()->isVisible());
     }
 
+    void aChoiceMadeDuringAnAlertWaitsForIt()
+    {
+        startNotificationService();
+        launch();
+        download({{"c1", 6.2, "Crete"}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        QVERIFY(!m_app->window()->isVisible());
+
+        // The next document is no JSON; while its alert is open the user picks the notification.
+        bool shownDuringAlert = true;
+        m_alerts->whileOpen = [&](const platform::Alert&) {
+            m_notifications->invokeAction(m_notifications->shown.first().id,
+                                          QStringLiteral("default"));
+            settle();
+            shownDuringAlert = m_app->window()->isVisible();
+        };
+        m_document = "{\"features\": [";
+        m_app->reload();
+        QTRY_COMPARE(m_alerts->alerts.size(), 1);
+        QVERIFY(!shownDuringAlert);
+        // Afterwards the window comes up; the list the alert left is empty, so no detail window.
+        QTRY_VERIFY(m_app->window()->isVisible());
+        QVERIFY(!m_app->infoController());
+    }
+
     void noNotificationServiceIsSilent()
     {
         launch(); // and no service on the bus
@@ -302,12 +349,7 @@ private slots:
                  qPrintable(notifyLog.first()));
 
         download({{"n1", 6.3, "Sumatra"}, {"n2", 6.4, "Java"}});
-        // A round trip on the same connection: the second attempt's answer has come by then.
-        QVERIFY(QDBusConnection::sessionBus()
-                    .interface()
-                    ->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"))
-                    .value());
-        QCoreApplication::sendPostedEvents();
+        settle(); // the second attempt has had its answer
         QCOMPARE(notifyLog.size(), 1);
         QCOMPARE(m_alerts->alerts.size(), 0);
         QCOMPARE(m_app->earthquakes()->size(), size_t(4));

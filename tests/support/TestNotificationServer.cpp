@@ -49,6 +49,14 @@ void TestNotificationServer::invokeAction(uint id, const QString& actionKey)
     emit NotificationClosed(id, closedByUser);
 }
 
+bool TestNotificationServer::roundTrip()
+{
+    return QDBusConnection(m_connectionName)
+        .interface()
+        ->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"))
+        .value();
+}
+
 QStringList TestNotificationServer::GetCapabilities()
 {
     return capabilities;

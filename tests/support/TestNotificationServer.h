@@ -43,6 +43,9 @@ public:
     // The user chose an action of a shown notification: the service tells every client, then
     // closes it.
     void invokeAction(uint id, const QString& actionKey);
+    // A call to the bus and its answer on this service's connection: what the service sent
+    // before has reached the bus by then.
+    bool roundTrip();
 
 public slots:
     QStringList GetCapabilities();
