@@ -103,15 +103,10 @@ void DesktopNotifications::show(const std::vector<DesktopNotification>& notifica
                 call->deleteLater();
                 const QDBusPendingReply<QStringList> reply = *call;
                 if (reply.isError()) {
-                    const QDBusError::ErrorType type = reply.error().type();
-                    if (type != QDBusError::UnknownMethod && type != QDBusError::UnknownInterface) {
-                        unavailable(reply.error());
-                        return;
-                    }
+                    unavailable(reply.error());
+                    return;
                 }
-                const bool markup =
-                    !reply.isError() && reply.value().contains(QStringLiteral("body-markup"));
-                send(notifications, markup);
+                send(notifications, reply.value().contains(QStringLiteral("body-markup")));
             });
 }
 

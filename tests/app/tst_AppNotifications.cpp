@@ -16,7 +16,9 @@
 #include "TestNotificationServer.h"
 #include "TestSessionBus.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -249,6 +251,41 @@ private slots:
         QTRY_COMPARE(m_notifications->shown.size(), 2);
         QCOMPARE(m_notifications->shown.last().summary, QStringLiteral("M5.5 · Crete"));
         QCOMPARE(m_alerts->alerts.size(), 0);
+    }
+
+    void aNewChoiceOfFeedAnnouncesNothing_data()
+    {
+        QTest::addColumn<bool>("period");
+        QTest::newRow("the past week instead of the day") << true;
+        QTest::newRow("a lower minimum magnitude, same feed address") << false;
+    }
+    void aNewChoiceOfFeedAnnouncesNothing()
+    {
+        QFETCH(bool, period);
+        PreferencesController::setPreferenceMagnitudeFilterValue(3.0f);
+        startNotificationService();
+        launch();
+        m_app->showPreferencePanel();
+        PreferencesController& prefs = *m_app->preferencesController();
+
+        // Strong and three days old, or near and below the old minimum: not news either way.
+        m_document = feedDocument(known + QList<Quake>{{"w1", 6.5, "Tonga", 3 * 86400.0},
+                                                       {"m1", 2.7, "Gabon", 60.0, 1.0, 0.0}});
+        const int before = m_finished->count;
+        if (period) {
+            prefs.historicalData()->button(2)->click();
+        } else {
+            prefs.magnitudeTextField()->setText(QStringLiteral("2.5"));
+            prefs.magnitudeFilterValueChanged(prefs.magnitudeTextField());
+        }
+        QTRY_COMPARE(m_finished->count, before + 1);
+        QCOMPARE(m_app->earthquakes()->size(), size_t(period ? 3 : 4));
+
+        download({{"w1", 6.5, "Tonga", 3 * 86400.0},
+                  {"m1", 2.7, "Gabon", 60.0, 1.0, 0.0},
+                  {"n1", 5.9, "Samoa", 30.0}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        QCOMPARE(m_notifications->shown.first().summary, QStringLiteral("M5.9 · Samoa"));
     }
 
     void moreThanThreeAtOnceMakeOneSummary_data()
