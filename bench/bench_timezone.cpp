@@ -20,9 +20,9 @@ const RecordList& records()
 {
     static const RecordList list = [] {
         RecordList out;
-        for (const char* name : {"/tgomez__Quakes__all_week.geojson",
-                                 "/chadspratt__earthquakes__all_week.geojson",
-                                 "/all_day.geojson"}) {
+        for (const char* name :
+             {"/tgomez__Quakes__all_week.geojson", "/chadspratt__earthquakes__all_week.geojson",
+              "/all_day.geojson"}) {
             QFile file(QStringLiteral(TREMLA_BENCH_DATA) + QLatin1String(name));
             if (!file.open(QIODevice::ReadOnly)) {
                 std::abort();

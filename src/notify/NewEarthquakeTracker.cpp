@@ -50,8 +50,13 @@ NewEarthquakeTracker::downloadFinished(const std::vector<TremlaDetailsPtr>& reco
             continue; // nothing to know it again by
         }
         const double time = record->time()->timeIntervalSinceReferenceDate();
-        const bool seen = m_seen.contains(id);
-        m_seen.insert(id, time);
+        const auto known = m_seen.find(id);
+        const bool seen = known != m_seen.end();
+        if (seen) {
+            *known = time;
+        } else {
+            m_seen.insert(id, time);
+        }
         if (seen || !sameFeed || !rules.enabled || time < oldest ||
             !isWorthNotifying(*record, rules)) {
             continue;
