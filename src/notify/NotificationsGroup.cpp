@@ -7,35 +7,30 @@
 #include "preferences/PreferencesController.h"
 
 #include <QCheckBox>
-#include <QVBoxLayout>
+#include <QGridLayout>
 
 namespace notify {
 
 NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifications"), parent)
 {
-    m_enabled = new QCheckBox(tr("Notify me of new earthquakes"), this);
-    m_enabled->setObjectName(QStringLiteral("notifyEnabledCheckBox"));
-    m_enabled->setToolTip(tr("Earthquakes that were not in the previous download, shown as "
-                             "desktop notifications"));
+    // The group's own check box is the switch; unchecked, it disables the rules inside.
+    setCheckable(true);
+    setToolTip(tr("Desktop notifications of the earthquakes that were not in the previous "
+                  "download and that meet one of the checked rules"));
     m_magnitude = new QCheckBox(this);
     m_magnitude->setObjectName(QStringLiteral("notifyMagnitudeCheckBox"));
     m_distance = new QCheckBox(this);
     m_distance->setObjectName(QStringLiteral("notifyDistanceCheckBox"));
     m_distance->setToolTip(tr("Only while your position is known"));
-    m_tsunami = new QCheckBox(tr("With a tsunami flag"), this);
+    m_tsunami = new QCheckBox(tr("A tsunami flag"), this);
     m_tsunami->setObjectName(QStringLiteral("notifyTsunamiCheckBox"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_enabled);
-    auto* rules = new QVBoxLayout;
-    // The rules sit under the switch they depend on.
-    rules->setContentsMargins(m_enabled->sizeHint().height(), 0, 0, 0);
-    rules->addWidget(m_magnitude);
-    rules->addWidget(m_distance);
-    rules->addWidget(m_tsunami);
-    layout->addLayout(rules);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_magnitude, 0, 0);
+    layout->addWidget(m_tsunami, 0, 1);
+    layout->addWidget(m_distance, 1, 0, 1, 2);
 
-    connect(m_enabled, &QCheckBox::clicked, this, &NotificationSettings::setEnabled);
+    connect(this, &QGroupBox::clicked, this, &NotificationSettings::setEnabled);
     connect(m_magnitude, &QCheckBox::clicked, this, &NotificationSettings::setMagnitudeRule);
     connect(m_distance, &QCheckBox::clicked, this, &NotificationSettings::setDistanceRule);
     connect(m_tsunami, &QCheckBox::clicked, this, &NotificationSettings::setTsunamiRule);
@@ -52,13 +47,10 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
 void NotificationsGroup::refill()
 {
     const NotificationRules rules = NotificationSettings::rules();
-    m_enabled->setChecked(rules.enabled);
+    setChecked(rules.enabled);
     m_magnitude->setChecked(rules.magnitude);
     m_distance->setChecked(rules.distance);
     m_tsunami->setChecked(rules.tsunami);
-    for (QCheckBox* rule : {m_magnitude, m_distance, m_tsunami}) {
-        rule->setEnabled(rules.enabled);
-    }
     m_magnitude->setText(tr("Magnitude %1 or more").arg(magnitudeText(rules.magnitudeWarning)));
     const platform::NumberFormatter kilometres(QStringLiteral("#,##0 km"));
     m_distance->setText(

@@ -6,16 +6,15 @@ class QCheckBox;
 
 namespace notify {
 
-// The "Notifications" group of the preferences window: the switch and the three rules. Each
-// click is stored and applies at once; the group follows changes made elsewhere (the main
-// window's switch, the warning thresholds).
+// The "Notifications" group of the preferences window: its check box is the switch, and it
+// holds the three rules. Each click is stored and applies at once; the group follows changes made
+// elsewhere (the main window's switch, the warning thresholds).
 class NotificationsGroup final : public QGroupBox
 {
     Q_OBJECT
 public:
     explicit NotificationsGroup(QWidget* parent = nullptr);
 
-    QCheckBox* enabledCheckBox() const { return m_enabled; }
     QCheckBox* magnitudeCheckBox() const { return m_magnitude; }
     QCheckBox* distanceCheckBox() const { return m_distance; }
     QCheckBox* tsunamiCheckBox() const { return m_tsunami; }
@@ -24,7 +23,6 @@ public:
     void refill();
 
 private:
-    QCheckBox* m_enabled = nullptr;
     QCheckBox* m_magnitude = nullptr;
     QCheckBox* m_distance = nullptr;
     QCheckBox* m_tsunami = nullptr;

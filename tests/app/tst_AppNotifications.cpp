@@ -403,8 +403,10 @@ private slots:
         QAction* toggle = notificationsSwitch();
         QVERIFY(toggle);
         // A first run: everything on.
-        for (QCheckBox* box : {group->enabledCheckBox(), group->magnitudeCheckBox(),
-                               group->distanceCheckBox(), group->tsunamiCheckBox()}) {
+        QVERIFY(group->isCheckable());
+        QVERIFY(group->isChecked());
+        for (QCheckBox* box :
+             {group->magnitudeCheckBox(), group->distanceCheckBox(), group->tsunamiCheckBox()}) {
             QVERIFY(box->isChecked());
             QVERIFY(box->isEnabled());
         }
@@ -421,13 +423,13 @@ private slots:
         QVERIFY(!notify::NotificationSettings::enabled());
         QVERIFY(
             platform::UserDefaults::standard().hasStoredValue(keys::TremlaNotifyNewEarthquakes));
-        QVERIFY(!group->enabledCheckBox()->isChecked());
+        QVERIFY(!group->isChecked());
         QVERIFY(!group->magnitudeCheckBox()->isEnabled());
         QCOMPARE(toggle->toolTip(), QStringLiteral("Turn on notifications of new earthquakes"));
         download({{"off1", 6.6, "Alaska"}});
 
         // On again from the group, without the magnitude rule.
-        group->enabledCheckBox()->click();
+        QTest::keyClick(group, Qt::Key_Space); // the group's own check box
         QVERIFY(toggle->isChecked());
         group->magnitudeCheckBox()->click();
         QVERIFY(!notify::NotificationSettings::magnitudeRule());
