@@ -170,11 +170,7 @@ void TremlaInfoController::setWindowContent()
     if (const std::optional<platform::Date>& time = record->time()) {
         m_ui->timeUTC->setText(dateFormat.format(*time));
         if (const std::optional<EpicentreZone> zone = EpicentreZone::of(*record)) {
-            if (const icu::TimeZone* icuZone = zone->icuZone()) {
-                dateFormat.setTimeZone(*icuZone);
-            } else {
-                dateFormat.setTimeZoneOffsetMinutes(zone->fixedOffsetMinutes());
-            }
+            zone->applyTo(dateFormat, *time);
             m_ui->timeLocal->setText(dateFormat.format(*time));
             m_ui->timeLocal->setToolTip(zone->description(*time));
         }

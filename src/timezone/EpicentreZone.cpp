@@ -32,6 +32,33 @@ const icu::TimeZone* cachedZone(const std::string& name)
     return found->second.get();
 }
 
+// The system's zones by name, made once for the same reason.
+QTimeZone cachedSystemZone(const QString& name)
+{
+    static std::map<QString, QTimeZone> zones;
+    auto found = zones.find(name);
+    if (found == zones.end()) {
+        const QByteArray id = name.toUtf8();
+        found =
+            zones.emplace(name, QTimeZone::isTimeZoneIdAvailable(id) ? QTimeZone(id) : QTimeZone())
+                .first;
+    }
+    return found->second;
+}
+
+int icuOffsetSecondsAt(const icu::TimeZone& zone, const platform::Date& date)
+{
+    const double ms = date.millisecondsSince1970();
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t raw = 0;
+    int32_t daylight = 0;
+    zone.getOffset(std::isfinite(ms) ? ms : 0.0, false, raw, daylight, status);
+    if (U_FAILURE(status)) {
+        return 0;
+    }
+    return (raw + daylight) / 1000;
+}
+
 // "+05:45", "-08:00", "+00:00".
 QString isoOffset(int seconds)
 {
@@ -92,6 +119,7 @@ std::optional<EpicentreZone> EpicentreZone::named(const QString& ianaName)
     }
     EpicentreZone zone;
     zone.m_zone = icuZone;
+    zone.m_systemZone = cachedSystemZone(ianaName);
     zone.m_name = ianaName;
     return zone;
 }
@@ -106,15 +134,23 @@ int EpicentreZone::offsetSecondsAt(const platform::Date& date) const
     if (!m_zone) {
         return m_minutes * 60;
     }
-    const double ms = date.millisecondsSince1970();
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t raw = 0;
-    int32_t daylight = 0;
-    m_zone->getOffset(std::isfinite(ms) ? ms : 0.0, false, raw, daylight, status);
-    if (U_FAILURE(status)) {
-        return 0;
+    if (m_systemZone.isValid()) {
+        const QDateTime moment = date.toQDateTime();
+        if (moment.isValid()) {
+            return m_systemZone.offsetFromUtc(moment);
+        }
     }
-    return (raw + daylight) / 1000;
+    return icuOffsetSecondsAt(*m_zone, date);
+}
+
+void EpicentreZone::applyTo(platform::DateFormatter& formatter, const platform::Date& date) const
+{
+    const int offset = offsetSecondsAt(date);
+    if (m_zone && icuOffsetSecondsAt(*m_zone, date) == offset) {
+        formatter.setTimeZone(*m_zone);
+    } else {
+        formatter.setTimeZoneOffsetMinutes(offset / 60);
+    }
 }
 
 QString EpicentreZone::description(const platform::Date& date) const

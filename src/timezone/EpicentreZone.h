@@ -2,8 +2,10 @@
 
 #include "feed/TremlaDetails.h"
 #include "platform/Date.h"
+#include "platform/Formatters.h"
 
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -29,18 +31,21 @@ public:
     bool isFixedOffset() const { return !m_zone; }
     // "America/Los_Angeles", or for a fixed offset "UTC-08:00".
     QString name() const;
-    // Seconds east of UTC at that moment.
+    // Seconds east of UTC at that moment, by the system's rules where it knows the zone (ICU's
+    // own copy of the rules may be years older), else by ICU's.
     int offsetSecondsAt(const platform::Date& date) const;
     // "America/Los_Angeles, UTC−7 at that time": the zone and its offset at that moment.
     QString description(const platform::Date& date) const;
-    // The ICU zone, for a date formatter; null for a fixed offset.
-    const icu::TimeZone* icuZone() const { return m_zone; }
-    // For a fixed offset: minutes east of UTC, bounded to a day either way.
-    qint32 fixedOffsetMinutes() const { return m_minutes; }
+    // Sets the formatter to this zone at that moment: the zone as ICU names it where ICU's
+    // rules give the right offset then, else the offset alone ("GMT-6").
+    void applyTo(platform::DateFormatter& formatter, const platform::Date& date) const;
 
 private:
     // Owned by a cache that lives as long as the process: a month feed names few zones.
     const icu::TimeZone* m_zone = nullptr;
+    // The same zone in the system's zone database, which the distribution keeps current;
+    // invalid where the system does not know the name.
+    QTimeZone m_systemZone;
     QString m_name;
     qint32 m_minutes = 0;
 };

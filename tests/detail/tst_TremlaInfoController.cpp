@@ -299,6 +299,11 @@ private slots:
         QTest::newRow("Japan") << 35.6895 << 139.6917 << october
                                << longText("October 29, 2025", "11:00:24", "PM", "GMT+9")
                                << "Asia/Tokyo, UTC+9 at that time";
+        // Where this ICU's rules are older than the system's, the offset is named, not the zone.
+        QTest::newRow("Mexico City, no daylight saving time since 2022")
+            << 19.4326 << -99.1332 << secondsSince1970(2025, 7, 1, 12, 0, 0)
+            << longText("July 1, 2025", "6:00:00", "AM", "GMT-6")
+            << "America/Mexico_City, UTC" + minus + "6 at that time";
         QTest::newRow("at sea off Oregon") << 44.4927 << -129.5374 << october
                                            << longText("October 29, 2025", "5:00:24", "AM", "GMT-9")
                                            << "Etc/GMT+9, UTC" + minus + "9 at that time";

@@ -43,6 +43,18 @@ private slots:
             << "2025-04-25T11:56:00.000+05:45"
             << "Asia/Kathmandu"
             << "Asia/Kathmandu, UTC+5:45 at that time";
+        // ICU's own rules may be older than the system's: Mexico ended daylight saving time in
+        // 2022, and Kamchatka shares Fiji's rules from now on, which no longer change in summer.
+        QTest::newRow("Mexico City, no daylight saving time since 2022")
+            << 19.4326 << -99.1332 << false << 0 << "2025-07-01T12:00:00.000Z"
+            << "2025-07-01T06:00:00.000-06:00"
+            << "America/Mexico_City"
+            << "America/Mexico_City, UTC" + minus + "6 at that time";
+        QTest::newRow("Kamchatka in the southern summer")
+            << 53.0167 << 158.65 << false << 0 << "2025-12-15T00:00:00.000Z"
+            << "2025-12-15T12:00:00.000+12:00"
+            << "Pacific/Fiji"
+            << "Pacific/Fiji, UTC+12 at that time";
         QTest::newRow("the open Atlantic")
             << 30.0 << -40.0 << false << 0 << "2025-04-25T02:00:00.000Z"
             << "2025-04-24T23:00:00.000-03:00"
