@@ -526,18 +526,22 @@ void TremlaAppDelegate::showEarthquake(const QString& eventId)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    if (eventId.isEmpty()) {
+        return;
+    }
     const auto isIt = [&eventId](const RecordPtr& record) { return record->eventID() == eventId; };
-    if (eventId.isEmpty() || std::none_of(m_earthquakes->begin(), m_earthquakes->end(), isIt)) {
-        return;
-    }
+    const auto find = [this, &isIt] {
+        return std::find_if(m_filteredEarthquakes->begin(), m_filteredEarthquakes->end(), isIt);
+    };
+    auto found = find();
     // A search that hides the earthquake gives way to it.
-    if (std::none_of(m_filteredEarthquakes->begin(), m_filteredEarthquakes->end(), isIt)) {
+    if (found == m_filteredEarthquakes->end() &&
+        std::any_of(m_earthquakes->begin(), m_earthquakes->end(), isIt)) {
         m_searchField->clear();
+        found = find();
     }
-    const auto found =
-        std::find_if(m_filteredEarthquakes->begin(), m_filteredEarthquakes->end(), isIt);
     if (found == m_filteredEarthquakes->end()) {
-        return;
+        return; // no longer listed
     }
     const int row = static_cast<int>(found - m_filteredEarthquakes->begin());
     m_ui->tableView->selectRow(row);
