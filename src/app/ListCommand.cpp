@@ -73,8 +73,8 @@ void ListCommand::fetchComplete(const platform::Notification& notification)
         return;
     }
     m_downloaded = true;
-    m_data = m_fetcher->shakeData();
-    m_httpStatus = m_fetcher->lastHttpStatus();
+    m_data = TremlaFetcher::finishedDocument(notification);
+    m_httpStatus = TremlaFetcher::finishedHttpStatus(notification);
     finishIfReady();
 }
 

@@ -272,7 +272,10 @@ void TremlaAppDelegate::updateTime()
         return;
     }
     updateElapsedTime();
-    if (m_elapsedTime >= m_periodInSeconds) {
+    // The period decides, unless failures hand that to the server's Retry-After or back-off.
+    if (m_fetcher &&
+        m_fetcher->pollingPolicy().mayReloadAutomatically(
+            platform::Clock::timeIntervalSinceReferenceDate(), m_elapsedTime, m_periodInSeconds)) {
         resetElapsedTime();
         doReload();
     }
@@ -311,31 +314,64 @@ void TremlaAppDelegate::doReload()
     }
 }
 
-void TremlaAppDelegate::fetchComplete(const platform::Notification&)
+void TremlaAppDelegate::fetchComplete(const platform::Notification& notification)
 {
     m_ui->progressIndicatorMain->setVisible(false);
     m_earthquakes->clear();
-    m_shakeData = m_fetcher->shakeData();
+    // The document of the download that finished, which the notification carries; the
+    // client's own buffer may already belong to the next download.
+    m_shakeData = TremlaFetcher::finishedDocument(notification);
+    const int httpStatus = TremlaFetcher::finishedHttpStatus(notification);
+    m_lastDownloadUnchanged = httpStatus == 304;
     QString error;
     const qint32 result = parseDataWithError(m_shakeData, &error);
+    // An error status is a failure of the server's even when its body reads as a feed.
+    const bool succeeded = result == 0 && httpStatus < 400;
+    tellPollingPolicy(succeeded, TremlaFetcher::finishedRetryAfter(notification));
     if (result != 0) {
         m_earthquakes->clear();
         // The body of an HTTP error is handed to the parser like any document; when it is
-        // no JSON the user should still learn what the server said.
-        platform::Alerts::shared().run(parseErrorAlert(error, m_fetcher->lastHttpStatus()));
+        // no JSON the user should still learn what the server said, and when it asked us to
+        // slow down, when the next automatic reload may come.
+        platform::Alerts::shared().run(parseErrorAlert(
+            error, httpStatus,
+            isRateLimitStatus(httpStatus) ? automaticReloadsHeldUntil() : std::nullopt));
     }
     sortRecords(*m_earthquakes, m_sortDescriptors);
     updateFilter();
     reloadTable();
     selectionHandOver();
-    if (result == 0) {
+    if (succeeded) {
         m_notifier->downloadFinished(*m_earthquakes, m_fetcher->buildURL(),
                                      m_fetcher->timePeriodIndex());
     }
 }
 
+void TremlaAppDelegate::tellPollingPolicy(bool succeeded, std::optional<double> retryAt)
+{
+    if (m_fetcher) {
+        m_fetcher->pollingPolicy().downloadEnded(
+            succeeded, platform::Clock::timeIntervalSinceReferenceDate(), retryAt);
+    }
+}
+
+std::optional<double> TremlaAppDelegate::automaticReloadsHeldUntil() const
+{
+    if (!m_fetcher || !m_timer) {
+        return std::nullopt;
+    }
+    const platform::PollingPolicy& policy = m_fetcher->pollingPolicy();
+    if (policy.consecutiveFailures() == 0) {
+        return std::nullopt;
+    }
+    return policy.nextAutomaticReload(platform::Clock::timeIntervalSinceReferenceDate(),
+                                      m_elapsedTime, m_periodInSeconds);
+}
+
 void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
 {
+    m_lastDownloadUnchanged = false;
+    tellPollingPolicy(false, std::nullopt);
     m_ui->progressIndicatorMain->setVisible(false);
     m_earthquakes->clear();
     m_filteredEarthquakes = m_earthquakes;

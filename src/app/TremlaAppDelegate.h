@@ -155,6 +155,12 @@ public:
     double startTime() const { return m_startTime; }
     double elapsedTime() const { return m_elapsedTime; }
     const SortDescriptors& sortDescriptors() const { return m_sortDescriptors; }
+    // The last download ended with the server's "304 Not Modified": the list shown is the one
+    // before, checked and still current.
+    bool lastDownloadUnchanged() const { return m_lastDownloadUnchanged; }
+    // While automatic reload is on and failures hold it back: the moment from which a tick may
+    // download again (the server's Retry-After, or the back-off). nullopt otherwise.
+    std::optional<double> automaticReloadsHeldUntil() const;
     int selectedRow() const;
     RecordPtr selectedRecord() const;
 
@@ -170,6 +176,7 @@ private:
     void sortBy(const QString& key, bool ascending);
     void newPosition(const platform::Location& location);
     void refreshLocation();
+    void tellPollingPolicy(bool succeeded, std::optional<double> retryAt);
     // A notification was chosen: the main window comes up with that earthquake selected and
     // its detail window open (just the window for a summary, or a quake no longer listed).
     void showEarthquake(const QString& eventId);
@@ -189,6 +196,7 @@ private:
     std::unique_ptr<TremlaFetcher> m_fetcher;
     std::unique_ptr<TremlaInfoController> m_infoController;
     QByteArray m_shakeData;
+    bool m_lastDownloadUnchanged = false;
     SharedRecordList m_earthquakes;
     SharedRecordList m_filteredEarthquakes;
     SortDescriptors m_sortDescriptors = defaultSortDescriptors();

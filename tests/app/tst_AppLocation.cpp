@@ -1,27 +1,39 @@
+#include "app/EarthquakeTableModel.h"
 #include "app/TremlaAppDelegate.h"
+#include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "preferences/PreferencesController.h"
 
+#include "BeforeNextDelivery.h"
+#include "CountingNetworkAccessManager.h"
 #include "FakePositionSource.h"
 #include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
+#include <QFile>
 #include <QGeoPositionInfoSource>
-#include <QNetworkAccessManager>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using testsupport::HttpResponse;
+
+namespace {
+const QString fixtureName =
+    QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
+} // namespace
 
 class TestAppLocation final : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<testsupport::TestHttpServer> m_server;
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<testsupport::CountingNetworkAccessManager> m_network;
     std::unique_ptr<TremlaAppDelegate> m_app;
     std::unique_ptr<testsupport::NotificationCounter> m_finished;
+    std::unique_ptr<testsupport::NotificationCounter> m_failed;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     testsupport::FakePositionSource* m_source = nullptr;
 
@@ -32,8 +44,36 @@ class TestAppLocation final : public QObject
         m_app->setLocationManager(std::move(manager));
         m_finished =
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE(m_finished->count, 1);
+    }
+
+    // Waits until every download started has been announced and handled.
+    void waitForQuiet()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->fetcher()->reloadInProgress() &&
+                                     m_finished->count + m_failed->count == m_network->requests,
+                                 10000);
+    }
+
+    static qsizetype listed(const QByteArray& document)
+    {
+        return static_cast<qsizetype>(
+            parseFeed(document, false, 0.0f, std::nullopt).records.size());
+    }
+
+    // What the list must show after every download of the fixture.
+    void verifyListsTheDocument()
+    {
+        const qsizetype n = listed(testsupport::fixture(fixtureName));
+        QVERIFY(n > 1);
+        QVERIFY2(m_alerts->alerts.isEmpty(),
+                 qPrintable(m_alerts->alerts.value(0).message + QStringLiteral(" / ") +
+                            m_alerts->alerts.value(0).detail));
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
+        QCOMPARE(m_app->tableModel()->rowCount(), n);
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLineText(n));
     }
 
     void launchWithFakeSource()
@@ -51,18 +91,18 @@ private slots:
         PreferencesController::registerDefaults();
         PreferencesController::setPreferenceMagnitudeFilter(false);
         m_alerts = &testsupport::RecordingAlerts::install();
-        const QByteArray doc = testsupport::fixture(
-            QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson"));
+        const QByteArray doc = testsupport::fixture(fixtureName);
         m_server = std::make_unique<testsupport::TestHttpServer>(
             [doc](const testsupport::HttpRequest&) { return HttpResponse::ok(doc); });
         QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
+        m_network = std::make_unique<testsupport::CountingNetworkAccessManager>();
     }
 
     void cleanup()
     {
         m_app.reset();
         m_finished.reset();
+        m_failed.reset();
         m_network.reset();
         m_server.reset();
     }
@@ -165,6 +205,77 @@ private slots:
         m_app->reload();
         QCOMPARE(m_source->requests, 1);
         QVERIFY(m_app->fetcher()->reloadInProgress());
+    }
+
+    // A manual reload with a known position asks for a fix; the fix reloads again. Whichever
+    // download it meets, the list shows the document whose download finished.
+    void reloadWithAFixedPositionListsEveryFinishedDocument_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("file address") << true;
+        QTest::newRow("local server") << false;
+    }
+    void reloadWithAFixedPositionListsEveryFinishedDocument()
+    {
+        QFETCH(bool, fromFile);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile copy(folder.filePath(QStringLiteral("all_day.geojson")));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(testsupport::fixture(fixtureName));
+        copy.close();
+
+        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+        m_app->setFeedBaseUrl(fromFile ? QUrl::fromLocalFile(folder.path()).toString()
+                                       : m_server->url().toString());
+        m_app->setPositionSource(
+            platform::PositionSource{platform::PositionSource::Kind::Fixed, {}, {35.68, 139.77}});
+        m_finished =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
+        m_app->applicationDidFinishLaunching();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->locationManager()->authorizationStatus(),
+                                  platform::AuthorizationStatus::AuthorizedAlways, 10000);
+        waitForQuiet();
+        verifyListsTheDocument();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+
+        for (int reload = 0; reload < 3; ++reload) {
+            const int before = m_network->requests;
+            m_app->reload();
+            QTRY_VERIFY_WITH_TIMEOUT(m_finished->count + m_failed->count > before, 10000);
+            waitForQuiet();
+            verifyListsTheDocument();
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            QVERIFY(!m_app->earthquakes()->front()->isUnknownDistance());
+        }
+        QCOMPARE(m_failed->count, 0);
+    }
+
+    void fixBetweenAFinishAndItsAnnouncementKeepsTheFinishedDocument()
+    {
+        launchWithFakeSource();
+        verifyListsTheDocument();
+        const int before = m_network->requests;
+        bool downloadingAgain = false;
+        // The fix comes after the download's end and before its ZKVfetchFinished is handled;
+        // it starts the next download at once.
+        testsupport::BeforeNextDelivery fix([&] {
+            QVERIFY(!m_app->fetcher()->reloadInProgress());
+            m_app->locationManagerDidUpdateLocations(*m_app->locationManager(),
+                                                     {platform::Location(35.68, 139.77)});
+            downloadingAgain = m_app->fetcher()->reloadInProgress();
+        });
+        m_app->doReload();
+        waitForQuiet();
+        QVERIFY(downloadingAgain);
+        QCOMPARE(m_network->requests, before + 2);
+        QCOMPARE(m_finished->count, 3);
+        verifyListsTheDocument();
     }
 
     void withoutAnySourceTheListStillWorks()

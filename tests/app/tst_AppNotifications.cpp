@@ -101,6 +101,7 @@ class TestAppNotifications final : public QObject
     std::unique_ptr<TestNotificationServer> m_notifications;
     std::unique_ptr<testsupport::TestHttpServer> m_server;
     QByteArray m_document;
+    int m_status = 200;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<TremlaAppDelegate> m_app;
     std::unique_ptr<testsupport::NotificationCounter> m_finished;
@@ -178,10 +179,15 @@ private slots:
         m_alerts = &testsupport::RecordingAlerts::install();
         platform::Clock::setSource(
             [] { return nowSince1970 - platform::Date::referenceDateOffset; });
-        m_server = std::make_unique<testsupport::TestHttpServer>(
-            [this](const testsupport::HttpRequest&) { return HttpResponse::ok(m_document); });
+        m_server =
+            std::make_unique<testsupport::TestHttpServer>([this](const testsupport::HttpRequest&) {
+                HttpResponse response = HttpResponse::ok(m_document);
+                response.status = m_status;
+                return response;
+            });
         QVERIFY(m_server->listen());
         m_network = std::make_unique<QNetworkAccessManager>();
+        m_status = 200;
         notifyLog.clear();
     }
 
@@ -286,6 +292,19 @@ private slots:
                   {"n1", 5.9, "Samoa", 30.0}});
         QTRY_COMPARE(m_notifications->shown.size(), 1);
         QCOMPARE(m_notifications->shown.first().summary, QStringLiteral("M5.9 · Samoa"));
+    }
+
+    void aServerErrorIsNoDownloadToTellFrom()
+    {
+        startNotificationService();
+        launch();
+        // A feed in the body of an error answer is listed, but not trusted with news.
+        m_status = 503;
+        download({{"e1", 6.0, "Fiji"}});
+        m_status = 200;
+        download({{"e2", 6.1, "Tonga"}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        QCOMPARE(m_notifications->shown.first().summary, QStringLiteral("M6.1 · Tonga"));
     }
 
     void moreThanThreeAtOnceMakeOneSummary_data()

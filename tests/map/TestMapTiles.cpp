@@ -3,6 +3,7 @@
 #include "platform/BundleInfo.h"
 #include "platform/UserDefaults.h"
 
+#include "CountingNetworkAccessManager.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+using testsupport::CountingNetworkAccessManager;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::TestHttpServer;
@@ -23,29 +25,6 @@ namespace {
 
 const QSize wide(1280, 800);
 const QColor tileColor(0xff, 0x00, 0xff);
-
-// Counts what reaches the network and how much of it is under way at once.
-class CountingNetworkAccessManager final : public QNetworkAccessManager
-{
-public:
-    int requests = 0;
-    int inFlight = 0;
-    int maxInFlight = 0;
-    QStringList userAgents;
-
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
-                                 QIODevice* data) override
-    {
-        ++requests;
-        userAgents.append(request.header(QNetworkRequest::UserAgentHeader).toString());
-        ++inFlight;
-        maxInFlight = std::max(maxInFlight, inFlight);
-        QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
-        connect(reply, &QNetworkReply::finished, this, [this] { --inFlight; });
-        return reply;
-    }
-};
 
 QByteArray pngOf(const QColor& color)
 {
