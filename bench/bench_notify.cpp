@@ -2,46 +2,19 @@
 // the known ones, against the sort that every finished download already does (the baseline,
 // measured in the same run).
 #include "app/EarthquakeList.h"
-#include "feed/FeedParser.h"
 #include "notify/NewEarthquakeTracker.h"
 
-#include <QFile>
+#include "MonthRecords.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// 20,000 records from a real week document, repeated with fresh ids, all within the month.
-const RecordList& records()
-{
-    static const RecordList list = [] {
-        QFile file(QStringLiteral(TREMLA_BENCH_DATA "/tgomez__Quakes__all_week.geojson"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::abort();
-        }
-        const ParseResult parsed =
-            parseFeed(file.readAll(), false, 0.0f, platform::Location(37.7749, -122.4194));
-        RecordList out;
-        for (int copy = 0; out.size() < 20000; ++copy) {
-            for (const RecordPtr& r : parsed.records) {
-                if (out.size() == 20000) {
-                    break;
-                }
-                auto c = std::make_shared<TremlaDetails>(*r);
-                c->setEventID(r->eventID() + QString::number(copy));
-                out.push_back(std::move(c));
-            }
-        }
-        return out;
-    }();
-    return list;
-}
-
-// Just after the newest earthquake of the document.
+// Just after the newest earthquake of the document: all of them lie within the month.
 double now()
 {
     double newest = 0.0;
-    for (const RecordPtr& r : records()) {
+    for (const RecordPtr& r : monthRecords()) {
         newest = std::max(newest, r->time()->timeIntervalSinceReferenceDate());
     }
     return newest + 60.0;
@@ -56,11 +29,11 @@ void BM_TrackerKnownMonth(benchmark::State& state)
     notify::NewEarthquakeTracker tracker;
     const notify::NotificationRules rules;
     const double at = now();
-    tracker.downloadFinished(records(), feed, month, at, rules);
+    tracker.downloadFinished(monthRecords(), feed, month, at, rules);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tracker.downloadFinished(records(), feed, month, at, rules));
+        benchmark::DoNotOptimize(tracker.downloadFinished(monthRecords(), feed, month, at, rules));
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(records().size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(monthRecords().size()));
 }
 BENCHMARK(BM_TrackerKnownMonth)->Unit(benchmark::kMillisecond);
 
@@ -69,11 +42,11 @@ void BM_SortMonth(benchmark::State& state)
 {
     const SortDescriptors order = defaultSortDescriptors();
     for (auto _ : state) {
-        RecordList copy = records();
+        RecordList copy = monthRecords();
         sortRecords(copy, order);
         benchmark::DoNotOptimize(copy.data());
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(records().size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(monthRecords().size()));
 }
 BENCHMARK(BM_SortMonth)->Unit(benchmark::kMillisecond);
 
