@@ -4,43 +4,18 @@
 #include "feed/FeedParser.h"
 #include "platform/Formatters.h"
 
+#include "MonthRecords.h"
+
 #include <QCoreApplication>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// 20,000 records from a real week document, repeated with fresh ids as needed.
-const RecordList& records()
-{
-    static const RecordList list = [] {
-        QFile file(QStringLiteral(TREMLA_BENCH_DATA "/tgomez__Quakes__all_week.geojson"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::abort();
-        }
-        const ParseResult parsed =
-            parseFeed(file.readAll(), false, 0.0f, platform::Location(37.7749, -122.4194));
-        RecordList out;
-        for (int copy = 0; out.size() < 20000; ++copy) {
-            for (const RecordPtr& r : parsed.records) {
-                if (out.size() == 20000) {
-                    break;
-                }
-                auto c = std::make_shared<TremlaDetails>(*r);
-                c->setEventID(r->eventID() + QString::number(copy));
-                out.push_back(std::move(c));
-            }
-        }
-        return out;
-    }();
-    return list;
-}
-
 // Filter, model update and count line: what one keystroke in the search field costs.
 void BM_SearchKeystroke(benchmark::State& state)
 {
-    auto all = std::make_shared<RecordList>(records());
+    auto all = std::make_shared<RecordList>(monthRecords());
     EarthquakeTableModel model;
     const QStringList texts{"C", "Ca", "Cal", "Cali", "Calif", "Califo"};
     int i = 0;
@@ -58,7 +33,7 @@ void BM_SortByColumn(benchmark::State& state)
     const QString key =
         EarthquakeTableModel::columnIdentifiers().at(static_cast<int>(state.range(0)));
     state.SetLabel(key.toStdString());
-    RecordList list = records();
+    RecordList list = monthRecords();
     bool ascending = true;
     for (auto _ : state) {
         sortRecords(list, sortDescriptorsAfterClick(defaultSortDescriptors(), key, ascending));
@@ -70,7 +45,7 @@ BENCHMARK(BM_SortByColumn)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_DistanceCell(benchmark::State& state)
 {
-    auto all = std::make_shared<RecordList>(records());
+    auto all = std::make_shared<RecordList>(monthRecords());
     EarthquakeTableModel model;
     model.setRecords(all);
     const int column =

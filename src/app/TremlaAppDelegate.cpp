@@ -12,6 +12,8 @@
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "map/TremlaMapController.h"
+#include "notify/EarthquakeNotifier.h"
+#include "notify/NotificationsSwitch.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/PercentEncoding.h"
@@ -71,10 +73,13 @@ void TremlaAppDelegate::initialize()
 
 TremlaAppDelegate::TremlaAppDelegate(QNetworkAccessManager& network, QObject* parent)
     : QObject(parent), m_network(network), m_earthquakes(std::make_shared<RecordList>()),
-      m_filteredEarthquakes(m_earthquakes)
+      m_filteredEarthquakes(m_earthquakes),
+      m_notifier(std::make_unique<notify::EarthquakeNotifier>())
 {
     initialize();
     setUpWindow();
+    connect(m_notifier.get(), &notify::EarthquakeNotifier::earthquakeActivated, this,
+            &TremlaAppDelegate::showEarthquake);
 }
 
 TremlaAppDelegate::~TremlaAppDelegate()
@@ -104,6 +109,7 @@ void TremlaAppDelegate::setUpWindow()
     m_ui->actionAutoReload->setIcon(QIcon::fromTheme(QStringLiteral("media-playlist-repeat"),
                                                      style->standardIcon(QStyle::SP_MediaPlay)));
     m_ui->actionMap->setIcon(mapIcon());
+    notify::attachNotificationsSwitch(m_ui->actionNotifications);
 
     m_model = new EarthquakeTableModel(this);
     m_model->setRecords(m_filteredEarthquakes);
@@ -364,8 +370,8 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
     QString error;
     const qint32 result = parseDataWithError(m_shakeData, &error);
     // An error status is a failure of the server's even when its body reads as a feed.
-    tellPollingPolicy(result == 0 && httpStatus < 400,
-                      TremlaFetcher::finishedRetryAfter(notification));
+    const bool succeeded = result == 0 && httpStatus < 400;
+    tellPollingPolicy(succeeded, TremlaFetcher::finishedRetryAfter(notification));
     if (result != 0) {
         m_earthquakes->clear();
         // The body of an HTTP error is handed to the parser like any document; when it is
@@ -383,6 +389,10 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
     updateFilter();
     reloadTable();
     selectionHandOver();
+    if (succeeded) {
+        m_notifier->downloadFinished(*m_earthquakes, m_fetcher->buildURL(),
+                                     m_fetcher->timePeriodIndex());
+    }
 }
 
 void TremlaAppDelegate::tellPollingPolicy(bool succeeded, std::optional<double> retryAt)
@@ -595,6 +605,35 @@ void TremlaAppDelegate::showInfoPanel()
     // No ZKVselectionChanged here: the window draws the record as it becomes active.
     m_infoController->setShakeDetails(record);
     m_infoController->showWindow();
+}
+
+void TremlaAppDelegate::showEarthquake(const QString& eventId)
+{
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (eventId.isEmpty()) {
+        return;
+    }
+    const auto isIt = [&eventId](const RecordPtr& record) { return record->eventID() == eventId; };
+    const auto find = [this, &isIt] {
+        return std::find_if(m_filteredEarthquakes->begin(), m_filteredEarthquakes->end(), isIt);
+    };
+    auto found = find();
+    // A search that hides the earthquake gives way to it.
+    if (found == m_filteredEarthquakes->end() &&
+        std::any_of(m_earthquakes->begin(), m_earthquakes->end(), isIt)) {
+        m_searchField->clear();
+        found = find();
+    }
+    if (found == m_filteredEarthquakes->end()) {
+        return; // no longer listed
+    }
+    const int row = static_cast<int>(found - m_filteredEarthquakes->begin());
+    m_ui->tableView->selectRow(row);
+    m_ui->tableView->scrollTo(m_model->index(row, 0));
+    showInfoPanel();
 }
 
 void TremlaAppDelegate::showPreferencePanel()

@@ -37,6 +37,9 @@ class TremlaMapController;
 namespace Ui {
 class MainWindow;
 }
+namespace notify {
+class EarthquakeNotifier;
+}
 
 // The application's controller: launch, the reload cycle, the earthquake list and the
 // reactions to settings changes. Lives as long as the process.
@@ -186,6 +189,9 @@ private:
     void newPosition(const platform::Location& location);
     void refreshLocation();
     void tellPollingPolicy(bool succeeded, std::optional<double> retryAt);
+    // A notification was chosen: the main window comes up with that earthquake selected and
+    // its detail window open (just the window for a summary, or a quake no longer listed).
+    void showEarthquake(const QString& eventId);
 
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<Ui::MainWindow> m_ui;
@@ -225,4 +231,5 @@ private:
     std::function<std::optional<ExportTarget>()> m_exportTargetChooser;
 
     std::unique_ptr<TremlaMapController> m_tremlaMapController; // made by the first showMap
+    std::unique_ptr<notify::EarthquakeNotifier> m_notifier;
 };

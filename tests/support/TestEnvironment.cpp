@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "TestSessionBus.h"
+
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
 
@@ -23,6 +25,12 @@ QString useTemporarySettings()
     // share, or clear, each other's files.
     static const bool cacheMoved = [] {
         qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+        // Nothing reaches the desktop's session bus (its notification service): a test that
+        // needs a bus starts its own first.
+        if (!TestSessionBus::isRunning()) {
+            qputenv("DBUS_SESSION_BUS_ADDRESS",
+                    "unix:path=" + dir.filePath(QStringLiteral("no-session-bus")).toLocal8Bit());
+        }
         return true;
     }();
     (void)cacheMoved;

@@ -1,0 +1,177 @@
+#include "notify/DesktopNotifications.h"
+
+#include "platform/NotificationCenter.h"
+
+#include <QDBusAbstractInterface>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QLoggingCategory>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace notify {
+
+Q_LOGGING_CATEGORY(lcNotify, "tremla.notify")
+
+// The service's object. The Qt signals of this proxy receive the service's D-Bus signals of
+// the same names.
+class NotificationsInterface final : public QDBusAbstractInterface
+{
+    Q_OBJECT
+public:
+    explicit NotificationsInterface(const QDBusConnection& bus)
+        : QDBusAbstractInterface(DesktopNotifications::serviceName,
+                                 DesktopNotifications::objectPath, "org.freedesktop.Notifications",
+                                 bus, nullptr)
+    {
+    }
+
+signals:
+    void ActionInvoked(uint id, const QString& actionKey);
+    void NotificationClosed(uint id, uint reason);
+};
+
+const QString DesktopNotifications::serviceName = QStringLiteral("org.freedesktop.Notifications");
+const QString DesktopNotifications::objectPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString DesktopNotifications::applicationName = QStringLiteral("Tremla");
+const QString DesktopNotifications::desktopEntry = QStringLiteral(TREMLA_APP_ID);
+
+namespace {
+constexpr uchar urgencyNormal = 1;
+constexpr uchar urgencyCritical = 2;
+// The service's own default time on screen.
+constexpr qint32 serverExpiry = -1;
+// The user's choice reaches the window through the event loop, and not while a modal alert
+// is open (the bus delivers its signals in an alert's event loop too).
+const QString chosen = QStringLiteral("TremlaDesktopNotificationChosen");
+const QString chosenEventId = QStringLiteral("eventId");
+
+QString bodyText(const QStringList& lines, bool markup)
+{
+    if (!markup) {
+        return lines.join(QLatin1Char('\n'));
+    }
+    QStringList escaped;
+    for (const QString& line : lines) {
+        escaped << line.toHtmlEscaped();
+    }
+    return escaped.join(QLatin1Char('\n'));
+}
+} // namespace
+
+DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent)
+{
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, chosen, [this](const platform::Notification& notification) {
+            if (notification.object == this) {
+                emit activated(notification.userInfo.value(chosenEventId).toString());
+            }
+        });
+}
+
+DesktopNotifications::~DesktopNotifications()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void DesktopNotifications::show(const std::vector<DesktopNotification>& notifications)
+{
+    if (notifications.empty()) {
+        return;
+    }
+    // The bus is first needed here, not at start: a run that announces nothing never uses it.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        unavailable(bus.lastError());
+        return;
+    }
+    if (!m_interface) {
+        m_interface = std::make_unique<NotificationsInterface>(bus);
+        connect(m_interface.get(), &NotificationsInterface::ActionInvoked, this,
+                &DesktopNotifications::actionInvoked);
+        connect(m_interface.get(), &NotificationsInterface::NotificationClosed, this,
+                &DesktopNotifications::notificationClosed);
+    }
+    // Whether the body is read as markup decides how place names are written into it. Asking
+    // also starts a service that the bus activates on demand.
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_interface->asyncCall(QStringLiteral("GetCapabilities")), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, notifications](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusPendingReply<QStringList> reply = *call;
+                if (reply.isError()) {
+                    unavailable(reply.error());
+                    return;
+                }
+                send(notifications, reply.value().contains(QStringLiteral("body-markup")));
+            });
+}
+
+void DesktopNotifications::send(const std::vector<DesktopNotification>& notifications,
+                                bool bodyMarkup)
+{
+    for (const DesktopNotification& notification : notifications) {
+        const QVariantMap hints{
+            {QStringLiteral("desktop-entry"), desktopEntry},
+            {QStringLiteral("urgency"),
+             QVariant::fromValue(notification.critical ? urgencyCritical : urgencyNormal)},
+        };
+        const QStringList actions{QStringLiteral("default"), QStringLiteral("Show")};
+        auto* watcher = new QDBusPendingCallWatcher(
+            m_interface->asyncCall(QStringLiteral("Notify"), applicationName, uint(0), desktopEntry,
+                                   notification.summary,
+                                   bodyText(notification.bodyLines, bodyMarkup), actions, hints,
+                                   serverExpiry),
+            this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this, eventId = notification.eventId](QDBusPendingCallWatcher* call) {
+                    call->deleteLater();
+                    const QDBusPendingReply<uint> reply = *call;
+                    if (reply.isError()) {
+                        unavailable(reply.error());
+                    } else {
+                        sent(eventId, reply.value());
+                    }
+                });
+    }
+}
+
+void DesktopNotifications::sent(const QString& eventId, uint id)
+{
+    m_reportedUnavailable = false;
+    m_shown.insert(id, eventId);
+}
+
+void DesktopNotifications::unavailable(const QDBusError& error)
+{
+    if (m_reportedUnavailable) {
+        return;
+    }
+    m_reportedUnavailable = true;
+    qCInfo(lcNotify).noquote() << "No desktop notification service on the session bus (" +
+                                      error.message() + "); new earthquakes are not announced";
+}
+
+void DesktopNotifications::actionInvoked(uint id, const QString&)
+{
+    // The service tells every client of every notification; only ours count. The default
+    // action is the only one we offer.
+    const auto it = m_shown.constFind(id);
+    if (it == m_shown.constEnd()) {
+        return;
+    }
+    platform::NotificationCenter::defaultCenter().postQueued(chosen, this,
+                                                             {{chosenEventId, it.value()}});
+}
+
+void DesktopNotifications::notificationClosed(uint id, uint)
+{
+    m_shown.remove(id);
+}
+
+} // namespace notify
+
+#include "DesktopNotifications.moc"

@@ -1,0 +1,34 @@
+#include "notify/EarthquakeNotifier.h"
+
+#include "notify/NotificationSettings.h"
+#include "notify/NotificationTexts.h"
+#include "platform/Clock.h"
+#include "preferences/PreferencesController.h"
+
+namespace notify {
+
+EarthquakeNotifier::EarthquakeNotifier(QObject* parent) : QObject(parent)
+{
+    connect(&m_desktop, &DesktopNotifications::activated, this,
+            &EarthquakeNotifier::earthquakeActivated);
+}
+
+void EarthquakeNotifier::downloadFinished(const std::vector<TremlaDetailsPtr>& records,
+                                          const QString& feedAddress, qint64 timePeriodIndex)
+{
+    // The magnitude filter chose the records as much as the address did: lowering it lists
+    // earthquakes that are old, not new.
+    const bool filter = PreferencesController::preferenceMagnitudeFilter();
+    const QString feed =
+        filter
+            ? QStringLiteral("%1 from M%2")
+                  .arg(feedAddress)
+                  .arg(static_cast<double>(PreferencesController::preferenceMagnitudeFilterValue()))
+            : feedAddress;
+    const NotificationRules rules = NotificationSettings::rules();
+    const std::vector<TremlaDetailsPtr> announced = m_tracker.downloadFinished(
+        records, feed, timePeriodIndex, platform::Clock::timeIntervalSinceReferenceDate(), rules);
+    m_desktop.show(desktopNotificationsFor(announced, rules.magnitudeWarning));
+}
+
+} // namespace notify

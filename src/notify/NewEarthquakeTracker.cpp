@@ -1,0 +1,83 @@
+#include "notify/NewEarthquakeTracker.h"
+
+#include <algorithm>
+#include <array>
+
+namespace notify {
+
+namespace {
+constexpr double day = 24.0 * 60.0 * 60.0;
+// The periods of the feed's hour, day, week and month documents (the month is 30 days).
+constexpr std::array<double, 4> periods{60.0 * 60.0, day, 7.0 * day, 30.0 * day};
+} // namespace
+
+double NewEarthquakeTracker::periodSeconds(qint64 timePeriodIndex)
+{
+    if (timePeriodIndex < 0 || timePeriodIndex >= static_cast<qint64>(periods.size())) {
+        return periods[1];
+    }
+    return periods[static_cast<size_t>(timePeriodIndex)];
+}
+
+bool NewEarthquakeTracker::isWorthNotifying(const TremlaDetails& record,
+                                            const NotificationRules& rules)
+{
+    if (rules.magnitude && record.magnitude() >= rules.magnitudeWarning) {
+        return true;
+    }
+    // Compared as the detail window compares for its distance warning.
+    if (rules.distance && !record.isUnknownDistance() &&
+        static_cast<float>(rules.distanceWarningKilometres) >=
+            record.distanceFromHere() / 1000.0f) {
+        return true;
+    }
+    return rules.tsunami && record.hasTsunamiAlert();
+}
+
+std::vector<TremlaDetailsPtr>
+NewEarthquakeTracker::downloadFinished(const std::vector<TremlaDetailsPtr>& records,
+                                       const QString& feed, qint64 timePeriodIndex, double now,
+                                       const NotificationRules& rules)
+{
+    const bool sameFeed = m_feed && *m_feed == feed;
+    m_feed = feed;
+    const double oldest = now - periodSeconds(timePeriodIndex);
+
+    std::vector<TremlaDetailsPtr> announced;
+    for (const TremlaDetailsPtr& record : records) {
+        const QString& id = record->eventID();
+        if (id.isEmpty() || !record->time()) {
+            continue; // nothing to know it again by
+        }
+        const double time = record->time()->timeIntervalSinceReferenceDate();
+        const auto known = m_seen.find(id);
+        const bool seen = known != m_seen.end();
+        if (seen) {
+            *known = time;
+        } else {
+            m_seen.insert(id, time);
+        }
+        if (seen || !sameFeed || !rules.enabled || time < oldest ||
+            !isWorthNotifying(*record, rules)) {
+            continue;
+        }
+        announced.push_back(record);
+    }
+    std::stable_sort(announced.begin(), announced.end(),
+                     [](const TremlaDetailsPtr& a, const TremlaDetailsPtr& b) {
+                         return *a->time() < *b->time();
+                     });
+    // No feed lists what is older than its longest period, and no such earthquake is ever
+    // announced: its id need not be kept (a day's margin for revised times).
+    forgetOlderThan(now - periodSeconds(static_cast<qint64>(periods.size()) - 1) - day);
+    return announced;
+}
+
+void NewEarthquakeTracker::forgetOlderThan(double oldest)
+{
+    for (auto it = m_seen.begin(); it != m_seen.end();) {
+        it = it.value() < oldest ? m_seen.erase(it) : std::next(it);
+    }
+}
+
+} // namespace notify

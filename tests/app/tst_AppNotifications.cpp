@@ -1,0 +1,471 @@
+// Desktop notifications of new earthquakes, through the running controller: feed documents
+// from a local server, a private session bus, and a notification service of the test's own.
+#include "app/TremlaAppDelegate.h"
+#include "detail/TremlaInfoController.h"
+#include "notify/NotificationSettings.h"
+#include "notify/NotificationsGroup.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesController.h"
+
+#include "FakePositionSource.h"
+#include "NotificationCounter.h"
+#include "RecordingPlatform.h"
+#include "TestEnvironment.h"
+#include "TestHttpServer.h"
+#include "TestNotificationServer.h"
+#include "TestSessionBus.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QSlider>
+#include <QtTest>
+
+using testsupport::HttpResponse;
+using testsupport::TestNotificationServer;
+
+namespace {
+// 2026-03-01 12:00:00 UTC.
+constexpr double nowSince1970 = 1772366400.0;
+
+struct Quake
+{
+    QString id;
+    double magnitude = 3.0;
+    QString place = QStringLiteral("somewhere");
+    double secondsAgo = 600.0;
+    double latitude = 50.0;
+    double longitude = 50.0;
+    bool tsunami = false;
+};
+
+QByteArray feedDocument(const QList<Quake>& quakes)
+{
+    QJsonArray features;
+    for (const Quake& q : quakes) {
+        const double time = (nowSince1970 - q.secondsAgo) * 1000.0;
+        features.append(QJsonObject{
+            {"type", "Feature"},
+            {"id", q.id},
+            {"properties",
+             QJsonObject{{"mag", q.magnitude},
+                         {"place", q.place},
+                         {"time", time},
+                         {"updated", time},
+                         {"tz", 0},
+                         {"url", "https://earthquake.usgs.gov/earthquakes/eventpage/" + q.id},
+                         {"tsunami", q.tsunami ? 1 : 0},
+                         {"type", "earthquake"}}},
+            {"geometry", QJsonObject{{"type", "Point"},
+                                     {"coordinates", QJsonArray{q.longitude, q.latitude, 10.0}}}},
+        });
+    }
+    return QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The run starts with these two: a strong one, so that the first download has one to keep
+// quiet about.
+const QList<Quake> known{{"known1", 6.1, "Kermadec Islands"}, {"known2", 3.0, "Nevada"}};
+
+// Lines of the log's notification category.
+QStringList notifyLog;
+QtMessageHandler previousHandler = nullptr;
+void recordLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QByteArray(context.category) == "tremla.notify") {
+        notifyLog << message;
+    }
+    previousHandler(type, context, message);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Quake)
+
+class TestAppNotifications final : public QObject
+{
+    Q_OBJECT
+
+    testsupport::TestSessionBus m_bus;
+    std::unique_ptr<TestNotificationServer> m_notifications;
+    std::unique_ptr<testsupport::TestHttpServer> m_server;
+    QByteArray m_document;
+    int m_status = 200;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<TremlaAppDelegate> m_app;
+    std::unique_ptr<testsupport::NotificationCounter> m_finished;
+    testsupport::RecordingAlerts* m_alerts = nullptr;
+    testsupport::FakePositionSource* m_source = nullptr;
+
+    void startNotificationService()
+    {
+        m_notifications = std::make_unique<TestNotificationServer>();
+        QVERIFY(m_notifications->start(m_bus.address()));
+    }
+
+    // Two downloads of the known earthquakes: the start, and the reload that the first
+    // position brings, at (0, 0).
+    void launch()
+    {
+        m_document = feedDocument(known);
+        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+        m_app->setFeedBaseUrl(m_server->url().toString());
+        auto source = std::make_unique<testsupport::FakePositionSource>();
+        m_source = source.get();
+        m_app->setLocationManager(std::make_unique<platform::LocationManager>(std::move(source)));
+        m_finished =
+            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
+        m_app->applicationDidFinishLaunching();
+        QTRY_COMPARE(m_finished->count, 1);
+        m_source->emitPosition(0.0, 0.0);
+        QTRY_COMPARE(m_finished->count, 2);
+    }
+
+    // The next download lists these besides the known ones.
+    void download(const QList<Quake>& quakes)
+    {
+        m_document = feedDocument(known + quakes);
+        const int before = m_finished->count;
+        m_app->reload();
+        QTRY_COMPARE(m_finished->count, before + 1);
+    }
+
+    // Waits until what the service and the bus have sent so far has been handled: the bus
+    // forwards in order, so after a round trip on the service's connection and then one on
+    // ours, their messages are in this process's event queue.
+    void settle()
+    {
+        if (m_notifications) {
+            QVERIFY(m_notifications->roundTrip());
+        }
+        QVERIFY(QDBusConnection::sessionBus()
+                    .interface()
+                    ->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"))
+                    .value());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QAction* notificationsSwitch() const
+    {
+        return m_app->window()->findChild<QAction*>(QStringLiteral("actionNotifications"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
+        previousHandler = qInstallMessageHandler(recordLog);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
+    void init()
+    {
+        testsupport::useTemporarySettings();
+        TremlaAppDelegate::initialize();
+        PreferencesController::registerDefaults();
+        m_alerts = &testsupport::RecordingAlerts::install();
+        platform::Clock::setSource(
+            [] { return nowSince1970 - platform::Date::referenceDateOffset; });
+        m_server =
+            std::make_unique<testsupport::TestHttpServer>([this](const testsupport::HttpRequest&) {
+                HttpResponse response = HttpResponse::ok(m_document);
+                response.status = m_status;
+                return response;
+            });
+        QVERIFY(m_server->listen());
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_status = 200;
+        notifyLog.clear();
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_finished.reset();
+        m_network.reset();
+        m_server.reset();
+        m_notifications.reset();
+        platform::Clock::setSource({});
+    }
+
+    void aNewEarthquakeOverAThresholdIsNotifiedOnce_data()
+    {
+        QTest::addColumn<Quake>("quake");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<uchar>("urgency");
+
+        // 1° north of the user's position on the meridian: 110.57 km on the WGS84 ellipsoid.
+        QTest::newRow("strong") << Quake{"new1", 6.2, "84 km SSE of Sand Point, Alaska",
+                                         600.0,  1.0, 0.0}
+                                << QStringLiteral("M6.2 · 84 km SSE of Sand Point, Alaska")
+                                << QStringLiteral("2026-03-01 11:50:00 UTC\n110.57 km from here")
+                                << uchar(1);
+        QTest::newRow("near") << Quake{"new1", 2.7, "5 km N of Null Island", 60.0, 1.0, 0.0}
+                              << QStringLiteral("M2.7 · 5 km N of Null Island")
+                              << QStringLiteral("2026-03-01 11:59:00 UTC\n110.57 km from here")
+                              << uchar(1);
+        QTest::newRow("tsunami flag")
+            << Quake{"new1", 4.0, "Banda Sea", 3600.0, 1.0, 0.0, true}
+            << QStringLiteral("M4.0 · Banda Sea")
+            << QStringLiteral("2026-03-01 11:00:00 UTC\n110.57 km from here\nTsunami flag")
+            << uchar(2);
+    }
+    void aNewEarthquakeOverAThresholdIsNotifiedOnce()
+    {
+        QFETCH(Quake, quake);
+        QFETCH(QString, summary);
+        QFETCH(QString, body);
+        QFETCH(uchar, urgency);
+        startNotificationService();
+        launch();
+
+        // Besides it, a strong one older than the feed's day, and a weak far one.
+        const Quake old{"old1", 6.5, "Tonga", 26 * 3600.0};
+        const Quake weak{"weak1", 2.6, "Utah"};
+        download({quake, old, weak});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        const TestNotificationServer::Shown& shown = m_notifications->shown.first();
+        QCOMPARE(shown.appName, QStringLiteral("Tremla"));
+        QCOMPARE(shown.appIcon, QStringLiteral("org.tremla.Tremla"));
+        QCOMPARE(shown.summary, summary);
+        QCOMPARE(shown.body, body);
+        QCOMPARE(shown.actions, (QStringList{"default", "Show"}));
+        QCOMPARE(shown.hints.value("desktop-entry").toString(),
+                 QStringLiteral("org.tremla.Tremla"));
+        QCOMPARE(shown.hints.value("urgency").value<uchar>(), urgency);
+        QCOMPARE(shown.expireTimeout, -1);
+        QCOMPARE(shown.replacesId, 0u);
+
+        // Gone from the feed and back again, it is no news; the next new one is.
+        download({});
+        const Quake later{"new2", 5.5, "Crete", 30.0};
+        download({quake, old, weak, later});
+        QTRY_COMPARE(m_notifications->shown.size(), 2);
+        QCOMPARE(m_notifications->shown.last().summary, QStringLiteral("M5.5 · Crete"));
+        QCOMPARE(m_alerts->alerts.size(), 0);
+    }
+
+    void aNewChoiceOfFeedAnnouncesNothing_data()
+    {
+        QTest::addColumn<bool>("period");
+        QTest::newRow("the past week instead of the day") << true;
+        QTest::newRow("a lower minimum magnitude, same feed address") << false;
+    }
+    void aNewChoiceOfFeedAnnouncesNothing()
+    {
+        QFETCH(bool, period);
+        PreferencesController::setPreferenceMagnitudeFilterValue(3.0f);
+        startNotificationService();
+        launch();
+        m_app->showPreferencePanel();
+        PreferencesController& prefs = *m_app->preferencesController();
+
+        // Strong and three days old, or near and below the old minimum: not news either way.
+        m_document = feedDocument(known + QList<Quake>{{"w1", 6.5, "Tonga", 3 * 86400.0},
+                                                       {"m1", 2.7, "Gabon", 60.0, 1.0, 0.0}});
+        const int before = m_finished->count;
+        if (period) {
+            prefs.historicalData()->button(2)->click();
+        } else {
+            prefs.magnitudeTextField()->setText(QStringLiteral("2.5"));
+            prefs.magnitudeFilterValueChanged(prefs.magnitudeTextField());
+        }
+        QTRY_COMPARE(m_finished->count, before + 1);
+        QCOMPARE(m_app->earthquakes()->size(), size_t(period ? 3 : 4));
+
+        download({{"w1", 6.5, "Tonga", 3 * 86400.0},
+                  {"m1", 2.7, "Gabon", 60.0, 1.0, 0.0},
+                  {"n1", 5.9, "Samoa", 30.0}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        QCOMPARE(m_notifications->shown.first().summary, QStringLiteral("M5.9 · Samoa"));
+    }
+
+    void aServerErrorIsNoDownloadToTellFrom()
+    {
+        startNotificationService();
+        launch();
+        // A feed in the body of an error answer is listed, but not trusted with news.
+        m_status = 503;
+        download({{"e1", 6.0, "Fiji"}});
+        m_status = 200;
+        download({{"e2", 6.1, "Tonga"}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        QCOMPARE(m_notifications->shown.first().summary, QStringLiteral("M6.1 · Tonga"));
+    }
+
+    void moreThanThreeAtOnceMakeOneSummary_data()
+    {
+        QTest::addColumn<bool>("markup");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("service without markup")
+            << false
+            << QStringLiteral("M6.4 · Tonga & Fiji <region>\nM5.8 · Peru\nM5.6 · Chile\n"
+                              "and 2 more");
+        QTest::newRow("service that reads markup")
+            << true
+            << QStringLiteral("M6.4 · Tonga &amp; Fiji &lt;region&gt;\nM5.8 · Peru\n"
+                              "M5.6 · Chile\nand 2 more");
+    }
+    void moreThanThreeAtOnceMakeOneSummary()
+    {
+        QFETCH(bool, markup);
+        QFETCH(QString, body);
+        startNotificationService();
+        if (markup) {
+            m_notifications->capabilities << QStringLiteral("body-markup");
+        }
+        launch();
+        download({{"s1", 5.6, "Chile"},
+                  {"s2", 6.4, "Tonga & Fiji <region>"},
+                  {"s3", 5.0, "Japan"},
+                  {"s4", 5.8, "Peru"},
+                  {"s5", 5.2, "Greece", 300.0, 50.0, 50.0, true}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        const TestNotificationServer::Shown& shown = m_notifications->shown.first();
+        QCOMPARE(shown.summary, QStringLiteral("5 new earthquakes above M5.0"));
+        QCOMPARE(shown.body, body);
+        QCOMPARE(shown.hints.value("urgency").value<uchar>(), uchar(2));
+
+        // A summary's action brings up the list.
+        QVERIFY(!m_app->window()->isVisible());
+        m_notifications->invokeAction(shown.id, QStringLiteral("default"));
+        QTRY_VERIFY(m_app->window()->isVisible());
+        QVERIFY(!m_app->infoController());
+    }
+
+    void choosingANotificationShowsItsEarthquake()
+    {
+        startNotificationService();
+        launch();
+        const QString id = QStringLiteral("us7000abcd");
+        download({{"a1", 3.1, "Oregon"},
+                  {id, 6.2, "84 km SSE of Sand Point, Alaska"},
+                  {"a3", 3.2, "Idaho"}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        // A search that hides it, and no detail window yet.
+        m_app->searchField()->setText(QStringLiteral("Idaho"));
+        QCOMPARE(m_app->filteredEarthquakes()->size(), size_t(1));
+        QVERIFY(!m_app->infoController());
+
+        m_notifications->invokeAction(m_notifications->shown.first().id, QStringLiteral("default"));
+        QTRY_VERIFY(m_app->infoController() && m_app->infoController()->window()->isVisible());
+        QCOMPARE(m_app->infoController()->shake()->eventID(), id);
+        QCOMPARE(m_app->infoController()->eventID()->text(), id);
+        QVERIFY(m_app->selectedRecord());
+        QCOMPARE(m_app->selectedRecord()->eventID(), id);
+        QCOMPARE(m_app->searchField()->text(), QString());
+        QVERIFY(m_app->window()->isVisible());
+    }
+
+    void aChoiceMadeDuringAnAlertWaitsForIt()
+    {
+        startNotificationService();
+        launch();
+        download({{"c1", 6.2, "Crete"}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        QVERIFY(!m_app->window()->isVisible());
+
+        // The next document is no JSON; while its alert is open the user picks the notification.
+        bool shownDuringAlert = true;
+        m_alerts->whileOpen = [&](const platform::Alert&) {
+            m_notifications->invokeAction(m_notifications->shown.first().id,
+                                          QStringLiteral("default"));
+            settle();
+            shownDuringAlert = m_app->window()->isVisible();
+        };
+        m_document = "{\"features\": [";
+        m_app->reload();
+        QTRY_COMPARE(m_alerts->alerts.size(), 1);
+        QVERIFY(!shownDuringAlert);
+        // Afterwards the window comes up; the list the alert left is empty, so no detail window.
+        QTRY_VERIFY(m_app->window()->isVisible());
+        QVERIFY(!m_app->infoController());
+    }
+
+    void noNotificationServiceIsSilent()
+    {
+        launch(); // and no service on the bus
+        download({{"n1", 6.3, "Sumatra"}});
+        QTRY_COMPARE(notifyLog.size(), 1);
+        QVERIFY2(notifyLog.first().contains("No desktop notification service"),
+                 qPrintable(notifyLog.first()));
+
+        download({{"n1", 6.3, "Sumatra"}, {"n2", 6.4, "Java"}});
+        settle(); // the second attempt has had its answer
+        QCOMPARE(notifyLog.size(), 1);
+        QCOMPARE(m_alerts->alerts.size(), 0);
+        QCOMPARE(m_app->earthquakes()->size(), size_t(4));
+    }
+
+    void theSwitchAndTheRulesApplyAtOnce()
+    {
+        startNotificationService();
+        launch();
+        m_app->showPreferencePanel();
+        auto* group =
+            m_app->preferencesController()->window()->findChild<notify::NotificationsGroup*>();
+        QVERIFY(group);
+        QAction* toggle = notificationsSwitch();
+        QVERIFY(toggle);
+        // A first run: everything on.
+        QVERIFY(group->isCheckable());
+        QVERIFY(group->isChecked());
+        for (QCheckBox* box :
+             {group->magnitudeCheckBox(), group->distanceCheckBox(), group->tsunamiCheckBox()}) {
+            QVERIFY(box->isChecked());
+            QVERIFY(box->isEnabled());
+        }
+        QCOMPARE(group->magnitudeCheckBox()->text(), QStringLiteral("Magnitude M5.0 or more"));
+        QCOMPARE(group->distanceCheckBox()->text(),
+                 QStringLiteral("Within 1,000 km of your position"));
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(toggle->toolTip(), QStringLiteral("Turn off notifications of new earthquakes"));
+
+        // Off from the main window: stored under a key of ours, never announced with the
+        // eight settings, and the window's group follows.
+        testsupport::NotificationCounter eightKeys(notifications::ZKVPreferenceChangedNotification);
+        toggle->trigger();
+        QVERIFY(!notify::NotificationSettings::enabled());
+        QVERIFY(
+            platform::UserDefaults::standard().hasStoredValue(keys::TremlaNotifyNewEarthquakes));
+        QVERIFY(!group->isChecked());
+        QVERIFY(!group->magnitudeCheckBox()->isEnabled());
+        QCOMPARE(toggle->toolTip(), QStringLiteral("Turn on notifications of new earthquakes"));
+        download({{"off1", 6.6, "Alaska"}});
+
+        // On again from the group, without the magnitude rule.
+        QTest::keyClick(group, Qt::Key_Space); // the group's own check box
+        QVERIFY(toggle->isChecked());
+        group->magnitudeCheckBox()->click();
+        QVERIFY(!notify::NotificationSettings::magnitudeRule());
+        download({{"off1", 6.6, "Alaska"}, {"strong1", 6.7, "Chile"}});
+        download({{"off1", 6.6, "Alaska"},
+                  {"strong1", 6.7, "Chile"},
+                  {"flag1", 3.0, "Samoa", 60.0, 50.0, 50.0, true}});
+        QCOMPARE(eightKeys.count, 0);
+        // Only the last download had one to tell, and the downloads before it told nothing.
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        QCOMPARE(m_notifications->shown.first().summary, QStringLiteral("M3.0 · Samoa"));
+
+        // The rules name the warning thresholds as they change.
+        m_app->preferencesController()->magnitudeWarningSlider()->setValue(45);
+        QCOMPARE(group->magnitudeCheckBox()->text(), QStringLiteral("Magnitude M4.5 or more"));
+    }
+};
+
+QTEST_MAIN(TestAppNotifications)
+#include "tst_AppNotifications.moc"

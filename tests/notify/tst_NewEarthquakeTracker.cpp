@@ -1,0 +1,271 @@
+// Which earthquakes of a download are announced, and the texts of their notifications.
+#include "notify/NewEarthquakeTracker.h"
+#include "notify/NotificationTexts.h"
+
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+using notify::DesktopNotification;
+using notify::NewEarthquakeTracker;
+using notify::NotificationRules;
+
+namespace {
+// 2026-03-01 12:00:00 UTC, in seconds since the reference date.
+const double now = 1772366400.0 - platform::Date::referenceDateOffset;
+const QString feed = QStringLiteral("http://127.0.0.1/2.5_day.geojson");
+constexpr qint64 day = 1;
+constexpr qint64 week = 2;
+
+struct Quake
+{
+    QString id;
+    float magnitude = 3.0f;
+    double secondsAgo = 600.0;
+    float kilometres = 5000.0f; // negative: no position known
+    bool tsunami = false;
+    QString place = QStringLiteral("somewhere");
+};
+
+TremlaDetailsPtr record(const Quake& quake)
+{
+    auto r = std::make_shared<TremlaDetails>();
+    r->setEventID(quake.id);
+    r->setMagnitude(quake.magnitude);
+    r->setPlaceDescription(quake.place);
+    r->setTime(platform::Date::fromSecondsSince1970(now + platform::Date::referenceDateOffset -
+                                                    quake.secondsAgo));
+    r->setDistanceFromHere(quake.kilometres < 0 ? TremlaDetails::unknownDistance
+                                                : quake.kilometres * 1000.0f);
+    r->setTsunamiAlert(quake.tsunami ? FeedValue::number(1) : FeedValue::null());
+    return r;
+}
+
+std::vector<TremlaDetailsPtr> records(const QList<Quake>& quakes)
+{
+    std::vector<TremlaDetailsPtr> list;
+    for (const Quake& quake : quakes) {
+        list.push_back(record(quake));
+    }
+    return list;
+}
+
+QStringList ids(const std::vector<TremlaDetailsPtr>& list)
+{
+    QStringList out;
+    for (const TremlaDetailsPtr& r : list) {
+        out << r->eventID();
+    }
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Quake)
+Q_DECLARE_METATYPE(NotificationRules)
+
+class TestNewEarthquakeTracker final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::useTemporarySettings(); }
+
+    void newEarthquakeIsAnnouncedWhenItCrossesAChosenThreshold_data()
+    {
+        QTest::addColumn<Quake>("quake");
+        QTest::addColumn<qint64>("period");
+        QTest::addColumn<NotificationRules>("rules");
+        QTest::addColumn<bool>("announced");
+
+        const NotificationRules all; // warning M5.0 and 1000 km, every rule on
+        NotificationRules noMagnitude = all;
+        noMagnitude.magnitude = false;
+        NotificationRules noDistance = all;
+        noDistance.distance = false;
+        NotificationRules noTsunami = all;
+        noTsunami.tsunami = false;
+        NotificationRules off = all;
+        off.enabled = false;
+
+        QTest::newRow("at the warning magnitude") << Quake{"n", 5.0f} << day << all << true;
+        QTest::newRow("just below it") << Quake{"n", 4.99f} << day << all << false;
+        QTest::newRow("strong, magnitude rule off")
+            << Quake{"n", 7.0f} << day << noMagnitude << false;
+        QTest::newRow("within the warning distance")
+            << Quake{"n", 2.0f, 600.0, 999.0f} << day << all << true;
+        QTest::newRow("at the warning distance")
+            << Quake{"n", 2.0f, 600.0, 1000.0f} << day << all << true;
+        QTest::newRow("beyond it") << Quake{"n", 2.0f, 600.0, 1001.0f} << day << all << false;
+        QTest::newRow("near, distance rule off")
+            << Quake{"n", 2.0f, 600.0, 10.0f} << day << noDistance << false;
+        QTest::newRow("position unknown") << Quake{"n", 2.0f, 600.0, -1.0f} << day << all << false;
+        QTest::newRow("tsunami flag")
+            << Quake{"n", 2.0f, 600.0, 5000.0f, true} << day << all << true;
+        QTest::newRow("tsunami flag, tsunami rule off")
+            << Quake{"n", 2.0f, 600.0, 5000.0f, true} << day << noTsunami << false;
+        QTest::newRow("every rule met, switch off")
+            << Quake{"n", 7.0f, 600.0, 10.0f, true} << day << off << false;
+        QTest::newRow("strong, just within the day")
+            << Quake{"n", 6.0f, 86399.0} << day << all << true;
+        QTest::newRow("strong, older than the day")
+            << Quake{"n", 6.0f, 86401.0} << day << all << false;
+        QTest::newRow("strong, three days old, week feed")
+            << Quake{"n", 6.0f, 3 * 86400.0} << week << all << true;
+    }
+    void newEarthquakeIsAnnouncedWhenItCrossesAChosenThreshold()
+    {
+        QFETCH(Quake, quake);
+        QFETCH(qint64, period);
+        QFETCH(NotificationRules, rules);
+        QFETCH(bool, announced);
+        NewEarthquakeTracker tracker;
+        const Quake known{"known", 7.0f};
+        QVERIFY(tracker.downloadFinished(records({known}), feed, period, now, rules).empty());
+        const std::vector<TremlaDetailsPtr> result =
+            tracker.downloadFinished(records({known, quake}), feed, period, now, rules);
+        QCOMPARE(ids(result), announced ? QStringList{quake.id} : QStringList{});
+    }
+
+    void anIdIsNewOnlyOnceInARun()
+    {
+        NewEarthquakeTracker tracker;
+        const NotificationRules rules;
+        NotificationRules off = rules;
+        off.enabled = false;
+        const Quake a{"a", 6.0f}, b{"b", 6.5f}, c{"c", 5.5f}, d{"d", 5.2f};
+
+        // The first download is the start, not news.
+        QVERIFY(tracker.downloadFinished(records({a}), feed, day, now, rules).empty());
+        QCOMPARE(ids(tracker.downloadFinished(records({a, b}), feed, day, now, rules)),
+                 QStringList{"b"});
+        QVERIFY(tracker.downloadFinished(records({a, b}), feed, day, now, rules).empty());
+        // b leaves the feed and comes back: known already.
+        QVERIFY(tracker.downloadFinished(records({a}), feed, day, now, rules).empty());
+        QVERIFY(tracker.downloadFinished(records({a, b}), feed, day, now, rules).empty());
+        // Seen while the switch was off counts as seen.
+        QVERIFY(tracker.downloadFinished(records({a, b, c}), feed, day, now, off).empty());
+        QCOMPARE(ids(tracker.downloadFinished(records({a, b, c, d}), feed, day, now, rules)),
+                 QStringList{"d"});
+    }
+
+    void anotherFeedAnnouncesNothing()
+    {
+        // Switching to the week lists a week of earthquakes that are old, not new.
+        NewEarthquakeTracker tracker;
+        const NotificationRules rules;
+        const QString weekFeed = QStringLiteral("http://127.0.0.1/2.5_week.geojson");
+        const Quake a{"a", 6.0f}, b{"b", 6.0f, 3 * 86400.0}, c{"c", 6.1f};
+        QVERIFY(tracker.downloadFinished(records({a}), feed, day, now, rules).empty());
+        QVERIFY(tracker.downloadFinished(records({a, b}), weekFeed, week, now, rules).empty());
+        QCOMPARE(ids(tracker.downloadFinished(records({a, b, c}), weekFeed, week, now, rules)),
+                 QStringList{"c"});
+    }
+
+    void announcedOldestFirst()
+    {
+        NewEarthquakeTracker tracker;
+        const NotificationRules rules;
+        QVERIFY(tracker.downloadFinished(records({}), feed, day, now, rules).empty());
+        const QList<Quake> quakes{{"mid", 6.0f, 300.0}, {"new", 6.0f, 60.0}, {"old", 6.0f, 900.0}};
+        QCOMPARE(ids(tracker.downloadFinished(records(quakes), feed, day, now, rules)),
+                 (QStringList{"old", "mid", "new"}));
+    }
+
+    void idsOlderThanEveryFeedAreForgotten()
+    {
+        // A month of a run's ids need not be kept for good: no feed lists them any more.
+        NewEarthquakeTracker tracker;
+        const NotificationRules rules;
+        tracker.downloadFinished(records({{"a", 3.0f}, {"b", 3.0f}}), feed, day, now, rules);
+        QCOMPARE(tracker.seenCount(), 2);
+        tracker.downloadFinished(records({{"c", 3.0f, -30 * 86400.0}}), feed, day,
+                                 now + 30 * 86400.0, rules);
+        QCOMPARE(tracker.seenCount(), 3);
+        tracker.downloadFinished(records({}), feed, day, now + 32 * 86400.0, rules);
+        QCOMPARE(tracker.seenCount(), 1);
+    }
+
+    void oneNotificationForEachOfUpToThree_data()
+    {
+        QTest::addColumn<Quake>("quake");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("body");
+        QTest::addColumn<bool>("critical");
+
+        QTest::newRow("strong, far")
+            << Quake{"us1",     6.1f,  600.0,
+                     1234.567f, false, QStringLiteral("84 km SSE of Sand Point, Alaska")}
+            << QStringLiteral("M6.1 · 84 km SSE of Sand Point, Alaska")
+            << QStringList{"2026-03-01 11:50:00 UTC", "1,234.57 km from here"} << false;
+        QTest::newRow("tsunami flag, position unknown")
+            << Quake{"us2", 7.25f, 3600.0, -1.0f, true, QStringLiteral("off the coast")}
+            << QStringLiteral("M7.2 · off the coast")
+            << QStringList{"2026-03-01 11:00:00 UTC", "Tsunami flag"} << true;
+        QTest::newRow("no place") << Quake{"us3", 5.0f, 0.0, 12.0f, false, QString()}
+                                  << QStringLiteral("M5.0")
+                                  << QStringList{"2026-03-01 12:00:00 UTC", "12 km from here"}
+                                  << false;
+    }
+    void oneNotificationForEachOfUpToThree()
+    {
+        QFETCH(Quake, quake);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, body);
+        QFETCH(bool, critical);
+        const std::vector<TremlaDetailsPtr> three =
+            records({quake, {"x", 5.5f, 60.0}, {"y", 5.6f, 30.0}});
+        const std::vector<DesktopNotification> shown = notify::desktopNotificationsFor(three, 5.0f);
+        QCOMPARE(shown.size(), size_t(3));
+        QCOMPARE(shown[0].summary, summary);
+        QCOMPARE(shown[0].bodyLines, body);
+        QCOMPARE(shown[0].critical, critical);
+        QCOMPARE(shown[0].eventId, quake.id);
+        QCOMPARE(shown[1].eventId, QStringLiteral("x"));
+        QCOMPARE(shown[2].eventId, QStringLiteral("y"));
+    }
+
+    void moreThanThreeMakeOneSummary_data()
+    {
+        QTest::addColumn<QList<Quake>>("quakes");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("body");
+        QTest::addColumn<bool>("critical");
+
+        const QList<Quake> strong{{"a", 5.3f, 500.0, 9000.0f, false, "Tonga"},
+                                  {"b", 6.4f, 400.0, 9000.0f, false, "Fiji"},
+                                  {"c", 5.0f, 300.0, 9000.0f, false, "Chile"},
+                                  {"d", 5.9f, 200.0, 9000.0f, false, "Peru"},
+                                  {"e", 5.9f, 100.0, 9000.0f, false, "Japan"}};
+        QTest::newRow("all above the warning magnitude")
+            << strong << QStringLiteral("5 new earthquakes above M5.0")
+            << QStringList{"M6.4 · Fiji", "M5.9 · Japan", "M5.9 · Peru", "and 2 more"} << false;
+        QList<Quake> mixed = strong.mid(0, 3);
+        mixed << Quake{"n", 2.36f, 100.0, 50.0f, false, "nearby"};
+        QTest::newRow("one only near, below it")
+            << mixed << QStringLiteral("4 new earthquakes above M2.3")
+            << QStringList{"M6.4 · Fiji", "M5.3 · Tonga", "M5.0 · Chile", "and 1 more"} << false;
+        QList<Quake> flagged = strong.mid(0, 3);
+        flagged << Quake{"t", 5.1f, 100.0, 9000.0f, true, "Vanuatu"};
+        QTest::newRow("one with a tsunami flag")
+            << flagged << QStringLiteral("4 new earthquakes above M5.0")
+            << QStringList{"M6.4 · Fiji", "M5.3 · Tonga", "M5.1 · Vanuatu", "and 1 more"} << true;
+    }
+    void moreThanThreeMakeOneSummary()
+    {
+        QFETCH(QList<Quake>, quakes);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, body);
+        QFETCH(bool, critical);
+        const std::vector<DesktopNotification> shown =
+            notify::desktopNotificationsFor(records(quakes), 5.0f);
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].summary, summary);
+        QCOMPARE(shown[0].bodyLines, body);
+        QCOMPARE(shown[0].critical, critical);
+        QVERIFY(shown[0].eventId.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNewEarthquakeTracker)
+#include "tst_NewEarthquakeTracker.moc"
