@@ -248,6 +248,9 @@ void TremlaAppDelegate::stopGo()
         if (!m_timer) {
             m_timer = std::make_unique<QTimer>();
             m_timer->setInterval(tickMilliseconds);
+            // A coarse timer may fire up to 5% early, just short of the period, and the
+            // reload would slip to the next tick.
+            m_timer->setTimerType(Qt::PreciseTimer);
             connect(m_timer.get(), &QTimer::timeout, this, &TremlaAppDelegate::updateTime);
             m_timer->start();
         }

@@ -220,6 +220,39 @@ private slots:
         QCOMPARE(seen, reloadingTicks);
     }
 
+    // The tick is a precise timer: a coarse one may fire up to 5% early, when less than the
+    // period has passed, and the reload would wait a whole further minute.
+    void reloadTickIsPreciseAndReloadsOnceThePeriodHasPassed_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("1 minute, 59.9 s") << qint64(1) << 59.9 << false;
+        QTest::newRow("1 minute, 60.0 s") << qint64(1) << 60.0 << true;
+        QTest::newRow("30 minutes, 1799.9 s") << qint64(30) << 1799.9 << false;
+        QTest::newRow("30 minutes, 1800.0 s") << qint64(30) << 1800.0 << true;
+    }
+    void reloadTickIsPreciseAndReloadsOnceThePeriodHasPassed()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(double, elapsed);
+        QFETCH(bool, reloads);
+        PreferencesController::setPreferenceReloadMinutes(minutes);
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        const double t0 = m_now;
+        launch();
+        QVERIFY(m_app->timer());
+        QCOMPARE(m_app->timer()->timerType(), Qt::PreciseTimer);
+        QCOMPARE(m_app->timer()->interval(), 60000);
+        QCOMPARE(m_app->startTime(), t0);
+
+        m_now = t0 + elapsed;
+        m_app->updateTime();
+        QCOMPARE(m_app->elapsedTime(), reloads ? 0.0 : elapsed);
+        QCOMPARE(m_app->fetcher()->reloadInProgress(), reloads);
+        waitForDownloads(reloads ? 2 : 1);
+    }
+
     void manualReloadDoesNotMoveTheNextAutomaticOne()
     {
         m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
