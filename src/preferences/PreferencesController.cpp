@@ -213,18 +213,16 @@ void PreferencesController::wireControls()
     // show it on the label while dragging.
     ui.magnitudeWarningSlider->setTracking(false);
 
-    // A group's choice counts when a button becomes checked; the fill blocks the groups.
-    const auto onChecked = [this](QButtonGroup* group, void (PreferencesController::*action)()) {
-        connect(group, &QButtonGroup::idToggled, this, [this, action](int, bool checked) {
-            if (checked) {
-                (this->*action)();
-            }
-        });
+    // Every click on a choice is an action, also on the one already checked: clicking "Past
+    // day" again reloads, clicking "On" again restarts the count. The fill checks buttons
+    // without clicking them, so it fires none.
+    const auto onClicked = [this](QButtonGroup* group, void (PreferencesController::*action)()) {
+        connect(group, &QButtonGroup::idClicked, this, action);
     };
-    onChecked(m_periodicOnOff, &PreferencesController::togglePeriodicReload);
-    onChecked(m_historicalData, &PreferencesController::selectHistoricalData);
-    onChecked(m_magnitudeFilter, &PreferencesController::toggleMagnitudeFilter);
-    onChecked(m_positionSource, &PreferencesController::selectPositionSource);
+    onClicked(m_periodicOnOff, &PreferencesController::togglePeriodicReload);
+    onClicked(m_historicalData, &PreferencesController::selectHistoricalData);
+    onClicked(m_magnitudeFilter, &PreferencesController::toggleMagnitudeFilter);
+    onClicked(m_positionSource, &PreferencesController::selectPositionSource);
 
     connect(ui.alternateRowsCheckBox, &QCheckBox::clicked, this,
             &PreferencesController::toggleAlternatingTableRows);

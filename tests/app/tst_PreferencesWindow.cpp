@@ -3,6 +3,7 @@
 #include "app/TremlaAppDelegate.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
+#include "platform/Clock.h"
 #include "platform/Location.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
@@ -91,6 +92,7 @@ private slots:
         m_finished.reset();
         m_network.reset();
         m_server.reset();
+        platform::Clock::setSource({});
     }
 
     void theMenuOpensOneWindowForTheWholeRun()
@@ -162,6 +164,32 @@ private slots:
         prefs.resetPreferences(nullptr);
         QVERIFY(m_app->tableView()->alternatingRowColors());
         QCOMPARE(m_app->periodInSeconds(), 1800.0);
+    }
+
+    // Every click on a choice is an action, also on the one already checked.
+    void clickingTheCheckedChoiceActsAgain()
+    {
+        double now = 100000.0;
+        platform::Clock::setSource([&now] { return now; });
+        launch();
+        PreferencesController& prefs = openPreferences();
+        const qsizetype requests = m_server->requests().size();
+
+        QVERIFY(prefs.historicalData()->button(1)->isChecked());
+        prefs.historicalData()->button(1)->click();
+        QVERIFY(m_app->fetcher()->reloadInProgress());
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 2, 10000);
+        QCOMPARE(m_server->requests().size(), requests + 1);
+        QCOMPARE(m_server->requests().last().path, QStringLiteral("/2.5_day.geojson"));
+
+        now += 600.0;
+        m_app->updateElapsedTime();
+        QCOMPARE(m_app->elapsedTime(), 600.0);
+        QVERIFY(prefs.periodicOnOff()->button(1)->isChecked());
+        prefs.periodicOnOff()->button(1)->click();
+        QCOMPARE(m_app->startTime(), now);
+        QCOMPARE(m_app->elapsedTime(), 0.0);
+        QVERIFY(m_app->timer());
     }
 
     void choosingAPositionSourceReplacesTheLocationManager()

@@ -202,65 +202,63 @@ private slots:
         QVERIFY(m_recorder->seen.isEmpty());
     }
 
-    void turningAutomaticReloadOffAndOn()
+    // The two on/off pairs: each switches its controls and label, writes its flag, and
+    // announces the flag with the value its field shows, which is not written.
+    void onOffGroupsSwitchTheirControlsAndAnnounceTheFieldAsShown_data()
     {
-        PreferencesController& c = loaded();
-        // The period goes out as the field shows it, and is not written.
-        c.periodTextField()->setText(QStringLiteral("45"));
-        c.periodicOnOff()->button(0)->click();
-
-        QVERIFY(!PreferencesController::preferenceAutoReload());
-        QCOMPARE(PreferencesController::preferenceReloadMinutes(), 30);
-        QVERIFY(!c.periodTextField()->isEnabled());
-        QVERIFY(!c.periodicStepper()->isEnabled());
-        QCOMPARE(labelColour(c.minutesLabel()), disabledColour(c.minutesLabel()));
-        QCOMPARE(m_recorder->changes().size(), 1);
-        const Notification n = m_recorder->changes().first();
-        QCOMPARE(n.object, &c);
-        QCOMPARE(n.userInfo.keys(),
-                 (QStringList{keys::ZKVprefAutoReload, keys::ZKVprefReloadMinutes}));
-        QCOMPARE(kindOf(n.userInfo[keys::ZKVprefAutoReload]), QMetaType::Bool);
-        QCOMPARE(n.userInfo[keys::ZKVprefAutoReload].toBool(), false);
-        QCOMPARE(kindOf(n.userInfo[keys::ZKVprefReloadMinutes]), QMetaType::LongLong);
-        QCOMPARE(n.userInfo[keys::ZKVprefReloadMinutes].toLongLong(), 45);
-
-        c.periodicOnOff()->button(1)->click();
-        QVERIFY(PreferencesController::preferenceAutoReload());
-        QVERIFY(c.periodTextField()->isEnabled());
-        QVERIFY(c.periodicStepper()->isEnabled());
-        QCOMPARE(labelColour(c.minutesLabel()), normalColour(c.minutesLabel()));
-        QCOMPARE(m_recorder->changes().size(), 2);
-        QCOMPARE(m_recorder->changes().last().userInfo[keys::ZKVprefAutoReload].toBool(), true);
-
-        // Clicking the cell that is already selected changes nothing and says nothing.
-        c.periodicOnOff()->button(1)->click();
-        QCOMPARE(m_recorder->changes().size(), 2);
+        QTest::addColumn<bool>("reload"); // the automatic reload pair, else the filter pair
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("announced");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("automatic reload")
+            << true << "45" << QVariant(qint64(45)) << QVariant(qint64(30));
+        QTest::newRow("magnitude filter") << false << "3.5" << QVariant(3.5f) << QVariant(2.5f);
     }
-
-    void turningTheFilterOffKeepsTheStoredMinimum()
+    void onOffGroupsSwitchTheirControlsAndAnnounceTheFieldAsShown()
     {
+        QFETCH(bool, reload);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, announced);
+        QFETCH(QVariant, stored);
         PreferencesController& c = loaded();
-        PreferencesController::setPreferenceMagnitudeFilterValue(3.5f);
-        c.setPreferenceWindowOptions();
-        c.magnitudeFilter()->button(0)->click();
+        QButtonGroup* group = reload ? c.periodicOnOff() : c.magnitudeFilter();
+        QLineEdit* field = reload ? c.periodTextField() : c.magnitudeTextField();
+        QWidget* stepper = reload ? static_cast<QWidget*>(c.periodicStepper())
+                                  : static_cast<QWidget*>(c.magnitudeStepper());
+        QLabel* label = reload ? c.minutesLabel() : c.mLabel();
+        const QString flagKey = reload ? keys::ZKVprefAutoReload : keys::ZKVprefMagnitudeFiter;
+        const QString valueKey = reload ? keys::ZKVprefReloadMinutes : keys::ZKVprefMagnitudeValue;
+        const auto flag = [&] { return platform::UserDefaults::standard().boolForKey(flagKey); };
 
-        QVERIFY(!PreferencesController::preferenceMagnitudeFilter());
-        QCOMPARE(PreferencesController::preferenceMagnitudeFilterValue(), 3.5f);
-        QVERIFY(!c.magnitudeTextField()->isEnabled());
-        QVERIFY(!c.magnitudeStepper()->isEnabled());
-        QCOMPARE(labelColour(c.mLabel()), disabledColour(c.mLabel()));
+        field->setText(typed);
+        group->button(0)->click();
+        QVERIFY(!flag());
+        QCOMPARE(storedAs(valueKey, stored), stored);
+        QVERIFY(!field->isEnabled());
+        QVERIFY(!stepper->isEnabled());
+        QCOMPARE(labelColour(label), disabledColour(label));
         QCOMPARE(m_recorder->changes().size(), 1);
-        const QVariantMap info = m_recorder->changes().first().userInfo;
-        QCOMPARE(info.keys(),
-                 (QStringList{keys::ZKVprefMagnitudeFiter, keys::ZKVprefMagnitudeValue}));
-        QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeFiter]), QMetaType::Bool);
-        QCOMPARE(info[keys::ZKVprefMagnitudeFiter].toBool(), false);
-        QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeValue]), QMetaType::Float);
-        QCOMPARE(info[keys::ZKVprefMagnitudeValue].toFloat(), 3.5f);
+        const Notification off = m_recorder->changes().first();
+        QCOMPARE(off.object, &c);
+        QCOMPARE(off.userInfo.keys(), (QStringList{flagKey, valueKey}));
+        QCOMPARE(kindOf(off.userInfo[flagKey]), QMetaType::Bool);
+        QCOMPARE(off.userInfo[flagKey].toBool(), false);
+        QCOMPARE(off.userInfo[valueKey].metaType(), announced.metaType());
+        QCOMPARE(off.userInfo[valueKey], announced);
 
-        c.magnitudeFilter()->button(1)->click();
-        QVERIFY(c.magnitudeTextField()->isEnabled());
-        QCOMPARE(labelColour(c.mLabel()), normalColour(c.mLabel()));
+        group->button(1)->click();
+        QVERIFY(flag());
+        QVERIFY(field->isEnabled());
+        QVERIFY(stepper->isEnabled());
+        QCOMPARE(labelColour(label), normalColour(label));
+        QCOMPARE(m_recorder->changes().size(), 2);
+        QCOMPARE(m_recorder->changes().last().userInfo[flagKey].toBool(), true);
+
+        // Clicking the button that is already checked acts again, as every click does.
+        group->button(1)->click();
+        QCOMPARE(m_recorder->changes().size(), 3);
+        QCOMPARE(m_recorder->changes().last().userInfo[flagKey].toBool(), true);
+        QVERIFY(flag());
     }
 
     void stepperClickChangesStoreStepperAndFieldAndAnnouncesOneKey_data()
@@ -358,17 +356,20 @@ private slots:
     void timePeriodAndRowsAnnounceTheirKey()
     {
         PreferencesController& c = loaded();
+        // "Past day" is checked already; clicking it announces it all the same.
+        c.historicalData()->button(1)->click();
         c.historicalData()->button(2)->click();
         QCOMPARE(PreferencesController::preferenceHistoricalData(), 2);
         c.alternateRowsCheckBox()->click();
         QVERIFY(!PreferencesController::preferenceAlternateTableRows());
 
         const QList<Notification> changes = m_recorder->changes();
-        QCOMPARE(changes.size(), 2);
-        QCOMPARE(changes[0].userInfo, (QVariantMap{{keys::ZKVprefHistoricalData, qint64(2)}}));
-        QCOMPARE(kindOf(changes[0].userInfo[keys::ZKVprefHistoricalData]), QMetaType::LongLong);
-        QCOMPARE(changes[1].userInfo, (QVariantMap{{keys::ZKVprefAlternateTableRows, false}}));
-        QCOMPARE(kindOf(changes[1].userInfo[keys::ZKVprefAlternateTableRows]), QMetaType::Bool);
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(changes[0].userInfo, (QVariantMap{{keys::ZKVprefHistoricalData, qint64(1)}}));
+        QCOMPARE(changes[1].userInfo, (QVariantMap{{keys::ZKVprefHistoricalData, qint64(2)}}));
+        QCOMPARE(kindOf(changes[1].userInfo[keys::ZKVprefHistoricalData]), QMetaType::LongLong);
+        QCOMPARE(changes[2].userInfo, (QVariantMap{{keys::ZKVprefAlternateTableRows, false}}));
+        QCOMPARE(kindOf(changes[2].userInfo[keys::ZKVprefAlternateTableRows]), QMetaType::Bool);
     }
 
     void editedTextReachesItsActionWhenEditingEnds_data()
