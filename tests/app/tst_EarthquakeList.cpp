@@ -54,6 +54,29 @@ private slots:
         QCOMPARE(distanceCellText(metres), text);
     }
 
+    // The magnitude column has one decimal as printf writes it, as the detail window and the
+    // map callout do: an exact tie goes to the even neighbour.
+    void magnitudeCell_data()
+    {
+        QTest::addColumn<float>("magnitude");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exact tie 2.25") << 2.25f << QStringLiteral("2.2");
+        QTest::newRow("4.35 below its tie") << 4.35f << QStringLiteral("4.3");
+        QTest::newRow("0.05 above its tie") << 0.05f << QStringLiteral("0.1");
+        QTest::newRow("two decimals") << 4.26f << QStringLiteral("4.3");
+    }
+    void magnitudeCell()
+    {
+        QFETCH(float, magnitude);
+        QFETCH(QString, text);
+        auto list = std::make_shared<RecordList>(RecordList{record("a", magnitude, "x", 1)});
+        EarthquakeTableModel model;
+        model.setRecords(list);
+        const int column =
+            static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("magnitude"));
+        QCOMPARE(model.index(0, column).data().toString(), text);
+    }
+
     void onlyExactlyMinusOneIsUnknown()
     {
         QVERIFY(!distanceCellText(std::nextafter(-1.0f, 0.0f)).isEmpty());
