@@ -623,10 +623,16 @@ void TremlaAppDelegate::recalculateDistanceToEarthquakesFrom(const platform::Loc
 
 void TremlaAppDelegate::refreshLocation()
 {
-    if (m_locationManager && m_locationManager->authorizationStatus() ==
-                                 platform::AuthorizationStatus::AuthorizedAlways) {
+    if (!m_locationManager) {
+        return;
+    }
+    if (m_locationManager->authorizationStatus() ==
+        platform::AuthorizationStatus::AuthorizedAlways) {
         m_locationManager->requestLocation();
     }
+    // Apart from the check above: after a denial the location layer asks again, quietly, so
+    // access granted later brings the distances back without a restart.
+    m_locationManager->retryIfDenied();
 }
 
 QDialog* TremlaAppDelegate::aboutPanel() const

@@ -146,6 +146,7 @@ private slots:
     void statusChangesAreReportedOnce();
     void fixesAfterStopAreDropped();
     void requestLocationAsksForOneFix();
+    void deniedAccessIsAskedAgainQuietly();
     void startAndStopReachTheSourceOnce();
     void desiredAccuracyChoosesPositioningMethods_data();
     void desiredAccuracyChoosesPositioningMethods();
@@ -424,6 +425,45 @@ void TestLocationManager::requestLocationAsksForOneFix()
     settle();
     QCOMPARE(s.delegate.values(Event::Error), QList<qint32>{0});
     QCOMPARE(s.delegate.count(Event::Update), 1);
+}
+
+void TestLocationManager::deniedAccessIsAskedAgainQuietly()
+{
+    FakeSetup s;
+    // Not denied: there is nothing to ask again.
+    s.manager->retryIfDenied();
+    QCOMPARE(s.source->requests, 0);
+
+    s.manager->startUpdatingLocation();
+    s.source->emitError(QGeoPositionInfoSource::AccessError);
+    settle();
+    QCOMPARE(s.manager->authorizationStatus(), AuthorizationStatus::Denied);
+    s.manager->stopUpdatingLocation(); // as the controller does on a denial
+    const size_t heard = s.delegate.events.size();
+
+    // Refused again: nobody hears of it.
+    s.manager->retryIfDenied();
+    QCOMPARE(s.source->requests, 1);
+    QVERIFY(s.source->lastTimeout > 0);
+    s.source->emitError(QGeoPositionInfoSource::AccessError);
+    settle();
+    QCOMPARE(s.delegate.events.size(), heard);
+    QCOMPARE(s.manager->authorizationStatus(), AuthorizationStatus::Denied);
+
+    // Granted meanwhile: the first fix says so, and is delivered.
+    s.manager->retryIfDenied();
+    QCOMPARE(s.source->requests, 2);
+    s.source->emitPosition(7.0, 8.0);
+    settle();
+    QCOMPARE(s.delegate.events.size(), heard + 2);
+    QCOMPARE(s.delegate.events[heard].kind, Event::Status);
+    QCOMPARE(s.delegate.events[heard].value, qint32(AuthorizationStatus::AuthorizedAlways));
+    QCOMPARE(s.delegate.events[heard + 1].kind, Event::Update);
+    QCOMPARE(s.manager->location()->latitude(), 7.0);
+
+    // No longer denied: no more asking.
+    s.manager->retryIfDenied();
+    QCOMPARE(s.source->requests, 2);
 }
 
 void TestLocationManager::startAndStopReachTheSourceOnce()
