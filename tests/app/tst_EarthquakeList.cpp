@@ -95,13 +95,18 @@ private slots:
         QTest::newRow("contiguous only") << QStringLiteral("oaxaca mexico") << QStringList{};
         QTest::newRow("common text keeps order")
             << QStringLiteral("a") << QStringList{"a", "b", "c"};
+        QTest::newRow("decomposed accent") << QStringLiteral("Me\u0301xico") << QStringList{"a"};
+        // Marks alone fold to nothing; they name no place, not every place.
+        QTest::newRow("only a combining mark") << QStringLiteral("\u0301") << QStringList{};
+        QTest::newRow("only combining marks") << QStringLiteral("\u0301\u0308") << QStringList{};
     }
     void filterMatchesWithoutCaseAndDiacritics()
     {
         QFETCH(QString, search);
         QFETCH(QStringList, expected);
         const RecordList list{record("a", 1, "Oaxaca, México", 1), record("b", 1, "Alaska", 2),
-                              record("c", 1, "Near  the coast", 3), record("d", 1, QString(), 4)};
+                              record("c", 1, "Near  the coast", 3), record("d", 1, QString(), 4),
+                              record("e", 1, QStringLiteral(""), 5)};
         QCOMPARE(ids(filterRecords(list, search)), expected);
     }
 
