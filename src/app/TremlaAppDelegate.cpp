@@ -4,6 +4,7 @@
 #include "app/EarthquakeTableModel.h"
 #include "app/FeedAlerts.h"
 #include "app/TremlaTextField.h"
+#include "app/UnreadableSettings.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
@@ -211,6 +212,7 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
     m_ui->progressIndicatorMain->setVisible(true);
     m_fetcher->fetchData();
     setUpLocation();
+    setAsideUnreadableSettings();
 }
 
 void TremlaAppDelegate::closeWindow()

@@ -13,7 +13,9 @@
 #include "TestHttpServer.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -453,23 +455,26 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten_dat
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("folderUnwritable");
+    QTest::addColumn<qint64>("minutes"); // what the file's readable lines give
     QTest::newRow("cut in the middle of a key")
-        << QByteArray("[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalD") << false;
+        << QByteArray("[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalD") << false
+        << qint64(10);
     QTest::newRow("cut in a section name")
-        << QByteArray("[General]\nZKVprefReloadMinutes=10\n[Gen") << false;
+        << QByteArray("[General]\nZKVprefReloadMinutes=10\n[Gen") << false << qint64(10);
     QTest::newRow("a value Qt cannot decode")
         << QByteArray(
                "[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalData=@Variant(\\0\\0\\x7f)\n")
-        << false;
+        << false << qint64(10);
     static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
-    QTest::newRow("binary garbage") << QByteArray(png, sizeof png - 1) << false;
-    QTest::newRow("the folder cannot be written") << QByteArray() << true;
+    QTest::newRow("binary garbage") << QByteArray(png, sizeof png - 1) << false << qint64(30);
+    QTest::newRow("the folder cannot be written") << QByteArray() << true << qint64(30);
 }
 
 void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, folderUnwritable);
+    QFETCH(qint64, minutes);
     QString path = testsupport::useTemporarySettings();
     if (folderUnwritable) {
         QFile blocker(path);
@@ -489,29 +494,57 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
     QVERIFY(server.listen());
     m_app = std::make_unique<TremlaAppDelegate>(*m_network);
     m_app->setFeedBaseUrl(server.url().toString());
+    m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
     m_app->applicationDidFinishLaunching();
     QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
-    QCOMPARE(m_alerts->alerts.size(), 0);
-    // Unreadable keys start with their defaults.
+    // Unreadable keys start with their defaults, readable ones keep their values.
     QCOMPARE(server.requests().first().path, QStringLiteral("/2.5_day.geojson"));
     QVERIFY(m_app->timer());
-
-    // A change applies for the run: the automatic reload goes off and stays off.
-    m_app->toggleAutoReload();
-    QVERIFY(!m_app->timer());
-    QVERIFY(!PreferencesController::preferenceAutoReload());
-    QVERIFY(!m_app->autoReloadButton()->isChecked());
-    QCoreApplication::processEvents();
-    QVERIFY(!platform::UserDefaults::standard().synchronize());
-    QVERIFY(!PreferencesController::preferenceAutoReload());
-    m_app.reset();
-    platform::UserDefaults::setStandardFile(testsupport::useTemporarySettings());
+    QCOMPARE(m_app->periodInSeconds(), double(minutes * 60));
 
     if (folderUnwritable) {
+        // Nothing to set aside: changes last for the run, and nothing is written anywhere.
+        QCOMPARE(m_alerts->alerts.size(), 0);
+        m_app->toggleAutoReload();
+        QVERIFY(!m_app->timer());
+        QVERIFY(!PreferencesController::preferenceAutoReload());
+        QCoreApplication::processEvents();
+        QVERIFY(!platform::UserDefaults::standard().synchronize());
+        QVERIFY(!PreferencesController::preferenceAutoReload());
         QVERIFY(!QFile::exists(path));
-    } else {
-        QCOMPARE(readFile(path), text);
+        m_app.reset();
+        return;
     }
+
+    // The user's file is kept whole under a new name, and the user is told where, once.
+    QCOMPARE(m_alerts->alerts.size(), 1);
+    const platform::Alert alert = m_alerts->alerts.first();
+    QCOMPARE(alert.message, QStringLiteral("The settings file could not be read"));
+    const QFileInfo settings(path);
+    const QStringList asides = settings.dir().entryList(
+        {settings.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files);
+    QCOMPARE(asides.size(), 1);
+    const QString aside = settings.dir().filePath(asides.first());
+    QVERIFY2(alert.detail.contains(aside), qPrintable(alert.detail));
+    QCOMPARE(readFile(aside), text);
+
+    // A fresh file takes the changes from now on.
+    m_app->toggleAutoReload();
+    QVERIFY(!m_app->timer());
+    QVERIFY(platform::UserDefaults::standard().synchronize());
+    const QByteArray fresh = readFile(path);
+    QVERIFY2(fresh.contains("ZKVprefAutoReload=false"), fresh.constData());
+    QCOMPARE(fresh.contains("ZKVprefReloadMinutes=10"), minutes == 10);
+
+    // Told once: the next launch in the run says nothing.
+    m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+    m_app->setFeedBaseUrl(server.url().toString());
+    m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
+    m_app->applicationDidFinishLaunching();
+    QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 2, 10000);
+    QCOMPARE(m_alerts->alerts.size(), 1);
+    QCOMPARE(readFile(aside), text);
+    m_app.reset();
 }
 
 QTEST_MAIN(TestAppFaults)

@@ -8,7 +8,9 @@
 
 #include <GeographicLib/Geodesic.hpp>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -250,6 +252,27 @@ private slots:
 
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    void anUnreadableSettingsFileIsLeftAsItIs()
+    {
+        // The window sets such a file aside; a listing only reads what it can.
+        const QByteArray text =
+            "[General]\nZKVprefHistoricalData=0\nZKVprefMagnitudeFiter=false\n[Gen";
+        QVERIFY(QDir().mkpath(QFileInfo(m_cli->settingsFile()).path()));
+        QFile file(m_cli->settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        serve(QStringLiteral("/all_hour.geojson"), hourFixture);
+
+        const CliRun run = list({});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(requestedPaths(), QStringList{"/all_hour.geojson"});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+        QCOMPARE(QFileInfo(m_cli->settingsFile()).dir().entryList(QDir::Files),
+                 QStringList{QStringLiteral("Tremla.conf")});
     }
 
     void defaultsWithoutStoredSettings()
