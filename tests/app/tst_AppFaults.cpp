@@ -207,6 +207,7 @@ private slots:
         m_routes[feedFile] = HttpResponse::ok(good);
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
+        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
         m_app->applicationDidFinishLaunching();
         QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
         QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
@@ -222,9 +223,10 @@ private slots:
         std::optional<testsupport::TrustedTestCertificate> trusted;
         TremlaFetcher& fetcher = *m_app->fetcher();
         QByteArray expectedDocument = good;
+        const testsupport::RefusingPort refusing;
         switch (fault) {
         case Fault::Refused:
-            fetcher.setBaseUrl(testsupport::refusedUrl().toString());
+            fetcher.setBaseUrl(refusing.url().toString());
             break;
         case Fault::ResetMidBody:
         case Fault::TruncatedChunked:
@@ -400,6 +402,7 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
     QVERIFY(server.listen());
     m_app = std::make_unique<TremlaAppDelegate>(*m_network);
     m_app->setFeedBaseUrl(server.url().toString());
+    m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
     m_app->applicationDidFinishLaunching();
     QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
     QCOMPARE(m_alerts->alerts.size(), 0);

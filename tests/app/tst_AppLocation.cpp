@@ -316,7 +316,9 @@ private slots:
         launch(std::make_unique<platform::LocationManager>(
             platform::PositionSource{platform::PositionSource::Kind::Off, {}, {}}));
         QVERIFY(!m_app->earthquakes()->empty());
-        QTest::qWait(50);
+        // Whatever the manager might report would come before a later download's end.
+        m_app->reload();
+        QTRY_COMPARE(m_finished->count, 2);
         QCOMPARE(m_alerts->alerts.size(), 0);
         for (const RecordPtr& r : *m_app->earthquakes()) {
             QVERIFY(r->isUnknownDistance());

@@ -47,6 +47,7 @@ class TestTremlaAppDelegate final : public QObject
     {
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
+        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
         m_finished =
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
@@ -131,8 +132,8 @@ private slots:
         const QString countLine = m_app->numberOfEarthquakesLabel()->text();
         QVERIFY(m_app->filteredEarthquakes() != m_app->earthquakes());
 
-        const QString base =
-            refused ? testsupport::refusedUrl().toString() : QStringLiteral("ftp://nowhere");
+        const testsupport::RefusingPort refusing;
+        const QString base = refused ? refusing.url().toString() : QStringLiteral("ftp://nowhere");
         m_app->fetcher()->setBaseUrl(base);
         m_app->reload();
         waitForDownloads(2);
@@ -393,7 +394,12 @@ private slots:
             m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
             m_app->reload();
             QTRY_VERIFY_WITH_TIMEOUT(!m_app->fetcher()->reloadInProgress(), 10000);
-            QTest::qWait(50);
+            // The download's announcement was queued when it ended; once a call queued after
+            // it has run, its turn has come and gone.
+            bool turnPassed = false;
+            QMetaObject::invokeMethod(
+                this, [&turnPassed] { turnPassed = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(turnPassed);
             emptyDuringAlert = m_app->earthquakes()->empty();
         };
         launch();

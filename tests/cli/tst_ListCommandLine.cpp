@@ -504,7 +504,8 @@ private slots:
 
     void aDownloadThatFailsExitsWith1()
     {
-        const QUrl refused = testsupport::refusedUrl();
+        const testsupport::RefusingPort refusing;
+        const QUrl refused = refusing.url();
         const CliRun run = m_cli->run({"--list", "--feed-base-url", refused.toString()});
         QCOMPARE(run.exitStatus, 1);
         QVERIFY(run.out.isEmpty());

@@ -237,7 +237,8 @@ private slots:
             notifications::ZKVPreferenceChangedNotification, nullptr,
             {{keys::ZKVprefDistanceWarning, PreferencesController::preferenceDistanceWarning()}});
         QVERIFY(info->distanceWarningImage()->pixmap().isNull());
-        QTest::qWait(300);
+        // A reload would have started inside the post.
+        QVERIFY(!m_app->fetcher()->reloadInProgress());
         QCOMPARE(m_server->requests().size(), requests);
         QCOMPARE(m_downloads->count, 1);
 
@@ -263,7 +264,8 @@ private slots:
         QVERIFY(info->window()->isVisible());
         QVERIFY(info->earthquakeMapController()->window()->isVisible());
         m_routes.remove(feedPath);
-        m_app->fetcher()->setBaseUrl(testsupport::refusedUrl().toString());
+        testsupport::RefusingPort refusing;
+        m_app->fetcher()->setBaseUrl(refusing.url().toString());
         auto failures =
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->doReload();

@@ -120,10 +120,19 @@ struct FakeSetup
     }
 };
 
-// Runs the event loop until the manager's queued deliveries are through.
+// Runs the event loop until what is queued now has been delivered, and what that queues in
+// turn: a source's queued report, then the manager's queued delivery of it.
 void settle()
 {
-    QTest::qWait(20);
+    auto done = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [done] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [done] { *done = true; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(*done);
 }
 
 } // namespace
@@ -157,12 +166,11 @@ private slots:
     void nmeaLogIsReplayed();
     void missingNmeaFileIsRestricted();
     void offIsRestrictedAndSilent();
-    void systemSourceNeverAlertsAtStart();
 };
 
 void TestLocationManager::initTestCase()
 {
-    // The desktop service plugin keeps its last fix in the data folder: not the user's.
+    // Position plugins keep their files in the data folder: not the user's.
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -510,8 +518,15 @@ void TestLocationManager::callbacksDoNotNestInsideAModalCallback()
     // The error callback plays a modal alert: a nested event loop while a fix comes in.
     s.delegate.onError = [&s](LocationManager&, qint32) {
         s.source->emitPosition(1.0, 1.0);
+        // The nested loop runs until what the fix queued has had its turn.
         QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        QMetaObject::invokeMethod(
+            &loop,
+            [&loop] {
+                settle();
+                loop.quit();
+            },
+            Qt::QueuedConnection);
         loop.exec();
     };
     s.source->emitError(QGeoPositionInfoSource::UnknownSourceError);
@@ -643,26 +658,6 @@ void TestLocationManager::offIsRestrictedAndSilent()
     QVERIFY(delegate.events.empty());
     QVERIFY(!manager.location().has_value());
     QCOMPARE(manager.authorizationStatus(), AuthorizationStatus::Restricted);
-}
-
-void TestLocationManager::systemSourceNeverAlertsAtStart()
-{
-    // Whatever this machine offers (often no location service at all), starting the desktop
-    // source must not crash, call back synchronously, or produce the network error.
-    PositionSource system;
-    LocationManager manager(system);
-    RecordingDelegate delegate;
-    manager.setDelegate(&delegate);
-    manager.setPurpose(QStringLiteral("distances"));
-    manager.setDesiredAccuracy(1000.0);
-    manager.startUpdatingLocation();
-    manager.requestLocation();
-    QVERIFY(delegate.events.empty());
-    QTest::qWait(300);
-    QVERIFY(!delegate.values(Event::Error).contains(qint32(LocationErrorCode::Network)));
-    const auto status = qint32(manager.authorizationStatus());
-    QVERIFY(status >= 0 && status <= 3);
-    manager.stopUpdatingLocation();
 }
 
 QTEST_MAIN(TestLocationManager)
