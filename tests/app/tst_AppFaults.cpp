@@ -147,20 +147,21 @@ private slots:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<QString>("message"); // the alert's message contains this
-        QTest::addColumn<QString>("detail");  // the alert's detail contains this
+        // What the alert's message and detail hold; a listed document shows no alert.
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("detail");
 
         const QString parseError = QStringLiteral("Error parsing data");
         QTest::newRow("connection refused") << Fault::Refused << Outcome::DownloadError << "refused"
                                             << "Download error: http://";
         QTest::newRow("reset in the middle of the body")
-            << Fault::ResetMidBody << Outcome::DownloadError << ""
+            << Fault::ResetMidBody << Outcome::DownloadError << "closed"
             << "Download error: http://";
         QTest::newRow("server stalls past the time-out")
             << Fault::Stall << Outcome::DownloadError << "The request timed out."
             << "Download error: http://";
         QTest::newRow("chunked body cut short")
-            << Fault::TruncatedChunked << Outcome::DownloadError << ""
+            << Fault::TruncatedChunked << Outcome::DownloadError << "closed"
             << "Download error: http://";
         QTest::newRow("404 with an HTML page")
             << Fault::Html404 << Outcome::ParseError << parseError
@@ -180,8 +181,8 @@ private slots:
         QTest::newRow("body above the size limit") << Fault::TooLarge << Outcome::DownloadError
                                                    << "The feed is too large (more than 1 MiB)"
                                                    << "Download error: http://";
-        QTest::newRow("gzip-encoded body") << Fault::Gzip << Outcome::Listed << ""
-                                           << "";
+        QTest::newRow("gzip-encoded body")
+            << Fault::Gzip << Outcome::Listed << QString() << QString();
         QTest::newRow("gzip stream cut short")
             << Fault::GzipCutShort << Outcome::ParseError << parseError << "JSON";
         QTest::newRow("self-signed certificate")
@@ -294,7 +295,6 @@ private slots:
         case Outcome::DownloadError: {
             QCOMPARE(m_alerts->alerts.size(), 1);
             const platform::Alert& alert = m_alerts->alerts.first();
-            QVERIFY(!alert.message.isEmpty());
             QVERIFY2(alert.message.contains(message, Qt::CaseInsensitive),
                      qPrintable(alert.message));
             QVERIFY2(alert.detail.startsWith(detail), qPrintable(alert.detail));

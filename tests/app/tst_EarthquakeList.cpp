@@ -112,35 +112,43 @@ private slots:
 
     void sortsByDescriptorsWithTieBreakers()
     {
-        RecordList list{record("a", 2.5f, "Zeta", 10), record("b", 4.0f, "alpha", 30),
-                        record("c", 2.5f, "Beta", 20), record("d", 4.0f, "Álamo", 5)};
+        // In no sort below is the input already in the expected order, and the ties stand in
+        // the order opposite to the one their tie-breaker gives.
+        const RecordList input{record("a", 2.5f, "Zeta", 10), record("b", 4.0f, "alpha", 5),
+                               record("c", 2.5f, "Beta", 20), record("d", 4.0f, "Álamo", 30)};
+        RecordList list = input;
         sortRecords(list, defaultSortDescriptors());
-        QCOMPARE(ids(list), (QStringList{"b", "c", "a", "d"}));
+        QCOMPARE(ids(list), (QStringList{"d", "c", "a", "b"}));
 
         // Magnitude descending decides first; the earlier time order breaks ties.
-        SortDescriptors d =
+        const SortDescriptors d =
             sortDescriptorsAfterClick(defaultSortDescriptors(), QStringLiteral("magnitude"), false);
         QCOMPARE(d, (SortDescriptors{{"magnitude", false}, {"time", false}}));
+        list = input;
         sortRecords(list, d);
-        QCOMPARE(ids(list), (QStringList{"b", "d", "c", "a"}));
+        QCOMPARE(ids(list), (QStringList{"d", "b", "c", "a"}));
+        list = input;
+        sortRecords(list, {{"magnitude", true}, {"time", false}});
+        QCOMPARE(ids(list), (QStringList{"c", "a", "d", "b"}));
 
         // Text compares by collation, not by code point: Álamo sorts with the a's.
+        list = input;
         sortRecords(list, {{"placeDescription", true}});
         QCOMPARE(ids(list), (QStringList{"d", "b", "c", "a"}));
 
         // Clicking a column already in the list moves it to the front.
-        d = sortDescriptorsAfterClick(d, QStringLiteral("time"), true);
-        QCOMPARE(d, (SortDescriptors{{"time", true}, {"magnitude", false}}));
+        QCOMPARE(sortDescriptorsAfterClick(d, QStringLiteral("time"), true),
+                 (SortDescriptors{{"time", true}, {"magnitude", false}}));
     }
 
     void sortKeepsNaNAndAbsentValuesOrdered()
     {
         RecordList list{record("a", std::nanf(""), "x", 1), record("b", 3.0f, "y", 2),
                         record("c", 1.0f, QString(), 3), record("d", std::nanf(""), "z", 4)};
-        sortRecords(list, {{"magnitude", true}, {"time", true}});
-        QCOMPARE(ids(list), (QStringList{"c", "b", "a", "d"}));
+        sortRecords(list, {{"magnitude", true}, {"time", false}});
+        QCOMPARE(ids(list), (QStringList{"c", "b", "d", "a"}));
         sortRecords(list, {{"placeDescription", true}});
-        QCOMPARE(ids(list).first(), QStringLiteral("c"));
+        QCOMPARE(ids(list), (QStringList{"c", "a", "b", "d"}));
     }
 
     void modelShowsRowsAndCells()

@@ -11,6 +11,9 @@
 #include "TestHttpServer.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -25,6 +28,32 @@ namespace {
 const QString fixtureName =
     QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
 
+// The document with its features in another order: every seventh first, then the rest
+// backwards, so that neither the feed's order nor its reverse is what a sort must give.
+QByteArray reordered(const QByteArray& document)
+{
+    QJsonObject root = QJsonDocument::fromJson(document).object();
+    const QJsonArray features = root.value(QStringLiteral("features")).toArray();
+    QJsonArray mixed;
+    for (qsizetype i = 0; i < features.size(); i += 7) {
+        mixed.append(features.at(i));
+    }
+    for (qsizetype i = features.size() - 1; i >= 0; --i) {
+        if (i % 7 != 0) {
+            mixed.append(features.at(i));
+        }
+    }
+    root.insert(QStringLiteral("features"), mixed);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+// Whether the records stand in the order of the descriptors (ties decided by the later ones).
+bool inOrder(const RecordList& records, const SortDescriptors& descriptors)
+{
+    RecordList sorted = records;
+    sortRecords(sorted, descriptors);
+    return sorted == records;
+}
 } // namespace
 
 class TestTremlaAppDelegate final : public QObject
@@ -42,8 +71,9 @@ class TestTremlaAppDelegate final : public QObject
 
     QByteArray document() const { return testsupport::fixture(fixtureName); }
 
-    // Launches with the given settings already stored; returns once the first download ended.
-    void launch()
+    // Launches with the given settings already stored; returns once that many downloads (the
+    // first, and any started while it was handled) have ended.
+    void launch(int downloads = 1)
     {
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
@@ -52,7 +82,7 @@ class TestTremlaAppDelegate final : public QObject
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->applicationDidFinishLaunching();
-        waitForDownloads(1);
+        waitForDownloads(downloads);
     }
 
     void waitForDownloads(int total)
@@ -96,7 +126,10 @@ private slots:
 
     void launchDownloadsTheChosenFeedAndListsItNewestFirst()
     {
-        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        const QByteArray mixed = reordered(document());
+        QVERIFY(
+            !inOrder(parseFeed(mixed, true, 2.5f, std::nullopt).records, defaultSortDescriptors()));
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(mixed);
         launch();
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().path, QStringLiteral("/2.5_day.geojson"));
@@ -111,7 +144,7 @@ private slots:
         QCOMPARE(m_app->tableModel()->rowCount(), n);
         const RecordList& list = *m_app->earthquakes();
         for (size_t i = 1; i < list.size(); ++i) {
-            QVERIFY(*list[i - 1]->time() >= *list[i]->time());
+            QVERIFY(list[i - 1]->time()->secondsSince1970 >= list[i]->time()->secondsSince1970);
         }
         QVERIFY(m_app->timer());
         QCOMPARE(m_app->autoReloadButton()->toolTip(), QStringLiteral("Disable automatic reload"));
@@ -373,6 +406,34 @@ private slots:
         QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), QStringLiteral("0 earthquakes found"));
     }
 
+    // Each finished download is sorted by the user's sort order of the moment, tie-breakers
+    // included, whatever order the feed sends.
+    void everyDownloadIsSortedByTheCurrentSortOrder()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        const int magnitude = static_cast<int>(
+            EarthquakeTableModel::columnIdentifiers().indexOf(QStringLiteral("magnitude")));
+        m_app->tableModel()->sort(magnitude, Qt::AscendingOrder);
+        const SortDescriptors order{{"magnitude", true}, {"time", false}};
+        QCOMPARE(m_app->sortDescriptors(), order);
+
+        const QByteArray mixed = reordered(document());
+        const RecordList served = parseFeed(mixed, true, 2.5f, std::nullopt).records;
+        QVERIFY(!inOrder(served, order));
+        // Ties of magnitude, with their times out of order, for the tie-breaker to decide.
+        RecordList byMagnitude = served;
+        sortRecords(byMagnitude, {{"magnitude", true}});
+        QVERIFY(!inOrder(byMagnitude, order));
+
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(mixed);
+        m_app->reload();
+        waitForDownloads(2);
+        QCOMPARE(m_app->earthquakes()->size(), served.size());
+        QVERIFY(inOrder(*m_app->earthquakes(), order));
+        QCOMPARE(m_app->tableModel()->rowCount(), static_cast<int>(served.size()));
+    }
+
     void selectionStaysOnItsRowAcrossReloads()
     {
         m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
@@ -402,8 +463,7 @@ private slots:
             QTRY_VERIFY(turnPassed);
             emptyDuringAlert = m_app->earthquakes()->empty();
         };
-        launch();
-        waitForDownloads(2);
+        launch(2);
         QVERIFY(emptyDuringAlert);
         const qsizetype n = expectedCount(document(), true, 2.5f);
         QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);

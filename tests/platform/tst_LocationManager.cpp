@@ -353,8 +353,10 @@ void TestLocationManager::errorMapping()
     } else {
         QCOMPARE(statuses, QList<qint32>{qint32(status)});
     }
-    // No Qt error stands for a network failure, so the network alert never comes from here.
-    QVERIFY(code != int(LocationErrorCode::Network));
+    // The code the controller hears is the mapping's: no Qt error stands for a network
+    // failure (no row expects one), so the network alert never comes from here.
+    QCOMPARE(platform::locationErrorCode(error),
+             std::optional<LocationErrorCode>(static_cast<LocationErrorCode>(code)));
 }
 
 void TestLocationManager::statusChangesAreReportedOnce()

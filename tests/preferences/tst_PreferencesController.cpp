@@ -89,7 +89,57 @@ QString storedPositionSource()
     return platform::UserDefaults::standard().valueForKey(keys::TremlaPositionSource).toString();
 }
 
+// What the window's control for a setting shows, as the kind the setting is announced as.
+QVariant shownValue(PreferencesController& c, const QString& key)
+{
+    if (key == keys::ZKVprefReloadMinutes) {
+        return c.periodTextField()->text().toLongLong();
+    }
+    if (key == keys::ZKVprefAutoReload) {
+        return c.periodicOnOff()->checkedId() == 1;
+    }
+    if (key == keys::ZKVprefHistoricalData) {
+        return qint64(c.historicalData()->checkedId());
+    }
+    if (key == keys::ZKVprefAlternateTableRows) {
+        return c.alternateRowsCheckBox()->isChecked();
+    }
+    if (key == keys::ZKVprefMagnitudeFiter) {
+        return c.magnitudeFilter()->checkedId() == 1;
+    }
+    if (key == keys::ZKVprefMagnitudeValue) {
+        return QVariant::fromValue(c.magnitudeTextField()->text().toFloat());
+    }
+    if (key == keys::ZKVprefMagnitudeWarningValue) {
+        return QVariant::fromValue(static_cast<float>(c.magnitudeWarningSlider()->value()) /
+                                   PreferencesController::sliderStepsPerMagnitude);
+    }
+    if (key == keys::ZKVprefDistanceWarning) {
+        return c.distanceTextField()->text().toLongLong();
+    }
+    return {};
+}
+
+enum class Action
+{
+    AutoReloadOff,
+    PeriodStepper,
+    PeriodField,
+    TimePeriod,
+    TableRows,
+    FilterOff,
+    MagnitudeStepper,
+    MagnitudeField,
+    WarningSlider,
+    DistanceStepper,
+    DistanceField,
+    Reset,
+    Ok,
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Action)
 
 class TestPreferencesController final : public QObject
 {
@@ -204,6 +254,119 @@ private slots:
 
     // The two on/off pairs: each switches its controls and label, writes its flag, and
     // announces the flag with the value its field shows, which is not written.
+    // Every action writes the store before it announces, so a listener that reads the store
+    // in its handler finds what was announced; and what is announced is what the window
+    // shows, also where a field shows other than the store (the two fields below).
+    void everyActionWritesBeforeItAnnouncesWhatTheWindowShows_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QStringList>("notWritten"); // announced as shown, left unwritten
+        QTest::newRow("automatic reload off")
+            << Action::AutoReloadOff << QStringList{keys::ZKVprefReloadMinutes};
+        QTest::newRow("period stepper") << Action::PeriodStepper << QStringList{};
+        QTest::newRow("period field") << Action::PeriodField << QStringList{};
+        QTest::newRow("time period") << Action::TimePeriod << QStringList{};
+        QTest::newRow("table rows") << Action::TableRows << QStringList{};
+        QTest::newRow("magnitude filter off")
+            << Action::FilterOff << QStringList{keys::ZKVprefMagnitudeValue};
+        QTest::newRow("magnitude stepper") << Action::MagnitudeStepper << QStringList{};
+        QTest::newRow("magnitude field") << Action::MagnitudeField << QStringList{};
+        QTest::newRow("warning slider") << Action::WarningSlider << QStringList{};
+        QTest::newRow("distance stepper") << Action::DistanceStepper << QStringList{};
+        QTest::newRow("distance field") << Action::DistanceField << QStringList{};
+        QTest::newRow("reset") << Action::Reset << QStringList{};
+        QTest::newRow("OK") << Action::Ok << QStringList{};
+    }
+    void everyActionWritesBeforeItAnnouncesWhatTheWindowShows()
+    {
+        QFETCH(Action, action);
+        QFETCH(QStringList, notWritten);
+        PreferencesController& c = loaded();
+        // Two fields whose text differs from the store, as after typing without Return.
+        c.periodTextField()->setText(QStringLiteral("45"));
+        c.magnitudeTextField()->setText(QStringLiteral("3.5"));
+        if (action == Action::Reset) {
+            PreferencesController::setPreferenceDistanceWarning(5);
+            PreferencesController::setPreferenceAutoReload(false);
+        }
+
+        QList<QVariantMap> announced;
+        QList<QVariantMap> storedWhenHeard;
+        QObject listener;
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &listener, notifications::ZKVPreferenceChangedNotification, [&](const Notification& n) {
+                announced.append(n.userInfo);
+                QVariantMap stored;
+                for (auto it = n.userInfo.cbegin(); it != n.userInfo.cend(); ++it) {
+                    stored.insert(it.key(), storedAs(it.key(), it.value()));
+                }
+                storedWhenHeard.append(stored);
+            });
+
+        const auto edit = [](QLineEdit* field, const QString& text) {
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        switch (action) {
+        case Action::AutoReloadOff:
+            c.periodicOnOff()->button(0)->click();
+            break;
+        case Action::PeriodStepper:
+            QTest::mouseClick(c.periodicStepper()->upButton(), Qt::LeftButton);
+            break;
+        case Action::PeriodField:
+            edit(c.periodTextField(), QStringLiteral("12"));
+            break;
+        case Action::TimePeriod:
+            c.historicalData()->button(3)->click();
+            break;
+        case Action::TableRows:
+            c.alternateRowsCheckBox()->click();
+            break;
+        case Action::FilterOff:
+            c.magnitudeFilter()->button(0)->click();
+            break;
+        case Action::MagnitudeStepper:
+            QTest::mouseClick(c.magnitudeStepper()->downButton(), Qt::LeftButton);
+            break;
+        case Action::MagnitudeField:
+            edit(c.magnitudeTextField(), QStringLiteral("4.25"));
+            break;
+        case Action::WarningSlider:
+            c.magnitudeWarningSlider()->setValue(63);
+            break;
+        case Action::DistanceStepper:
+            QTest::mouseClick(c.distanceWarningStepper()->upButton(), Qt::LeftButton);
+            break;
+        case Action::DistanceField:
+            edit(c.distanceTextField(), QStringLiteral("321"));
+            break;
+        case Action::Reset:
+            QTest::mouseClick(static_cast<QAbstractButton*>(c.resetButton()), Qt::LeftButton);
+            break;
+        case Action::Ok:
+            c.okButtonAction();
+            break;
+        }
+
+        QCOMPARE(announced.size(), 1);
+        const QVariantMap& info = announced.first();
+        QVERIFY(!info.isEmpty());
+        for (auto it = info.cbegin(); it != info.cend(); ++it) {
+            const QString& key = it.key();
+            QVERIFY2(it.value() == shownValue(c, key), qPrintable(key));
+            if (notWritten.contains(key)) {
+                QVERIFY2(storedWhenHeard.first().value(key) != it.value(), qPrintable(key));
+            } else {
+                QVERIFY2(storedWhenHeard.first().value(key) == it.value(), qPrintable(key));
+            }
+        }
+        for (const QString& key : notWritten) {
+            QVERIFY2(info.contains(key), qPrintable(key));
+        }
+    }
+
     void onOffGroupsSwitchTheirControlsAndAnnounceTheFieldAsShown_data()
     {
         QTest::addColumn<bool>("reload"); // the automatic reload pair, else the filter pair
