@@ -1,5 +1,7 @@
 #include "app/ListExport.h"
 
+#include "timezone/EpicentreZone.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -218,7 +220,10 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
     } else {
         out += "null";
     }
-    out += ",\"tz\":" + QByteArray::number(record.timeZoneOffset());
+    // A feed without "tz" (null in current feeds) must read back as one without it: a 0 here
+    // would fix the zone to UTC.
+    out += ",\"tz\":";
+    out += record.hasTimeZoneOffset() ? QByteArray::number(record.timeZoneOffset()) : "null";
     out += ",\"felt\":" + QByteArray::number(record.felt());
     out += ",\"cdi\":" + QByteArray::number(record.cdi());
     out += ",\"mmi\":" + QByteArray::number(record.mmi());
@@ -250,6 +255,10 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
     }
     out += ",\"tsunamiFlag\":";
     out += record.hasTsunamiAlert() ? '1' : '0';
+    out += ",\"localTime\":";
+    appendJsonString(out, texts[12]);
+    out += ",\"timeZone\":";
+    appendJsonString(out, texts[13]);
     out += "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[";
     appendJsonFloat(out, static_cast<float>(record.longitude()));
     out += ',';
@@ -294,12 +303,14 @@ const QStringList& listColumnNames()
         QStringLiteral("id"),        QStringLiteral("time"),        QStringLiteral("magnitude"),
         QStringLiteral("place"),     QStringLiteral("coordinates"), QStringLiteral("latitude"),
         QStringLiteral("longitude"), QStringLiteral("depth"),       QStringLiteral("distance"),
-        QStringLiteral("tsunami"),   QStringLiteral("alert"),       QStringLiteral("url")};
+        QStringLiteral("tsunami"),   QStringLiteral("alert"),       QStringLiteral("url"),
+        QStringLiteral("localTime"), QStringLiteral("timeZone")};
     return names;
 }
 
 QStringList listRowTexts(const TremlaDetails& record)
 {
+    const std::optional<EpicentreZone> zone = EpicentreZone::of(record);
     return {record.eventID(),
             isoTimeText(record.time()),
             fixed(static_cast<double>(record.magnitude()), 2),
@@ -311,7 +322,9 @@ QStringList listRowTexts(const TremlaDetails& record)
             distanceCellText(record.distanceFromHere()),
             record.hasTsunamiAlert() ? QStringLiteral("1") : QStringLiteral("0"),
             alertText(record.alertColor()),
-            record.quakeInfoURL()};
+            record.quakeInfoURL(),
+            zone ? localIsoTimeText(record.time(), *zone) : QString(),
+            zone ? zone->name() : QString()};
 }
 
 QString isoTimeText(const std::optional<platform::Date>& date)

@@ -27,7 +27,9 @@ const QStringList& listColumnNames();
 
 // One record's texts, one per column: id, time (ISO 8601 UTC with milliseconds), magnitude
 // ("%.2f"), place, coordinates (the coordinate text), latitude and longitude ("%.6f"), depth
-// ("%.2f"), distance (the list's distance cell), tsunami ("1" or "0"), alert, url.
+// ("%.2f"), distance (the list's distance cell), tsunami ("1" or "0"), alert, url, localTime
+// (ISO 8601 with the offset of the epicentre's zone, or of the feed's "tz" where it gives one)
+// and timeZone (the IANA name, or "UTC-08:00" for the feed's offset).
 QStringList listRowTexts(const TremlaDetails& record);
 
 // "2026-12-18T15:04:05.123Z", rounded to the nearest millisecond; empty without a time or for

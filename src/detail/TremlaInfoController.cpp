@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
 #include "preferences/SettingsKeys.h"
+#include "timezone/EpicentreZone.h"
 
 #include "ui_TremlaInfo.h"
 
@@ -121,6 +122,7 @@ void TremlaInfoController::setWindowContent()
                           m_ui->tsunamiInfo, m_ui->distanceFromHere}) {
         field->setText(QString());
     }
+    m_ui->timeLocal->setToolTip(QString());
     if (QWidget* focused = m_window->focusWidget()) {
         focused->clearFocus();
     }
@@ -160,13 +162,18 @@ void TremlaInfoController::setWindowContent()
     // 8.
     m_ui->depth->setText(distanceFormat.format(static_cast<double>(record->depth())));
 
-    // 9. One formatter, first in UTC; the update time is told in UTC as well.
+    // 9. One formatter, first in UTC; the update time is told in UTC as well. The local time
+    // is the feed's fixed offset where it gives one, else the time in the epicentre's zone
+    // (current feeds give none).
     platform::DateFormatter dateFormat(platform::DateStyle::Long, platform::DateStyle::Long);
     dateFormat.setTimeZoneUtc();
     if (const std::optional<platform::Date>& time = record->time()) {
         m_ui->timeUTC->setText(dateFormat.format(*time));
-        dateFormat.setTimeZoneOffsetMinutes(record->timeZoneOffset());
-        m_ui->timeLocal->setText(dateFormat.format(*time));
+        if (const std::optional<EpicentreZone> zone = EpicentreZone::of(*record)) {
+            zone->applyTo(dateFormat, *time);
+            m_ui->timeLocal->setText(dateFormat.format(*time));
+            m_ui->timeLocal->setToolTip(zone->description(*time));
+        }
         dateFormat.setTimeZoneUtc();
     }
     if (const std::optional<platform::Date>& updated = record->timeUpdated()) {

@@ -546,6 +546,7 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
         record->setTimeUpdated(dateReading(p.updated));
     }
     record->setTimeZoneOffset(toInt32(numberReading(p.tz)));
+    record->setHasTimeZoneOffset(p.tz.kind == Scalar::Kind::Number);
     record->setFelt(toInt32(numberReading(p.felt)));
     record->setCdi(toInt32(numberReading(p.cdi)));
     record->setMmi(toInt32(numberReading(p.mmi)));

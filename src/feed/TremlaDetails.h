@@ -77,6 +77,10 @@ public:
 
     qint32 timeZoneOffset() const { return m_timeZoneOffset; }
     void setTimeZoneOffset(qint32 minutes) { m_timeZoneOffset = minutes; }
+    // Whether the feed gave "tz" as a number. Current feeds give null, which reads as offset 0
+    // but fixes no zone: the local time is then told in the zone of the epicentre.
+    bool hasTimeZoneOffset() const { return m_hasTimeZoneOffset; }
+    void setHasTimeZoneOffset(bool given) { m_hasTimeZoneOffset = given; }
 
     // A null QString means the feed had no such key.
     const QString& quakeInfoURL() const { return m_quakeInfoURL; }
@@ -143,6 +147,7 @@ private:
     float m_distanceFromHere = 0.0f;
     mutable bool m_foldedPlacePending = false;
     mutable bool m_gpsPositionPending = false;
+    bool m_hasTimeZoneOffset = false;
 };
 
 using TremlaDetailsPtr = std::shared_ptr<TremlaDetails>;

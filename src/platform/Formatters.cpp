@@ -172,6 +172,11 @@ void DateFormatter::setTimeZoneOffsetMinutes(int minutes)
     m_format->adoptTimeZone(new icu::SimpleTimeZone(bounded * 60 * 1000, toIcu(id)));
 }
 
+void DateFormatter::setTimeZone(const icu::TimeZone& zone)
+{
+    m_format->setTimeZone(zone);
+}
+
 QString DateFormatter::format(const Date& date) const
 {
     icu::UnicodeString out;

@@ -11,6 +11,7 @@
 U_NAMESPACE_BEGIN
 class DecimalFormat;
 class DateFormat;
+class TimeZone;
 U_NAMESPACE_END
 
 namespace platform {
@@ -66,6 +67,8 @@ public:
     void setTimeZoneUtc();
     // A zone that is a fixed number of minutes east of UTC (negative: west).
     void setTimeZoneOffsetMinutes(int minutes);
+    // Any ICU zone; the texts name it as ICU does for the locale ("PDT", "GMT+9").
+    void setTimeZone(const icu::TimeZone& zone);
     QString format(const Date& date) const;
 
 private:

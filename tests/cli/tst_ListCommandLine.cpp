@@ -41,7 +41,18 @@ struct Feature
     QString place;
     float latitude = 0.0f;
     float longitude = 0.0f;
+    QJsonValue tz;
 };
+
+// The localTime column for a feed's own offset, worked out apart from the program.
+QString localTimeWithOffset(double milliseconds, int minutes)
+{
+    const QDateTime wall = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>(milliseconds) + qint64(minutes) * 60000, QTimeZone::utc());
+    return wall.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
+           QString::asprintf("%c%02d:%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                             std::abs(minutes) % 60);
+}
 
 // The features with a magnitude and a time, optionally at or above a filter value, newest
 // first (document order among equal times).
@@ -64,10 +75,11 @@ QList<Feature> expectedFeatures(const QByteArray& document, std::optional<float>
                                  .toObject()
                                  .value(QLatin1String("coordinates"))
                                  .toArray();
-        features.append(
-            {object.value(QLatin1String("id")).toString(), static_cast<double>(mag),
-             p.value(QLatin1String("time")).toDouble(), p.value(QLatin1String("place")).toString(),
-             static_cast<float>(c.at(1).toDouble()), static_cast<float>(c.at(0).toDouble())});
+        features.append({object.value(QLatin1String("id")).toString(), static_cast<double>(mag),
+                         p.value(QLatin1String("time")).toDouble(),
+                         p.value(QLatin1String("place")).toString(),
+                         static_cast<float>(c.at(1).toDouble()),
+                         static_cast<float>(c.at(0).toDouble()), p.value(QLatin1String("tz"))});
     }
     std::stable_sort(features.begin(), features.end(),
                      [](const Feature& a, const Feature& b) { return a.time > b.time; });
@@ -94,9 +106,9 @@ QString plainLetters(const QString& text)
 
 int column(const char* name)
 {
-    static const QStringList header{"id",          "time",     "magnitude", "place",
-                                    "coordinates", "latitude", "longitude", "depth",
-                                    "distance",    "tsunami",  "alert",     "url"};
+    static const QStringList header{"id",       "time",      "magnitude", "place",    "coordinates",
+                                    "latitude", "longitude", "depth",     "distance", "tsunami",
+                                    "alert",    "url",       "localTime", "timeZone"};
     return static_cast<int>(header.indexOf(QLatin1String(name)));
 }
 
@@ -193,10 +205,10 @@ private slots:
         QCOMPARE(records.size(), expected.size() + 1);
         QCOMPARE(records.first().join(QLatin1Char(',')),
                  QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                                "distance,tsunami,alert,url"));
+                                "distance,tsunami,alert,url,localTime,timeZone"));
         for (qsizetype i = 0; i < expected.size(); ++i) {
             const QStringList& row = records[i + 1];
-            QCOMPARE(row.size(), 12);
+            QCOMPARE(row.size(), 14);
             QCOMPARE(row[column("id")], expected[i].id);
             QCOMPARE(row[column("magnitude")], QString::asprintf("%.2f", expected[i].mag));
             QCOMPARE(row[column("place")], expected[i].place);
@@ -206,7 +218,42 @@ private slots:
                          .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")));
             // No position: the distance is unknown, and its cell empty.
             QCOMPARE(row[column("distance")], QString());
+            // A 2013 document gives "tz": its offset is kept, whatever the epicentre's zone.
+            QVERIFY(expected[i].tz.isDouble());
+            const int tz = expected[i].tz.toInt();
+            QCOMPARE(row[column("localTime")], localTimeWithOffset(expected[i].time, tz));
+            QCOMPARE(row[column("timeZone")],
+                     QString::asprintf("UTC%c%02d:%02d", tz < 0 ? '-' : '+', std::abs(tz) / 60,
+                                       std::abs(tz) % 60));
         }
+    }
+
+    // A current document gives no "tz": the local time is the epicentre's zone's, daylight
+    // saving time included, and at sea the nautical zone's.
+    void currentFeedTellsTheEpicentresZone_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("California") << "nc75256241"
+                                    << ",2025-10-29T10:28:11.240-07:00,America/Los_Angeles";
+        QTest::newRow("Alaska") << "ak025dvromz5"
+                                << ",2025-10-29T11:12:09.224-08:00,America/Anchorage";
+        QTest::newRow("at sea south of Alaska") << "us6000rka0"
+                                                << ",2025-10-29T08:03:17.889-11:00,Etc/GMT+11";
+    }
+    void currentFeedTellsTheEpicentresZone()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, end);
+        serve(QStringLiteral("/2.5_month.geojson"), monthFixture);
+        const CliRun run = list({"--period", "month", "--min-magnitude", "2.5"});
+        QCOMPARE(run.exitStatus, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(id + QLatin1Char(','));
+        });
+        QVERIFY(line != lines.end());
+        QVERIFY2(line->endsWith(end), qPrintable(*line));
     }
 
     void placeWithACommaIsQuoted()
@@ -222,7 +269,7 @@ private slots:
             return r.value(column("place")) == place;
         });
         QVERIFY(row != records.end());
-        QCOMPARE(row->size(), 12);
+        QCOMPARE(row->size(), 14);
         QCOMPARE(row->at(column("id")), QStringLiteral("usb000j4jx"));
     }
 
@@ -621,6 +668,7 @@ private slots:
             QCOMPARE(a.time(), b.time());
             QCOMPARE(a.timeUpdated(), b.timeUpdated());
             QCOMPARE(a.timeZoneOffset(), b.timeZoneOffset());
+            QCOMPARE(a.hasTimeZoneOffset(), b.hasTimeZoneOffset());
             QCOMPARE(a.felt(), b.felt());
             QCOMPARE(a.cdi(), b.cdi());
             QCOMPARE(a.mmi(), b.mmi());
@@ -635,7 +683,7 @@ private slots:
         }
     }
 
-    void tsvHasTwelveFieldsALine()
+    void tsvHasFourteenFieldsALine()
     {
         serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
         const CliRun run = list({"--format", "tsv"});
@@ -645,7 +693,7 @@ private slots:
         QCOMPARE(lines.size(),
                  expectedFeatures(testsupport::fixture(weekFixture), 2.5f).size() + 1);
         for (const QString& line : lines) {
-            QCOMPARE(line.count(QLatin1Char('\t')), 11);
+            QCOMPARE(line.count(QLatin1Char('\t')), 13);
         }
     }
 

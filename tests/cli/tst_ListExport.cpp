@@ -36,6 +36,7 @@ void compareRecords(const TremlaDetails& a, const TremlaDetails& b)
     QCOMPARE(a.time(), b.time());
     QCOMPARE(a.timeUpdated(), b.timeUpdated());
     QCOMPARE(a.timeZoneOffset(), b.timeZoneOffset());
+    QCOMPARE(a.hasTimeZoneOffset(), b.hasTimeZoneOffset());
     QCOMPARE(a.quakeInfoURL(), b.quakeInfoURL());
     QCOMPARE(a.quakeInfoURL().isNull(), b.quakeInfoURL().isNull());
     QCOMPARE(a.felt(), b.felt());
@@ -102,7 +103,9 @@ private slots:
                                    QStringLiteral("1,234.57 km"),
                                    QStringLiteral("1"),
                                    QStringLiteral("green"),
-                                   QStringLiteral("https://example.org/us7000abcd")};
+                                   QStringLiteral("https://example.org/us7000abcd"),
+                                   QStringLiteral("2026-12-18T07:04:05.123-08:00"),
+                                   QStringLiteral("America/Los_Angeles")};
         QCOMPARE(listRowTexts(record), expected);
         QCOMPARE(listColumnNames().size(), expected.size());
     }
@@ -174,6 +177,63 @@ private slots:
         QCOMPARE(listRowTexts(*record).at(index), text);
     }
 
+    void zoneColumns_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<QString>("localTime");
+        QTest::addColumn<QString>("timeZone");
+        // Each feature at 2025-10-29T14:00:24.224Z.
+        QTest::newRow("no tz: the epicentre's zone, daylight saving time")
+            << 38.8 << -122.8 << QByteArray("null") << "2025-10-29T07:00:24.224-07:00"
+            << "America/Los_Angeles";
+        QTest::newRow("tz missing")
+            << 35.6895 << 139.6917 << QByteArray() << "2025-10-29T23:00:24.224+09:00"
+            << "Asia/Tokyo";
+        QTest::newRow("no tz, at sea")
+            << 44.49 << -129.54 << QByteArray("null") << "2025-10-29T05:00:24.224-09:00"
+            << "Etc/GMT+9";
+        QTest::newRow("tz given: kept, not the epicentre's")
+            << 35.6895 << 139.6917 << QByteArray("-480") << "2025-10-29T06:00:24.224-08:00"
+            << "UTC-08:00";
+        QTest::newRow("tz 0 is UTC")
+            << 35.6895 << 139.6917 << QByteArray("0") << "2025-10-29T14:00:24.224+00:00"
+            << "UTC+00:00";
+    }
+    void zoneColumns()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(QByteArray, tz);
+        QFETCH(QString, localTime);
+        QFETCH(QString, timeZone);
+        const QByteArray feed =
+            "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"id\":\"a\","
+            "\"properties\":{\"mag\":3,\"time\":1761746424224" +
+            (tz.isEmpty() ? QByteArray() : ",\"tz\":" + tz) +
+            "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[" + QByteArray::number(longitude) +
+            "," + QByteArray::number(latitude) + ",5]}}]}";
+        const RecordList records = parse(feed, std::nullopt);
+        QCOMPARE(records.size(), size_t(1));
+        const QStringList row = listRowTexts(*records[0]);
+        QCOMPARE(row.at(listColumnNames().indexOf(QLatin1String("localTime"))), localTime);
+        QCOMPARE(row.at(listColumnNames().indexOf(QLatin1String("timeZone"))), timeZone);
+        // The geojson says the same, and keeps "tz" as the feed gave it.
+        const QJsonObject properties =
+            QJsonDocument::fromJson(listDocument(records, ListFormat::GeoJson))
+                .object()
+                .value(QLatin1String("features"))
+                .toArray()
+                .at(0)
+                .toObject()
+                .value(QLatin1String("properties"))
+                .toObject();
+        QCOMPARE(properties.value(QLatin1String("localTime")).toString(), localTime);
+        QCOMPARE(properties.value(QLatin1String("timeZone")).toString(), timeZone);
+        QCOMPARE(properties.value(QLatin1String("tz")).isNull(), tz.isEmpty() || tz == "null");
+    }
+
     void isoTimeIsRoundedToTheMillisecond_data()
     {
         QTest::addColumn<double>("milliseconds");
@@ -224,8 +284,9 @@ private slots:
         const QByteArray document = listDocument({record}, ListFormat::Csv);
         QCOMPARE(QString::fromUtf8(document),
                  QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                                "distance,tsunami,alert,url\n"
-                                "x,1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,\n")
+                                "distance,tsunami,alert,url,localTime,timeZone\n"
+                                "x,1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
+                                "1970-01-01T00:00:00.000+00:00,Etc/GMT\n")
                      .arg(field));
     }
 
@@ -238,7 +299,7 @@ private slots:
                  listColumnNames().join(QLatin1Char('\t')));
         QCOMPARE(secondLine(document),
                  QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\ta b c  d, \"e\"\t\t0.000000\t"
-                                "0.000000\t0.00\t\t0\t\t"));
+                                "0.000000\t0.00\t\t0\t\t\t1970-01-01T00:00:00.000+00:00\tEtc/GMT"));
     }
 
     void rowsKeepTheGivenOrder()
@@ -261,7 +322,7 @@ private slots:
     {
         QCOMPARE(listDocument({}, ListFormat::Csv),
                  QByteArray("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                            "distance,tsunami,alert,url\n"));
+                            "distance,tsunami,alert,url,localTime,timeZone\n"));
         const QJsonDocument json = QJsonDocument::fromJson(listDocument({}, ListFormat::GeoJson));
         QCOMPARE(json.object().value(QLatin1String("type")).toString(),
                  QStringLiteral("FeatureCollection"));
@@ -346,6 +407,12 @@ private slots:
         QVERIFY(!row[8].isEmpty());
         QCOMPARE(properties.value(QLatin1String("tsunamiFlag")).toInt(), row[9].toInt());
         QCOMPARE(properties.value(QLatin1String("url")).toString(), row[11]);
+        // A 2013 document: its "tz" is kept, and with it the fixed offset.
+        QCOMPARE(properties.value(QLatin1String("tz")).toInt(), records[0]->timeZoneOffset());
+        QCOMPARE(properties.value(QLatin1String("localTime")).toString(), row[12]);
+        QCOMPARE(properties.value(QLatin1String("timeZone")).toString(), row[13]);
+        QCOMPARE(row[12], QStringLiteral("2013-07-20T08:04:55.000-08:00"));
+        QCOMPARE(row[13], QStringLiteral("UTC-08:00"));
         const QJsonObject geometry = feature.value(QLatin1String("geometry")).toObject();
         QCOMPARE(geometry.value(QLatin1String("type")).toString(), QStringLiteral("Point"));
         const QJsonArray point = geometry.value(QLatin1String("coordinates")).toArray();

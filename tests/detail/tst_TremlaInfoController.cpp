@@ -240,7 +240,7 @@ private slots:
     }
 
     // Runs under more than one TZ (see CMakeLists.txt): the texts must not follow the computer.
-    void timesInUtcAndInTheRecordsOwnZone_data()
+    void timesInUtcAndInTheFeedsOffset_data()
     {
         QTest::addColumn<double>("time");
         QTest::addColumn<int>("offset");
@@ -263,7 +263,7 @@ private slots:
             << afternoon << 765 << afternoonUtc
             << longText("January 6, 2024", "3:49:05", "AM", "GMT+12:45");
     }
-    void timesInUtcAndInTheRecordsOwnZone()
+    void timesInUtcAndInTheFeedsOffset()
     {
         QFETCH(double, time);
         QFETCH(int, offset);
@@ -271,13 +271,68 @@ private slots:
         QFETCH(QString, local);
         auto record = makeRecord();
         record->setTime(platform::Date::fromSecondsSince1970(time));
+        // An older document's "tz" fixes the offset, whatever zone the epicentre lies in.
         record->setTimeZoneOffset(offset);
+        record->setHasTimeZoneOffset(true);
         show(record);
         QCOMPARE(m_controller->timeUTC()->text(), utc);
         QCOMPARE(m_controller->timeLocal()->text(), local);
         // The update stays in UTC whatever the record's zone.
         QCOMPARE(m_controller->timeUpdated()->text(),
                  longText("January 6, 2024", "1:02:03", "AM", "GMT"));
+    }
+
+    // Current feeds give no "tz": the local time is told in the epicentre's zone, with its
+    // daylight saving time, and named as ICU names it; the tooltip names the zone.
+    void localTimeInTheEpicentresZone_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("toolTip");
+        const QString minus(QChar(0x2212));
+        const double october = secondsSince1970(2025, 10, 29, 14, 0, 24);
+        QTest::newRow("California in summer time")
+            << 38.8 << -122.8 << october << longText("October 29, 2025", "7:00:24", "AM", "PDT")
+            << "America/Los_Angeles, UTC" + minus + "7 at that time";
+        QTest::newRow("California in winter")
+            << 38.8 << -122.8 << secondsSince1970(2025, 12, 1, 14, 0, 24)
+            << longText("December 1, 2025", "6:00:24", "AM", "PST")
+            << "America/Los_Angeles, UTC" + minus + "8 at that time";
+        QTest::newRow("Japan") << 35.6895 << 139.6917 << october
+                               << longText("October 29, 2025", "11:00:24", "PM", "GMT+9")
+                               << "Asia/Tokyo, UTC+9 at that time";
+        // Where this ICU's rules are older than the system's, the offset is named, not the zone.
+        QTest::newRow("Mexico City, no daylight saving time since 2022")
+            << 19.4326 << -99.1332 << secondsSince1970(2025, 7, 1, 12, 0, 0)
+            << longText("July 1, 2025", "6:00:00", "AM", "GMT-6")
+            << "America/Mexico_City, UTC" + minus + "6 at that time";
+        QTest::newRow("at sea off Oregon") << 44.4927 << -129.5374 << october
+                                           << longText("October 29, 2025", "5:00:24", "AM", "GMT-9")
+                                           << "Etc/GMT+9, UTC" + minus + "9 at that time";
+    }
+    void localTimeInTheEpicentresZone()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(double, time);
+        QFETCH(QString, local);
+        QFETCH(QString, toolTip);
+        auto record = makeRecord();
+        record->setLatitude(latitude);
+        record->setLongitude(longitude);
+        record->setTimeZoneOffset(0);
+        record->setHasTimeZoneOffset(false);
+        record->setTime(platform::Date::fromSecondsSince1970(time));
+        show(record);
+        QCOMPARE(m_controller->timeLocal()->text(), local);
+        QCOMPARE(m_controller->timeLocal()->toolTip(), toolTip);
+        // Without a time neither the line nor its tooltip stays.
+        record->setTime(std::nullopt);
+        show(record);
+        QCOMPARE(m_controller->timeLocal()->text(), QString());
+        QCOMPARE(m_controller->timeLocal()->toolTip(), QString());
     }
 
     void absentDatesLeaveTheirLinesBlank()

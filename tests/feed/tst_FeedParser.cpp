@@ -167,6 +167,8 @@ private slots:
     void dates();
     void integerFields_data();
     void integerFields();
+    void onlyANumberTzFixesTheOffset_data();
+    void onlyANumberTzFixesTheOffset();
     void stringFields_data();
     void stringFields();
     void feedValues_data();
@@ -490,6 +492,27 @@ void TestFeedParser::integerFields()
     const QVariant read = record->valueForKey(field);
     QCOMPARE(read.metaType(), QMetaType::fromType<qint32>());
     QCOMPARE(read.value<qint32>(), value);
+}
+
+void TestFeedParser::onlyANumberTzFixesTheOffset_data()
+{
+    QTest::addColumn<QByteArray>("properties");
+    QTest::addColumn<bool>("given");
+    QTest::newRow("tz -480") << QByteArray(",\"tz\":-480") << true;
+    QTest::newRow("tz 0") << QByteArray(",\"tz\":0") << true;
+    QTest::newRow("tz null, as in current feeds") << QByteArray(",\"tz\":null") << false;
+    QTest::newRow("tz missing") << QByteArray() << false;
+    QTest::newRow("tz a string") << QByteArray(",\"tz\":\"-480\"") << false;
+    QTest::newRow("tz true") << QByteArray(",\"tz\":true") << false;
+}
+
+void TestFeedParser::onlyANumberTzFixesTheOffset()
+{
+    QFETCH(QByteArray, properties);
+    QFETCH(bool, given);
+    const auto record = onlyRecord(oneFeature("\"mag\":1,\"time\":1" + properties));
+    QVERIFY(record);
+    QCOMPARE(record->hasTimeZoneOffset(), given);
 }
 
 void TestFeedParser::stringFields_data()

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "feed/TremlaDetails.h"
+#include "platform/Date.h"
+#include "platform/Formatters.h"
+
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class TimeZone;
+U_NAMESPACE_END
+
+// The zone in which an earthquake's local time is told. A feed that gives "tz" (documents
+// before 2020) fixes the offset; current feeds give none, and then the zone is the one that
+// contains the epicentre, with its own rules (daylight saving time included).
+class EpicentreZone final
+{
+public:
+    // The record's zone; nothing when the feed gives no offset and the coordinates lie outside
+    // the Earth's ranges.
+    static std::optional<EpicentreZone> of(const TremlaDetails& record);
+    static EpicentreZone fixedOffset(qint32 minutes);
+    // A zone by IANA name; nothing for a name ICU does not know.
+    static std::optional<EpicentreZone> named(const QString& ianaName);
+
+    bool isFixedOffset() const { return !m_zone; }
+    // "America/Los_Angeles", or for a fixed offset "UTC-08:00".
+    QString name() const;
+    // Seconds east of UTC at that moment, by the system's rules where it knows the zone (ICU's
+    // own copy of the rules may be years older), else by ICU's.
+    int offsetSecondsAt(const platform::Date& date) const;
+    // "America/Los_Angeles, UTC−7 at that time": the zone and its offset at that moment.
+    QString description(const platform::Date& date) const;
+    // Sets the formatter to this zone at that moment: the zone as ICU names it where ICU's
+    // rules give the right offset then, else the offset alone ("GMT-6").
+    void applyTo(platform::DateFormatter& formatter, const platform::Date& date) const;
+
+private:
+    // Owned by a cache that lives as long as the process: a month feed names few zones.
+    const icu::TimeZone* m_zone = nullptr;
+    // The same zone in the system's zone database, which the distribution keeps current;
+    // invalid where the system does not know the name.
+    QTimeZone m_systemZone;
+    QString m_name;
+    qint32 m_minutes = 0;
+};
+
+// "2025-10-29T07:00:24.224-07:00": the moment in the zone, rounded to the millisecond; empty
+// without a time or for a moment no calendar date can name.
+QString localIsoTimeText(const std::optional<platform::Date>& date, const EpicentreZone& zone);
