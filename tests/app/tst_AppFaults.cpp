@@ -95,6 +95,17 @@ class TestAppFaults final : public QObject
         return static_cast<qsizetype>(parseFeed(bytes, true, 2.5f, std::nullopt).records.size());
     }
 
+    // Launches on the feed at base, with no position source, and waits until that many
+    // downloads have ended since the test began.
+    void launchOn(const QUrl& base, int downloads)
+    {
+        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+        m_app->setFeedBaseUrl(base.toString());
+        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
+        m_app->applicationDidFinishLaunching();
+        QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, downloads, 10000);
+    }
+
     void reloadAndWait(int timeoutMs = 20000)
     {
         const int before = m_deliveries->count;
@@ -206,11 +217,7 @@ private slots:
         const qsizetype n = kept(good);
         QVERIFY(n > 10);
         m_routes[feedFile] = HttpResponse::ok(good);
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
+        launchOn(m_server->url(), 1);
         QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
 
         // A search and a selection in force when the bad download comes.
@@ -400,11 +407,7 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
 
     TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(document()); });
     QVERIFY(server.listen());
-    m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-    m_app->setFeedBaseUrl(server.url().toString());
-    m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-    m_app->applicationDidFinishLaunching();
-    QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
+    launchOn(server.url(), 1);
     QCOMPARE(m_alerts->alerts.size(), 0);
 
     const auto wrong = [&](const QString& key) { return wrongKeys.contains(key); };
@@ -495,11 +498,7 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
 
     TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(document()); });
     QVERIFY(server.listen());
-    m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-    m_app->setFeedBaseUrl(server.url().toString());
-    m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-    m_app->applicationDidFinishLaunching();
-    QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
+    launchOn(server.url(), 1);
     // Unreadable keys start with their defaults, readable ones keep their values.
     QCOMPARE(server.requests().first().path, QStringLiteral("/2.5_day.geojson"));
     QVERIFY(m_app->timer());
@@ -540,11 +539,7 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
     QCOMPARE(fresh.contains("ZKVprefReloadMinutes=10"), minutes == 10);
 
     // Told once: the next launch in the run says nothing.
-    m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-    m_app->setFeedBaseUrl(server.url().toString());
-    m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-    m_app->applicationDidFinishLaunching();
-    QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 2, 10000);
+    launchOn(server.url(), 2);
     QCOMPARE(m_alerts->alerts.size(), 1);
     QCOMPARE(readFile(aside), text);
     m_app.reset();
