@@ -83,7 +83,7 @@ MapPin pinFor(const TremlaDetails& record, const platform::DateFormatter& timeFo
     QString& subtitle = pin.subtitle;
     subtitle.reserve(64 + record.eventID().size());
     subtitle += QLatin1String("magnitude: ");
-    subtitle += platform::magnitudeText(record.magnitude());
+    platform::appendMagnitudeText(subtitle, record.magnitude());
     subtitle += QLatin1Char('\n');
     if (const std::optional<platform::Date>& time = record.time()) {
         if (!appendUtcTime(subtitle, *time)) {

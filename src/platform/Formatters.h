@@ -26,6 +26,9 @@ void setFormattingLocale(const QString& localeName);
 QString printfFixed(double value, int decimals);
 // A magnitude as every window shows it: "%.1f".
 QString magnitudeText(float magnitude);
+// The same, appended to a text being built, with no text of its own made (the map writes
+// thousands at once).
+void appendMagnitudeText(QString& out, float magnitude);
 
 // A number format from a UTS #35 pattern such as "#,##0.## km".
 class NumberFormatter final
