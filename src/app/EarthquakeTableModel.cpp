@@ -1,6 +1,12 @@
 #include "app/EarthquakeTableModel.h"
 
+#include "app/ListCellHints.h"
+#include "platform/Clock.h"
 #include "platform/Formatters.h"
+#include "platform/MagnitudeScale.h"
+
+#include <QColor>
+#include <QFont>
 
 namespace {
 struct Column
@@ -70,6 +76,19 @@ void EarthquakeTableModel::reloadData()
     endResetModel();
 }
 
+void EarthquakeTableModel::setNewEventIDs(QSet<QString> ids)
+{
+    m_newEventIDs = std::move(ids);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
+    }
+}
+
+bool EarthquakeTableModel::isNew(const TremlaDetails& record) const
+{
+    return !m_newEventIDs.isEmpty() && m_newEventIDs.contains(record.eventID());
+}
+
 void EarthquakeTableModel::setSortHandler(std::function<void(const QString&, bool)> handler)
 {
     m_sortHandler = std::move(handler);
@@ -122,9 +141,38 @@ QVariant EarthquakeTableModel::data(const QModelIndex& index, int role) const
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         }
         return {};
+    case Qt::DecorationRole:
+        // The colour of the map's pin for this magnitude.
+        if (identifier == QLatin1String("magnitude")) {
+            return platform::magnitudeColor(platform::magnitudeStep(record->magnitude()));
+        }
+        return {};
+    case Qt::FontRole:
+        if (isNew(*record)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::ToolTipRole:
+        return toolTip(*record, identifier);
     default:
         return {};
     }
+}
+
+QString EarthquakeTableModel::toolTip(const TremlaDetails& record, const QString& identifier) const
+{
+    if (identifier == QLatin1String("magnitude")) {
+        return magnitudeToolTip(cellText(record, identifier));
+    }
+    if (identifier == QLatin1String("time") && record.time()) {
+        return timeToolTip(*record.time(), platform::Clock::now(), m_zone);
+    }
+    if (identifier == QLatin1String("placeDescription") && isNew(record)) {
+        return QStringLiteral("New since the previous download");
+    }
+    return {};
 }
 
 QVariant EarthquakeTableModel::headerData(int section, Qt::Orientation orientation, int role) const

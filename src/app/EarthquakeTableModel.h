@@ -3,7 +3,9 @@
 #include "app/EarthquakeList.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <functional>
 #include <memory>
@@ -35,6 +37,12 @@ public:
     // Asks the views again for every row and cell (rows may have come or gone).
     void reloadData();
 
+    // The earthquakes that came with the last download, shown in bold until the next one.
+    void setNewEventIDs(QSet<QString> ids);
+    bool isNew(const TremlaDetails& record) const;
+    // The zone of the time cell's tooltip; the system's unless set.
+    void setTimeZone(const QTimeZone& zone) { m_zone = zone; }
+
     // Called when a header is clicked: the owner sorts and reloads.
     void setSortHandler(std::function<void(const QString& key, bool ascending)> handler);
 
@@ -47,10 +55,13 @@ public:
 
     // The text of one cell, as the table shows it.
     QString cellText(const TremlaDetails& record, const QString& identifier) const;
+    QString toolTip(const TremlaDetails& record, const QString& identifier) const;
 
 private:
     SharedRecordList m_records;
     std::function<void(const QString&, bool)> m_sortHandler;
     std::unique_ptr<platform::DateFormatter> m_timeFormatter;
     std::unique_ptr<platform::NumberFormatter> m_depthFormatter;
+    QSet<QString> m_newEventIDs;
+    QTimeZone m_zone = QTimeZone::systemTimeZone();
 };

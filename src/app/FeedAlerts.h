@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 // What the user is told when a download ends badly. The window shows these as alerts and the
 // command line prints them, so both say the same.
 
@@ -14,5 +16,10 @@ platform::Alert fetchErrorAlert(const QVariantMap& userInfo);
 
 // A document that could not be read: "Error parsing data" with the parser's description. An
 // HTTP error status is named too, since such a body is seldom JSON and the description alone
-// would hide what the server said.
-platform::Alert parseErrorAlert(const QString& description, int httpStatus);
+// would hide what the server said; so is the moment automatic reloads wait for, when given
+// (platform::Clock's seconds), shown in the user's zone.
+platform::Alert parseErrorAlert(const QString& description, int httpStatus,
+                                std::optional<double> nextAutomaticReload = std::nullopt);
+
+// The statuses with which a server asks its clients to come back later (429, 503).
+bool isRateLimitStatus(int httpStatus);

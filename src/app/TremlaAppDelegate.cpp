@@ -1,8 +1,12 @@
 #include "app/TremlaAppDelegate.h"
 
+#include "app/ColourMarkDelegate.h"
 #include "app/CommandLine.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/FeedAlerts.h"
+#include "app/ListLayout.h"
+#include "app/SearchAssist.h"
+#include "app/StatusModel.h"
 #include "app/TremlaTextField.h"
 #include "app/UnreadableSettings.h"
 #include "detail/TremlaInfoController.h"
@@ -12,6 +16,7 @@
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/PercentEncoding.h"
+#include "platform/WindowGeometry.h"
 #include "platform/Workspace.h"
 #include "preferences/PreferencesController.h"
 
@@ -109,13 +114,27 @@ void TremlaAppDelegate::setUpWindow()
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionsMovable(true);
     header->resizeSection(0, 160);
     header->resizeSection(1, 90);
     header->resizeSection(3, 110);
     header->resizeSection(4, 90);
-    header->setSortIndicator(0, Qt::DescendingOrder);
+    // Widths, order and sort order as the user left them at the last run.
+    m_listLayout = new ListLayoutKeeper(header, EarthquakeTableModel::columnIdentifiers());
+    m_sortDescriptors = m_listLayout->restoredSortDescriptors(defaultSortDescriptors());
+    header->setSortIndicator(
+        static_cast<int>(
+            EarthquakeTableModel::columnIdentifiers().indexOf(m_sortDescriptors.first().key)),
+        m_sortDescriptors.first().ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    table->setItemDelegate(new ColourMarkDelegate(table));
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     m_ui->progressIndicatorMain->setVisible(false);
+    platform::WindowGeometryKeeper::attach(m_window.get(),
+                                           QStringLiteral("TremlaMainWindowGeometry"));
+    new SearchAssist(m_searchField, table);
+    m_status = std::make_unique<StatusModel>();
+    connect(m_status.get(), &StatusModel::changed, this, &TremlaAppDelegate::showStatus);
+    showStatus();
 
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { tableViewSelectionDidChange(); });
@@ -179,6 +198,11 @@ QLabel* TremlaAppDelegate::numberOfEarthquakesLabel() const
 QLabel* TremlaAppDelegate::elapsedTimeLabel() const
 {
     return m_ui->elapsedTimeLabel;
+}
+
+QLabel* TremlaAppDelegate::feedLabel() const
+{
+    return m_ui->feedLabel;
 }
 
 void TremlaAppDelegate::applicationDidFinishLaunching()
@@ -271,7 +295,10 @@ void TremlaAppDelegate::updateTime()
         return;
     }
     updateElapsedTime();
-    if (m_elapsedTime >= m_periodInSeconds) {
+    // The period decides, unless failures hand that to the server's Retry-After or back-off.
+    if (m_fetcher &&
+        m_fetcher->pollingPolicy().mayReloadAutomatically(
+            platform::Clock::timeIntervalSinceReferenceDate(), m_elapsedTime, m_periodInSeconds)) {
         resetElapsedTime();
         doReload();
     }
@@ -291,14 +318,34 @@ void TremlaAppDelegate::updateElapsedTime()
 
 void TremlaAppDelegate::showElapsedTime()
 {
-    // Counting starts with the first reset; before that there is nothing honest to show.
-    if (m_startTime == 0.0) {
-        m_ui->elapsedTimeLabel->clear();
-        return;
+    // The stored setting, not the timer: stopGo resets the count before it makes the timer.
+    // After failures the back-off or the server's Retry-After sets the next reload.
+    const double now = platform::Clock::timeIntervalSinceReferenceDate();
+    const double next =
+        m_fetcher
+            ? m_fetcher->pollingPolicy().nextAutomaticReload(now, m_elapsedTime, m_periodInSeconds)
+            : now + m_periodInSeconds - m_elapsedTime;
+    m_status->setSchedule(PreferencesController::preferenceAutoReload(), next - now);
+}
+
+void TremlaAppDelegate::showStatus()
+{
+    m_ui->elapsedTimeLabel->setText(m_status->statusText());
+    m_ui->elapsedTimeLabel->setToolTip(m_status->statusToolTip());
+    m_ui->feedLabel->setText(m_status->feedText());
+}
+
+void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure)
+{
+    if (failure) {
+        m_status->downloadFailed(*failure);
+        m_model->setNewEventIDs({});
+    } else {
+        m_status->downloadSucceeded();
+        m_model->setNewEventIDs(
+            m_newArrivals.downloadFinished(*m_earthquakes, m_status->feedText()));
     }
-    const qint64 minutes = static_cast<qint64>(std::max(0.0, m_elapsedTime) / 60.0);
-    m_ui->elapsedTimeLabel->setText(minutes < 1 ? tr("Updated less than a minute ago")
-                                                : tr("Updated %1 min ago").arg(minutes));
+    showElapsedTime(); // the end of a download can move the next reload
 }
 
 void TremlaAppDelegate::doReload()
@@ -317,14 +364,25 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
     // The document of the download that finished, which the notification carries; the
     // client's own buffer may already belong to the next download.
     m_shakeData = TremlaFetcher::finishedDocument(notification);
+    const int httpStatus = TremlaFetcher::finishedHttpStatus(notification);
+    m_lastDownloadUnchanged = httpStatus == 304;
     QString error;
     const qint32 result = parseDataWithError(m_shakeData, &error);
+    // An error status is a failure of the server's even when its body reads as a feed.
+    tellPollingPolicy(result == 0 && httpStatus < 400,
+                      TremlaFetcher::finishedRetryAfter(notification));
     if (result != 0) {
         m_earthquakes->clear();
         // The body of an HTTP error is handed to the parser like any document; when it is
-        // no JSON the user should still learn what the server said.
-        platform::Alerts::shared().run(
-            parseErrorAlert(error, TremlaFetcher::finishedHttpStatus(notification)));
+        // no JSON the user should still learn what the server said, and when it asked us to
+        // slow down, when the next automatic reload may come.
+        const platform::Alert alert = parseErrorAlert(
+            error, httpStatus,
+            isRateLimitStatus(httpStatus) ? automaticReloadsHeldUntil() : std::nullopt);
+        noteDownloadEnd(&alert);
+        platform::Alerts::shared().run(alert);
+    } else {
+        noteDownloadEnd(nullptr);
     }
     sortRecords(*m_earthquakes, m_sortDescriptors);
     updateFilter();
@@ -332,8 +390,31 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
     selectionHandOver();
 }
 
+void TremlaAppDelegate::tellPollingPolicy(bool succeeded, std::optional<double> retryAt)
+{
+    if (m_fetcher) {
+        m_fetcher->pollingPolicy().downloadEnded(
+            succeeded, platform::Clock::timeIntervalSinceReferenceDate(), retryAt);
+    }
+}
+
+std::optional<double> TremlaAppDelegate::automaticReloadsHeldUntil() const
+{
+    if (!m_fetcher || !m_timer) {
+        return std::nullopt;
+    }
+    const platform::PollingPolicy& policy = m_fetcher->pollingPolicy();
+    if (policy.consecutiveFailures() == 0) {
+        return std::nullopt;
+    }
+    return policy.nextAutomaticReload(platform::Clock::timeIntervalSinceReferenceDate(),
+                                      m_elapsedTime, m_periodInSeconds);
+}
+
 void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
 {
+    m_lastDownloadUnchanged = false;
+    tellPollingPolicy(false, std::nullopt);
     m_ui->progressIndicatorMain->setVisible(false);
     m_earthquakes->clear();
     m_filteredEarthquakes = m_earthquakes;
@@ -349,7 +430,9 @@ void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
     if (m_tremlaMapController) {
         m_tremlaMapController->close();
     }
-    platform::Alerts::shared().run(fetchErrorAlert(notification.userInfo));
+    const platform::Alert alert = fetchErrorAlert(notification.userInfo);
+    noteDownloadEnd(&alert);
+    platform::Alerts::shared().run(alert);
 }
 
 void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& notification)
@@ -438,6 +521,7 @@ void TremlaAppDelegate::updateFilter()
 void TremlaAppDelegate::sortBy(const QString& key, bool ascending)
 {
     m_sortDescriptors = sortDescriptorsAfterClick(m_sortDescriptors, key, ascending);
+    m_listLayout->storeSortDescriptors(m_sortDescriptors);
     tableViewSortDescriptorsDidChange();
 }
 
@@ -713,14 +797,16 @@ void TremlaAppDelegate::closeAboutPanel()
 
 void TremlaAppDelegate::emailDeveloperAction()
 {
-    platform::Workspace::shared().openUrl(QUrl(platform::feedbackMailtoString(
-        m_linkAddresses.feedback, platform::bundleShortVersionString(),
-        platform::bundleVersion())));
+    platform::openUrlOrExplain(QUrl(platform::feedbackMailtoString(
+                                   m_linkAddresses.feedback, platform::bundleShortVersionString(),
+                                   platform::bundleVersion())),
+                               QStringLiteral("the feedback mail"));
 }
 
 void TremlaAppDelegate::openMASAction()
 {
-    platform::Workspace::shared().openUrl(QUrl(m_linkAddresses.storePage));
+    platform::openUrlOrExplain(QUrl(m_linkAddresses.storePage),
+                               QStringLiteral("Tremla's page in the software centre"));
 }
 
 // ---- export of the shown list ---------------------------------------------------------------
@@ -745,6 +831,8 @@ void TremlaAppDelegate::showMap()
     const platform::Coordinate2D center = last ? last->coordinate() : platform::Coordinate2D{};
     if (!m_tremlaMapController) {
         m_tremlaMapController = std::make_unique<TremlaMapController>(&m_network);
+        platform::WindowGeometryKeeper::attach(m_tremlaMapController->window(),
+                                               QStringLiteral("TremlaMapWindowGeometry"));
         if (last) {
             m_tremlaMapController->setUserLocation(last->coordinate());
         }

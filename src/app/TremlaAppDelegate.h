@@ -2,6 +2,8 @@
 
 #include "app/EarthquakeList.h"
 #include "app/ExportShownList.h"
+#include "app/NewArrivals.h"
+#include "platform/Alerts.h"
 #include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
@@ -24,6 +26,8 @@ class QProgressBar;
 class QTableView;
 class QTimer;
 class EarthquakeTableModel;
+class ListLayoutKeeper;
+class StatusModel;
 class PreferencesController;
 class TremlaFetcher;
 class TremlaInfoController;
@@ -143,7 +147,11 @@ public:
     QAction* autoReloadButton() const;
     QLineEdit* searchField() const { return m_searchField; }
     QLabel* numberOfEarthquakesLabel() const;
+    // The status line: how fresh the list is and when the next automatic reload comes.
     QLabel* elapsedTimeLabel() const;
+    // Which feed is listed.
+    QLabel* feedLabel() const;
+    StatusModel* statusModel() const { return m_status.get(); }
     EarthquakeTableModel* tableModel() const { return m_model; }
     const SharedRecordList& earthquakes() const { return m_earthquakes; }
     const SharedRecordList& filteredEarthquakes() const { return m_filteredEarthquakes; }
@@ -152,6 +160,12 @@ public:
     double startTime() const { return m_startTime; }
     double elapsedTime() const { return m_elapsedTime; }
     const SortDescriptors& sortDescriptors() const { return m_sortDescriptors; }
+    // The last download ended with the server's "304 Not Modified": the list shown is the one
+    // before, checked and still current.
+    bool lastDownloadUnchanged() const { return m_lastDownloadUnchanged; }
+    // While automatic reload is on and failures hold it back: the moment from which a tick may
+    // download again (the server's Retry-After, or the back-off). nullopt otherwise.
+    std::optional<double> automaticReloadsHeldUntil() const;
     int selectedRow() const;
     RecordPtr selectedRecord() const;
 
@@ -164,14 +178,22 @@ private:
     void setCountLine(qsizetype count);
     void reloadTable();
     void showElapsedTime();
+    void showStatus();
+    // Tells the status line and the new-quake marks how a download ended: with a list, or
+    // with the alert the user is about to see.
+    void noteDownloadEnd(const platform::Alert* failure);
     void sortBy(const QString& key, bool ascending);
     void newPosition(const platform::Location& location);
     void refreshLocation();
+    void tellPollingPolicy(bool succeeded, std::optional<double> retryAt);
 
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<Ui::MainWindow> m_ui;
     QLineEdit* m_searchField = nullptr;
     EarthquakeTableModel* m_model = nullptr;
+    ListLayoutKeeper* m_listLayout = nullptr; // owned by the table's header
+    std::unique_ptr<StatusModel> m_status;
+    NewArrivals m_newArrivals;
 
     std::unique_ptr<PreferencesController> m_preferencesController;
     bool m_positionSourceOverridden = false;
@@ -183,6 +205,7 @@ private:
     std::unique_ptr<TremlaFetcher> m_fetcher;
     std::unique_ptr<TremlaInfoController> m_infoController;
     QByteArray m_shakeData;
+    bool m_lastDownloadUnchanged = false;
     SharedRecordList m_earthquakes;
     SharedRecordList m_filteredEarthquakes;
     SortDescriptors m_sortDescriptors = defaultSortDescriptors();

@@ -43,7 +43,7 @@ void TremlaTextField::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         event->accept();
         if (!m_link.isEmpty()) {
-            platform::Workspace::shared().openUrl(m_link);
+            platform::openUrlOrExplain(m_link, QStringLiteral("this link"));
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "map/TremlaMapController.h"
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowGeometry.h"
 #include "platform/Workspace.h"
 #include "preferences/SettingsKeys.h"
 #include "timezone/EpicentreZone.h"
@@ -76,6 +77,8 @@ TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
 {
     initDetailResources();
     m_ui->setupUi(m_window.get());
+    platform::WindowGeometryKeeper::attach(m_window.get(),
+                                           QStringLiteral("TremlaDetailWindowGeometry"));
     // Ctrl+W as in the main window, and Escape as in any panel.
     m_ui->actionCloseWindow->setShortcuts(
         {m_ui->actionCloseWindow->shortcut(), QKeySequence(Qt::Key_Escape)});
@@ -261,6 +264,8 @@ void TremlaInfoController::showMap()
     }
     if (!m_earthquakeMapController) {
         m_earthquakeMapController = std::make_unique<TremlaMapController>(m_network);
+        platform::WindowGeometryKeeper::attach(m_earthquakeMapController->window(),
+                                               QStringLiteral("TremlaDetailMapWindowGeometry"));
     }
     TremlaMapController& map = *m_earthquakeMapController;
     map.setWindowTitle(mapTitle(*record));
@@ -278,7 +283,7 @@ void TremlaInfoController::showInBrowser()
     }
     const QUrl url(record->quakeInfoURL(), QUrl::StrictMode);
     if (isWebPage(url)) {
-        platform::Workspace::shared().openUrl(url);
+        platform::openUrlOrExplain(url, QStringLiteral("the event page"));
     }
 }
 

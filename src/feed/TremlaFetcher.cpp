@@ -1,6 +1,7 @@
 #include "feed/TremlaFetcher.h"
 
 #include "platform/BundleInfo.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/SettingsKeys.h"
 
@@ -11,6 +12,11 @@ const QString errorTitleKey = QStringLiteral("errorTitle");
 const QString errorMsgKey = QStringLiteral("errorMsg");
 const QString shakeDataKey = QStringLiteral("shakeData");
 const QString httpStatusKey = QStringLiteral("httpStatus");
+const QString retryAfterKey = QStringLiteral("retryAfter");
+constexpr int httpOk = 200;
+constexpr int httpNotModified = 304;
+constexpr int httpTooManyRequests = 429;
+constexpr int httpServiceUnavailable = 503;
 } // namespace
 
 const QStringList& TremlaFetcher::periodNames()
@@ -41,6 +47,12 @@ QByteArray TremlaFetcher::finishedDocument(const platform::Notification& notific
 int TremlaFetcher::finishedHttpStatus(const platform::Notification& notification)
 {
     return notification.userInfo.value(httpStatusKey).toInt();
+}
+
+std::optional<double> TremlaFetcher::finishedRetryAfter(const platform::Notification& notification)
+{
+    const QVariant moment = notification.userInfo.value(retryAfterKey);
+    return moment.isValid() ? std::optional<double>(moment.toDouble()) : std::nullopt;
 }
 
 TremlaFetcher::TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
@@ -108,14 +120,13 @@ void TremlaFetcher::fetchData()
     m_reloadInProgress = true;
     const QUrl url(buildURL());
     m_connection =
-        platform::UrlConnection::start(m_network, url, *this, m_timeout, m_maximumBodySize);
+        platform::UrlConnection::start(m_network, url, *this, m_timeout, m_maximumBodySize,
+                                       m_pollingPolicy.conditionalHeaders(url));
     m_shakeData = QByteArray("");
     m_lastHttpStatus = 0;
     if (!m_connection) {
         m_reloadInProgress = false;
-        platform::NotificationCenter::defaultCenter().postQueued(
-            notifications::ZKVfetchError, this,
-            {{errorTitleKey, QStringLiteral("connection failed")}});
+        postError(QStringLiteral("connection failed"), QString());
     }
 }
 
@@ -137,23 +148,55 @@ void TremlaFetcher::connectionDidFailWithError(const platform::UrlError& error)
     // A fresh empty buffer rather than a truncated one, so that what a failed download had
     // gathered (up to the size limit) is given back at once.
     m_shakeData = QByteArray("");
-    QVariantMap userInfo{{errorTitleKey, error.localizedDescription}};
-    if (!error.failingUrl.isEmpty()) {
-        userInfo.insert(errorMsgKey, error.failingUrl);
-    }
-    platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchError, this,
-                                                             userInfo);
+    postError(error.localizedDescription, error.failingUrl);
 }
 
 void TremlaFetcher::connectionDidFinishLoading()
 {
+    const QUrl url = m_connection->url();
+    QVariantMap userInfo{{httpStatusKey, m_lastHttpStatus}};
+    if (m_lastHttpStatus == httpOk) {
+        m_pollingPolicy.rememberAnswer(url, m_connection->responseHeader("ETag"),
+                                       m_connection->responseHeader("Last-Modified"), m_shakeData);
+    } else if (m_lastHttpStatus == httpNotModified) {
+        const std::optional<QByteArray> kept = m_pollingPolicy.rememberedBody(url);
+        if (!kept) {
+            // Nothing to stand for: an empty list must not pass for an unchanged one.
+            endConnection();
+            m_reloadInProgress = false;
+            m_shakeData = QByteArray("");
+            postError(QStringLiteral("The server answered 304 Not Modified, but no earlier "
+                                     "copy of the feed is kept"),
+                      url.toString());
+            return;
+        }
+        m_shakeData = *kept;
+    } else if (m_lastHttpStatus == httpTooManyRequests ||
+               m_lastHttpStatus == httpServiceUnavailable) {
+        const std::optional<double> retryAt = platform::PollingPolicy::retryAfterMoment(
+            m_connection->responseHeader("Retry-After"),
+            platform::Clock::timeIntervalSinceReferenceDate());
+        if (retryAt) {
+            userInfo.insert(retryAfterKey, *retryAt);
+        }
+    }
     endConnection();
     m_reloadInProgress = false;
     // The bytes go with the announcement: by the time it is delivered another download may
     // have started on a fresh buffer.
-    platform::NotificationCenter::defaultCenter().postQueued(
-        notifications::ZKVfetchFinished, this,
-        {{shakeDataKey, m_shakeData}, {httpStatusKey, m_lastHttpStatus}});
+    userInfo.insert(shakeDataKey, m_shakeData);
+    platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchFinished, this,
+                                                             userInfo);
+}
+
+void TremlaFetcher::postError(const QString& title, const QString& failingUrl)
+{
+    QVariantMap userInfo{{errorTitleKey, title}};
+    if (!failingUrl.isEmpty()) {
+        userInfo.insert(errorMsgKey, failingUrl);
+    }
+    platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchError, this,
+                                                             userInfo);
 }
 
 void TremlaFetcher::endConnection()

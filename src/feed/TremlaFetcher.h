@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PollingPolicy.h"
 #include "platform/UrlConnection.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -36,6 +38,9 @@ public:
     // arrives has already replaced.
     static QByteArray finishedDocument(const platform::Notification& notification);
     static int finishedHttpStatus(const platform::Notification& notification);
+    // For a 429 or 503 with a usable Retry-After ("retryAfter"): the moment the server asked
+    // us to wait for (platform::Clock's seconds); nullopt otherwise.
+    static std::optional<double> finishedRetryAfter(const platform::Notification& notification);
 
     TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
                   QNetworkAccessManager& network, QObject* parent = nullptr);
@@ -67,12 +72,17 @@ public:
     // The HTTP status of the last response (0 for a file address or before any response).
     int lastHttpStatus() const { return m_lastHttpStatus; }
 
+    // Conditional requests, and when automatic reloads may go out; the controller asks it at
+    // its ticks and tells it how each download ended.
+    platform::PollingPolicy& pollingPolicy() { return m_pollingPolicy; }
+
 private:
     void connectionDidReceiveResponse(int httpStatus) override;
     void connectionDidReceiveData(const QByteArray& data) override;
     void connectionDidFailWithError(const platform::UrlError& error) override;
     void connectionDidFinishLoading() override;
     void endConnection();
+    void postError(const QString& title, const QString& failingUrl);
 
     bool m_reloadInProgress = false;
     QByteArray m_shakeData;
@@ -85,4 +95,5 @@ private:
     qint64 m_maximumBodySize = platform::UrlConnection::maximumBodySize;
     std::unique_ptr<platform::UrlConnection> m_connection;
     int m_lastHttpStatus = 0;
+    platform::PollingPolicy m_pollingPolicy;
 };

@@ -128,8 +128,7 @@ void MapTileLoader::cancelAll()
 
 QString MapTileLoader::userAgent()
 {
-    return QStringLiteral("Tremla/%1 (+%2)")
-        .arg(platform::bundleShortVersionString(), platform::buildLinkAddresses().productSite);
+    return platform::userAgent();
 }
 
 void MapTileLoader::startDownloads()

@@ -2,6 +2,7 @@
 
 #include "MapBaseLayer.h"
 #include "MapProjection.h"
+#include "platform/MagnitudeScale.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -37,8 +38,7 @@ bool s_tilesDisabledForRun = false;
 
 quint8 bucketFor(float magnitude, bool tsunami)
 {
-    const float m = std::isfinite(magnitude) ? std::clamp(magnitude, 0.0f, 10.0f) : 0.0f;
-    const int b = static_cast<int>(std::lround(m * 2.0f));
+    const int b = static_cast<int>(std::lround(platform::magnitudeStep(magnitude) * 2.0));
     return static_cast<quint8>(b * 2 + (tsunami ? 1 : 0));
 }
 
@@ -50,15 +50,6 @@ double magnitudeOfBucket(quint8 bucket)
 double markerRadius(quint8 bucket)
 {
     return 2.5 + magnitudeOfBucket(bucket) * 1.1;
-}
-
-QColor markerColor(double magnitude)
-{
-    // Yellow for the weak ones through orange to red for the strong, darker beyond 7.
-    const double t = std::clamp((magnitude - 1.0) / 6.0, 0.0, 1.0);
-    const double value = magnitude > 7.0 ? std::max(0.55, 0.95 - (magnitude - 7.0) * 0.12) : 0.95;
-    return QColor::fromHsvF(static_cast<float>((55.0 - 55.0 * t) / 360.0), 0.9f,
-                            static_cast<float>(value));
 }
 
 double snap(double v, qreal dpr)
@@ -485,6 +476,7 @@ void MapView::render(QPainter& painter, const QSize& size) const
         m_tiles->request(plan.missing);
     }
     drawPins(painter, view);
+    drawLegend(painter, view);
     drawUserLocation(painter, view);
     drawCallout(painter, view);
     drawCredits(painter, view, tiles);
@@ -655,7 +647,7 @@ const MapView::MarkerImage& MapView::markerImage(quint8 bucket, qreal devicePixe
     QPainter p(&marker.image);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF c(marker.radius, marker.radius);
-    QColor fill = markerColor(magnitudeOfBucket(bucket));
+    QColor fill = platform::magnitudeColor(magnitudeOfBucket(bucket));
     const QColor edge = fill.darker(160);
     fill.setAlphaF(0.85f);
     if (tsunami) {
@@ -792,6 +784,72 @@ void MapView::drawCallout(QPainter& painter, const View& view) const
         painter.drawText(QPointF(box.left() + calloutPadding, y + fm.ascent()),
                          fm.elidedText(lines[i], Qt::ElideRight, textWidth));
         y += fm.lineSpacing();
+    }
+    painter.restore();
+}
+
+MapView::LegendLayout MapView::legendLayout() const
+{
+    constexpr double margin = 6.0;
+    constexpr double padding = 5.0;
+    constexpr double dotRadius = 5.0;
+    constexpr double gap = 4.0;
+    const QFontMetricsF fm(font());
+    LegendLayout layout;
+    const double rowHeight = std::max(fm.height(), 2.0 * dotRadius);
+    const double middle = margin + padding + rowHeight / 2.0;
+    const double baseline = middle - fm.height() / 2.0 + fm.ascent();
+    double x = margin + padding;
+    layout.titleAt = QPointF(x, baseline);
+    x += fm.horizontalAdvance(legendTitle()) + 2.0 * gap;
+    for (const platform::MagnitudeLegendEntry& entry : platform::magnitudeLegend()) {
+        layout.dots.emplace_back(x + dotRadius, middle);
+        x += 2.0 * dotRadius + gap;
+        layout.labels.emplace_back(x, baseline);
+        x += fm.horizontalAdvance(entry.label) + 2.0 * gap;
+    }
+    layout.dotRadius = dotRadius;
+    layout.box =
+        QRectF(margin, margin, x - 2.0 * gap + padding - margin, rowHeight + 2.0 * padding);
+    return layout;
+}
+
+QString MapView::legendTitle()
+{
+    return QStringLiteral("Magnitude");
+}
+
+QRectF MapView::legendRect() const
+{
+    return legendLayout().box;
+}
+
+std::vector<QPointF> MapView::legendDotCenters() const
+{
+    return legendLayout().dots;
+}
+
+void MapView::drawLegend(QPainter& painter, const View& view) const
+{
+    const LegendLayout layout = legendLayout();
+    if (layout.box.right() > view.size.width() || layout.box.bottom() > view.size.height()) {
+        return; // a window too small for it keeps the map itself in view
+    }
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 210));
+    painter.drawRoundedRect(layout.box, 4.0, 4.0);
+    painter.setFont(font());
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    painter.drawText(layout.titleAt, legendTitle());
+    const auto& entries = platform::magnitudeLegend();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QColor fill = platform::magnitudeColor(entries[i].magnitude);
+        painter.setPen(QPen(fill.darker(160), 1.0));
+        painter.setBrush(fill);
+        painter.drawEllipse(layout.dots[i], layout.dotRadius, layout.dotRadius);
+        painter.setPen(QColor(0x33, 0x33, 0x33));
+        painter.drawText(layout.labels[i], entries[i].label);
     }
     painter.restore();
 }

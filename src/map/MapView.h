@@ -90,6 +90,10 @@ public:
     // empty when no callout is open.
     QStringList calloutLines() const;
     QRectF calloutRect() const;
+    // The magnitude legend in the top left corner: its box and the centre of each colour dot,
+    // in the order of platform::magnitudeLegend().
+    QRectF legendRect() const;
+    std::vector<QPointF> legendDotCenters() const;
 
     void setUserLocation(std::optional<platform::Coordinate2D> location);
     std::optional<platform::Coordinate2D> userLocation() const { return m_userLocation; }
@@ -152,6 +156,14 @@ private:
                               key.pixels.width(), key.pixels.height());
         }
     };
+    struct LegendLayout
+    {
+        QRectF box;
+        QPointF titleAt; // baselines
+        std::vector<QPointF> dots;
+        std::vector<QPointF> labels;
+        double dotRadius = 0.0;
+    };
     struct MarkerImage
     {
         QImage image;
@@ -193,6 +205,9 @@ private:
     void drawPins(QPainter& painter, const View& view) const;
     void drawUserLocation(QPainter& painter, const View& view) const;
     void drawCallout(QPainter& painter, const View& view) const;
+    LegendLayout legendLayout() const;
+    static QString legendTitle();
+    void drawLegend(QPainter& painter, const View& view) const;
     void drawCredits(QPainter& painter, const View& view, bool tiles) const;
 
     QPointF nearestScreenPoint(const View& view, double x, double y) const;

@@ -40,6 +40,12 @@ LinkAddresses buildLinkAddresses()
             QStringLiteral(TREMLA_STORE_URL)};
 }
 
+QString userAgent()
+{
+    return QStringLiteral("Tremla/%1 (+%2)")
+        .arg(bundleShortVersionString(), buildLinkAddresses().productSite);
+}
+
 void setBundleVersionOverride(std::optional<BundleVersionOverride> value)
 {
     versionOverride() = std::move(value);

@@ -24,6 +24,9 @@ struct LinkAddresses
 };
 LinkAddresses buildLinkAddresses();
 
+// What Tremla calls itself to the servers it asks: "Tremla/<version> (+<product site>)".
+QString userAgent();
+
 // Lets tests see another version and build than the compiled-in ones; nullopt restores those.
 struct BundleVersionOverride
 {

@@ -22,6 +22,11 @@ double Clock::timeIntervalSinceReferenceDate()
            Date::referenceDateOffset;
 }
 
+Date Clock::now()
+{
+    return Date::fromSecondsSince1970(timeIntervalSinceReferenceDate() + Date::referenceDateOffset);
+}
+
 void Clock::setSource(std::function<double()> fn)
 {
     source() = std::move(fn);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Date.h"
+
 #include <functional>
 
 namespace platform {
@@ -10,6 +12,8 @@ class Clock final
 public:
     // Seconds since 2001-01-01 00:00:00 UTC.
     static double timeIntervalSinceReferenceDate();
+    // The same moment as a date.
+    static Date now();
     // Replaces the time source; an empty function restores the system clock.
     static void setSource(std::function<double()> source);
 };

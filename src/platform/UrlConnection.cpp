@@ -1,5 +1,7 @@
 #include "UrlConnection.h"
 
+#include "BundleInfo.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -10,7 +12,7 @@ namespace platform {
 std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manager, const QUrl& url,
                                                     UrlConnectionDelegate& delegate,
                                                     std::chrono::milliseconds timeout,
-                                                    qint64 bodyLimit)
+                                                    qint64 bodyLimit, const HttpHeaders& headers)
 {
     const QString scheme = url.scheme().toLower();
     const bool network = scheme == QLatin1String("http") || scheme == QLatin1String("https");
@@ -27,6 +29,10 @@ std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manag
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+    for (const auto& [name, value] : headers) {
+        request.setRawHeader(name, value);
+    }
 
     QNetworkReply* reply = manager.get(request);
     return std::unique_ptr<UrlConnection>(new UrlConnection(reply, url, delegate, bodyLimit));
@@ -68,6 +74,16 @@ void UrlConnection::cancel()
     }
 }
 
+QByteArray UrlConnection::responseHeader(const QByteArray& name) const
+{
+    for (const auto& [key, value] : m_responseHeaders) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0) {
+            return value;
+        }
+    }
+    return {};
+}
+
 void UrlConnection::onMetaData()
 {
     if (m_done || !m_reply) {
@@ -80,6 +96,7 @@ void UrlConnection::onMetaData()
         return;
     }
     m_httpStatus = status.toInt();
+    m_responseHeaders = m_reply->rawHeaderPairs();
     m_responseSeen = true;
     m_bodyBytes = 0;
     m_delegate.connectionDidReceiveResponse(m_httpStatus);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -13,6 +15,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace platform {
+
+// Header names and values, in order.
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 struct UrlError
 {
@@ -34,7 +39,7 @@ public:
 };
 
 // One GET that uses no cached data, with a transfer time-out, over a network access manager
-// that the caller owns. TLS certificates are always verified.
+// that the caller owns. TLS certificates are always verified. The User-Agent names Tremla.
 class UrlConnection final : public QObject
 {
     Q_OBJECT
@@ -44,18 +49,21 @@ public:
     // rather than filling memory.
     static constexpr qint64 maximumBodySize = 64LL * 1024 * 1024;
 
-    // Starts the request at once. Returns null when no connection can be made for the address
-    // (not a valid http, https, file or qrc URL).
+    // Starts the request at once, with the headers given besides our own. Returns null when no
+    // connection can be made for the address (not a valid http, https, file or qrc URL).
     static std::unique_ptr<UrlConnection> start(QNetworkAccessManager& manager, const QUrl& url,
                                                 UrlConnectionDelegate& delegate,
                                                 std::chrono::milliseconds timeout = defaultTimeout,
-                                                qint64 bodyLimit = maximumBodySize);
+                                                qint64 bodyLimit = maximumBodySize,
+                                                const HttpHeaders& headers = {});
     // The failure text for a body above the limit, e.g. "The feed is too large (more than 64 MiB)".
     static QString tooLargeDescription(qint64 bodyLimit);
     ~UrlConnection() override;
 
     QUrl url() const { return m_url; }
     int httpStatus() const { return m_httpStatus; }
+    // A header of the last response (names compare without case); empty when it has none.
+    QByteArray responseHeader(const QByteArray& name) const;
     // Stops the transfer; no further callbacks arrive.
     void cancel();
 
@@ -70,6 +78,7 @@ private:
     QUrl m_url;
     UrlConnectionDelegate& m_delegate;
     int m_httpStatus = 0;
+    HttpHeaders m_responseHeaders;
     qint64 m_bodyLimit = maximumBodySize;
     qint64 m_bodyBytes = 0;
     bool m_responseSeen = false;

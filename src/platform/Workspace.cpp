@@ -1,5 +1,7 @@
 #include "Workspace.h"
 
+#include "Alerts.h"
+
 #include <QDesktopServices>
 
 namespace platform {
@@ -23,6 +25,16 @@ Workspace& Workspace::shared()
 void Workspace::setShared(std::unique_ptr<Workspace> workspace)
 {
     sharedSlot() = std::move(workspace);
+}
+
+bool openUrlOrExplain(const QUrl& url, const QString& what)
+{
+    if (Workspace::shared().openUrl(url)) {
+        return true;
+    }
+    Alerts::shared().run({QStringLiteral("No program on this desktop can open %1.").arg(what),
+                          url.toDisplayString(), AlertStyle::Warning});
+    return false;
 }
 
 bool DesktopWorkspace::openUrl(const QUrl& url)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 #include <memory>
@@ -17,6 +18,11 @@ public:
 
     virtual bool openUrl(const QUrl& url) = 0;
 };
+
+// Opens the address through the shared workspace; when no program of the desktop takes it,
+// tells the user so in an alert that names what could not be opened ("the event page").
+// Returns whether it was opened.
+bool openUrlOrExplain(const QUrl& url, const QString& what);
 
 class DesktopWorkspace final : public Workspace
 {

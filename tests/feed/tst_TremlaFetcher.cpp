@@ -1,6 +1,7 @@
 #include "feed/TremlaFetcher.h"
 
 #include "platform/BundleInfo.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/SettingsKeys.h"
 
@@ -150,6 +151,16 @@ private slots:
     void bodyAboveTheLimitFails_data();
     void bodyAboveTheLimitFails();
     void realLimitIs64MiB();
+
+    // Polite polling.
+    void conditionalRequestRoundTrip_data();
+    void conditionalRequestRoundTrip();
+    void changedAddressSendsNoValidators_data();
+    void changedAddressSendsNoValidators();
+    void notModifiedWithNothingKeptFails_data();
+    void notModifiedWithNothingKeptFails();
+    void rateLimitAnswerCarriesItsRetryMoment_data();
+    void rateLimitAnswerCarriesItsRetryMoment();
 
 private:
     // Runs one download and returns what was posted; the fetcher is idle again afterwards.
@@ -318,6 +329,15 @@ void tst_TremlaFetcher::downloadReachesServer()
     QCOMPARE(m_server->requests().first().method, QByteArray("GET"));
     QCOMPARE(m_server->requests().first().path, feedPath + QStringLiteral("/2.5_week.geojson"));
     QCOMPARE(fetcher->lastHttpStatus(), 200);
+    // The program names itself, as it does to the tile servers, and asks nothing conditional
+    // the first time.
+    const HttpRequest& request = m_server->requests().first();
+    QCOMPARE(request.header("user-agent"), QStringLiteral("Tremla/%1 (+%2)")
+                                               .arg(platform::bundleShortVersionString(),
+                                                    platform::buildLinkAddresses().productSite)
+                                               .toUtf8());
+    QVERIFY(request.header("if-none-match").isEmpty());
+    QVERIFY(request.header("if-modified-since").isEmpty());
 }
 
 void tst_TremlaFetcher::largeBodyArrivesWhole()
@@ -918,6 +938,209 @@ void tst_TremlaFetcher::realLimitIs64MiB()
              QStringLiteral("The feed is too large (more than 64 MiB)"));
     QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
     QVERIFY(p.shakeData.isEmpty());
+}
+
+// A feed server that answers conditional requests: 304 while the validator sent matches the
+// current version, else the document with its validators.
+struct ConditionalServer
+{
+    QByteArray body;
+    QByteArray etag;
+    QByteArray lastModified;
+
+    HttpResponse operator()(const HttpRequest& request) const
+    {
+        const QByteArray noneMatch = request.header("if-none-match");
+        const QByteArray modifiedSince = request.header("if-modified-since");
+        const bool unchanged =
+            (!etag.isEmpty() && noneMatch == etag) ||
+            (!lastModified.isEmpty() && noneMatch.isEmpty() && modifiedSince == lastModified);
+        HttpResponse r = unchanged ? HttpResponse{304, {}, {}, {}} : HttpResponse::ok(body);
+        if (!etag.isEmpty()) {
+            r.headers.append({"ETag", etag});
+        }
+        if (!lastModified.isEmpty()) {
+            r.headers.append({"Last-Modified", lastModified});
+        }
+        return r;
+    }
+};
+
+void tst_TremlaFetcher::conditionalRequestRoundTrip_data()
+{
+    QTest::addColumn<bool>("withEtag");
+    QTest::addColumn<bool>("withLastModified");
+    QTest::newRow("ETag") << true << false;
+    QTest::newRow("Last-Modified") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void tst_TremlaFetcher::conditionalRequestRoundTrip()
+{
+    QFETCH(bool, withEtag);
+    QFETCH(bool, withLastModified);
+    const auto version = [&](const QByteArray& body, const QByteArray& tag,
+                             const QByteArray& date) {
+        return ConditionalServer{body, withEtag ? tag : QByteArray(),
+                                 withLastModified ? date : QByteArray()};
+    };
+    ConditionalServer server = version("version one", "\"v1\"", "Sat, 01 Jan 2000 00:00:00 GMT");
+    m_server->setHandler([&](const HttpRequest& request) { return server(request); });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    const auto sent = [&](const QByteArray& name) {
+        return m_server->requests().last().header(name);
+    };
+
+    Posted p = fetchOnce(*fetcher);
+    QCOMPARE(p.name, notifications::ZKVfetchFinished);
+    QCOMPARE(p.shakeData, QByteArray("version one"));
+    QVERIFY(sent("if-none-match").isEmpty());
+    QVERIFY(sent("if-modified-since").isEmpty());
+
+    // Unchanged: the server sends no body, and the client hands on the one it kept.
+    p = fetchOnce(*fetcher);
+    QCOMPARE(sent("if-none-match"), server.etag);
+    QCOMPARE(sent("if-modified-since"), server.lastModified);
+    QCOMPARE(p.name, notifications::ZKVfetchFinished);
+    QCOMPARE(p.userInfo.value(QStringLiteral("httpStatus")).toInt(), 304);
+    QCOMPARE(p.userInfo.value(shakeData).toByteArray(), QByteArray("version one"));
+    QCOMPARE(p.shakeData, QByteArray("version one"));
+
+    // Changed: the old validators go out, the new document comes back and is kept instead.
+    const ConditionalServer before = server;
+    server = version("version two", "\"v2\"", "Sat, 01 Jan 2000 00:01:00 GMT");
+    p = fetchOnce(*fetcher);
+    QCOMPARE(sent("if-none-match"), before.etag);
+    QCOMPARE(sent("if-modified-since"), before.lastModified);
+    QCOMPARE(p.userInfo.value(QStringLiteral("httpStatus")).toInt(), 200);
+    QCOMPARE(p.shakeData, QByteArray("version two"));
+
+    p = fetchOnce(*fetcher);
+    QCOMPARE(sent("if-none-match"), server.etag);
+    QCOMPARE(sent("if-modified-since"), server.lastModified);
+    QCOMPARE(p.userInfo.value(QStringLiteral("httpStatus")).toInt(), 304);
+    QCOMPARE(p.shakeData, QByteArray("version two"));
+    QCOMPARE(m_server->requests().size(), 4);
+}
+
+void tst_TremlaFetcher::changedAddressSendsNoValidators_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("period") << QStringLiteral("period");
+    QTest::newRow("magnitude class") << QStringLiteral("magnitude");
+    QTest::newRow("base address") << QStringLiteral("base");
+}
+
+void tst_TremlaFetcher::changedAddressSendsNoValidators()
+{
+    QFETCH(QString, change);
+    TestHttpServer other;
+    QVERIFY(other.listen());
+    const ConditionalServer server{"the document", "\"v1\"", "Sat, 01 Jan 2000 00:00:00 GMT"};
+    m_server->setHandler(server);
+    other.setHandler(server);
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    QCOMPARE(fetchOnce(*fetcher).shakeData, QByteArray("the document"));
+
+    const auto changeAddress = [&](bool back) {
+        if (change == QStringLiteral("period")) {
+            fetcher->setTimePeriodIndex(back ? 1 : 3);
+        } else if (change == QStringLiteral("magnitude")) {
+            fetcher->setMinMagnitude(QVariant::fromValue(back ? 2.5f : 4.5f));
+        } else {
+            fetcher->setBaseUrl(back ? feedBase() : other.url(feedPath).toString());
+        }
+    };
+    const TestHttpServer& changed = change == QStringLiteral("base") ? other : *m_server;
+
+    changeAddress(false);
+    Posted p = fetchOnce(*fetcher);
+    QCOMPARE(p.userInfo.value(QStringLiteral("httpStatus")).toInt(), 200);
+    QCOMPARE(changed.requests().size(), change == QStringLiteral("base") ? 1 : 2);
+    QVERIFY(changed.requests().last().header("if-none-match").isEmpty());
+    QVERIFY(changed.requests().last().header("if-modified-since").isEmpty());
+
+    // What was kept for the first address was forgotten, not put aside.
+    changeAddress(true);
+    p = fetchOnce(*fetcher);
+    QCOMPARE(m_server->requests().last().path, feedPath + QStringLiteral("/2.5_day.geojson"));
+    QVERIFY(m_server->requests().last().header("if-none-match").isEmpty());
+    QCOMPARE(p.userInfo.value(QStringLiteral("httpStatus")).toInt(), 200);
+}
+
+void tst_TremlaFetcher::notModifiedWithNothingKeptFails_data()
+{
+    QTest::addColumn<bool>("answeredBefore");
+    QTest::newRow("first answer") << false;
+    QTest::newRow("after an answer without validators") << true;
+}
+
+void tst_TremlaFetcher::notModifiedWithNothingKeptFails()
+{
+    QFETCH(bool, answeredBefore);
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse::ok("no validators"); });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    if (answeredBefore) {
+        QCOMPARE(fetchOnce(*fetcher).shakeData, QByteArray("no validators"));
+    }
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse{304, {}, {}, {}}; });
+
+    const Posted p = fetchOnce(*fetcher);
+
+    // Not an empty document passed off as the unchanged feed.
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QCOMPARE(p.userInfo.value(errorTitle).toString(),
+             QStringLiteral(
+                 "The server answered 304 Not Modified, but no earlier copy of the feed is kept"));
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(p.shakeData.isEmpty());
+    QVERIFY(!p.reloadInProgress);
+    QVERIFY(m_server->requests().last().header("if-none-match").isEmpty());
+}
+
+void tst_TremlaFetcher::rateLimitAnswerCarriesItsRetryMoment_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("retryAfter");
+    QTest::addColumn<double>("expected"); // seconds after now; negative: none
+    constexpr double now = 100000.0;      // 2001-01-02 03:46:40 UTC
+    QTest::newRow("429, seconds") << 429 << QByteArray("120") << 120.0;
+    QTest::newRow("503, HTTP date")
+        << 503 << QByteArray("Tue, 02 Jan 2001 04:00:00 GMT") << (100800.0 - now);
+    QTest::newRow("429 without Retry-After") << 429 << QByteArray() << -1.0;
+    QTest::newRow("429, unreadable") << 429 << QByteArray("soon") << -1.0;
+    QTest::newRow("500 is no rate limit") << 500 << QByteArray("120") << -1.0;
+}
+
+void tst_TremlaFetcher::rateLimitAnswerCarriesItsRetryMoment()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, retryAfter);
+    QFETCH(double, expected);
+    constexpr double now = 100000.0;
+    platform::Clock::setSource([] { return now; });
+    m_server->setHandler([&](const HttpRequest&) {
+        HttpResponse r = HttpResponse::error(status, "<html>slow down</html>");
+        if (!retryAfter.isEmpty()) {
+            r.headers.append({"Retry-After", retryAfter});
+        }
+        return r;
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+
+    const Posted p = fetchOnce(*fetcher);
+    platform::Clock::setSource({});
+
+    QCOMPARE(p.name, notifications::ZKVfetchFinished);
+    QCOMPARE(p.shakeData, QByteArray("<html>slow down</html>"));
+    const std::optional<double> moment =
+        TremlaFetcher::finishedRetryAfter(Notification{p.name, p.object, p.userInfo});
+    if (expected < 0) {
+        QVERIFY(!moment);
+    } else {
+        QVERIFY(moment);
+        QCOMPARE(*moment, now + expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TremlaFetcher)

@@ -1,5 +1,6 @@
 #include "map/MapProjection.h"
 #include "map/MapView.h"
+#include "platform/MagnitudeScale.h"
 #include "platform/UserDefaults.h"
 
 #include "TestEnvironment.h"
@@ -88,6 +89,7 @@ private slots:
     void baseLayerDrawsLandAndSea();
     void baseLayerAtDeepestZoom();
     void creditIsDrawn();
+    void legendShowsThePinColours();
     void drawsAtTheDevicePixelRatio();
 
     void pinsNearTheAntimeridianStayVisible();
@@ -371,7 +373,8 @@ void TestMapView::baseLayerAtDeepestZoom()
     view.zoomBy(1000.0); // beyond the deepest zoom: clamped
     const QImage image = renderView(view);
     QCOMPARE(image.pixelColor(200, 150), MapView::landColor());
-    QCOMPARE(image.pixelColor(10, 10), MapView::landColor());
+    // A corner clear of the legend.
+    QCOMPARE(image.pixelColor(image.width() - 10, 10), MapView::landColor());
 }
 
 void TestMapView::creditIsDrawn()
@@ -387,6 +390,31 @@ void TestMapView::creditIsDrawn()
         }
     }
     QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+}
+
+void TestMapView::legendShowsThePinColours()
+{
+    // In the top left corner, one dot per magnitude of the legend, in the pins' colours.
+    MapView view;
+    prepare(view, QSize(640, 400));
+    view.setRegion(-30.0, -20.0, 60.0, 60.0); // South Atlantic: sea all round the pin
+    view.setPins({pin(-30.0, -20.0, 5.0f)});
+    const QImage image = renderView(view);
+    QVERIFY(QRectF(image.rect()).contains(view.legendRect()));
+    QVERIFY(view.legendRect().top() < 20.0 && view.legendRect().left() < 20.0);
+    const auto& legend = platform::magnitudeLegend();
+    const std::vector<QPointF> dots = view.legendDotCenters();
+    QCOMPARE(dots.size(), legend.size());
+    for (size_t i = 0; i < legend.size(); ++i) {
+        QVERIFY(view.legendRect().contains(dots[i]));
+        QCOMPARE(pixelAt(image, dots[i]).rgb(),
+                 platform::magnitudeColor(legend[i].magnitude).rgb());
+    }
+    // The M5 pin, drawn a little translucent over the sea, has the hue of the legend's M5 dot.
+    const QColor pinCentre = pixelAt(image, view.pointForCoordinate(-30.0, -20.0));
+    const QColor legendFive = platform::magnitudeColor(5.0);
+    QVERIFY2(std::abs(pinCentre.hsvHue() - legendFive.hsvHue()) <= 3,
+             qPrintable(pinCentre.name() + QLatin1Char(' ') + legendFive.name()));
 }
 
 void TestMapView::drawsAtTheDevicePixelRatio()

@@ -29,7 +29,7 @@ RecordingWorkspace& RecordingWorkspace::install()
 bool RecordingWorkspace::openUrl(const QUrl& url)
 {
     opened.append(url);
-    return true;
+    return handled;
 }
 
 } // namespace testsupport

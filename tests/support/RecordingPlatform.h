@@ -31,6 +31,8 @@ public:
 
     bool openUrl(const QUrl& url) override;
     QList<QUrl> opened;
+    // False plays a desktop where no program takes the address (it is still recorded).
+    bool handled = true;
 };
 
 } // namespace testsupport

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +44,27 @@ QByteArray fixture(const QString& name)
         qFatal("missing fixture %s", qPrintable(file.fileName()));
     }
     return file.readAll();
+}
+
+QByteArray feedDocument(const QList<QPair<QString, QString>>& events, qint64 newestMs)
+{
+    QJsonArray features;
+    qint64 time = newestMs;
+    for (const auto& [id, place] : events) {
+        features.append(QJsonObject{
+            {"type", "Feature"},
+            {"id", id},
+            {"properties",
+             QJsonObject{{"mag", 3.0},
+                         {"time", time},
+                         {"place", place},
+                         {"url", "https://earthquake.usgs.gov/earthquakes/eventpage/" + id}}},
+            {"geometry", QJsonObject{{"type", "Point"}, {"coordinates", QJsonArray{10, 20, 5}}}},
+        });
+        time -= 60000;
+    }
+    return QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}})
+        .toJson(QJsonDocument::Compact);
 }
 
 } // namespace testsupport

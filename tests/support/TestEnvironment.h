@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace testsupport {
@@ -14,5 +16,9 @@ QString useTemporarySettings();
 // The folder of the feed documents used as fixtures, and one of them read whole.
 QString fixturesDir();
 QByteArray fixture(const QString& name);
+
+// A small feed document of M3.0 earthquakes given as (event id, place), in document order,
+// the first at the given moment (milliseconds since 1970) and each next one a minute older.
+QByteArray feedDocument(const QList<QPair<QString, QString>>& events, qint64 newestMs);
 
 } // namespace testsupport

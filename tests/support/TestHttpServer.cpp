@@ -61,6 +61,7 @@ QByteArray reason(int status)
     static const QHash<int, QByteArray> texts{{200, "OK"},
                                               {301, "Moved Permanently"},
                                               {302, "Found"},
+                                              {304, "Not Modified"},
                                               {307, "Temporary Redirect"},
                                               {404, "Not Found"},
                                               {429, "Too Many Requests"},
@@ -193,6 +194,8 @@ void TestHttpServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                [this](qint64 written) { m_bytesSent += written; });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }

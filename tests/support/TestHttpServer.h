@@ -21,7 +21,18 @@ struct HttpRequest
 {
     QByteArray method;
     QString path;
-    QList<QPair<QByteArray, QByteArray>> headers;
+    QList<QPair<QByteArray, QByteArray>> headers; // names in lower case
+
+    // The value of a header, empty when the request has none.
+    QByteArray header(const QByteArray& lowerCaseName) const
+    {
+        for (const auto& [name, value] : headers) {
+            if (name == lowerCaseName) {
+                return value;
+            }
+        }
+        return {};
+    }
 };
 
 struct HttpResponse
@@ -80,6 +91,8 @@ public:
 
     const QList<HttpRequest>& requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
+    // Everything written to clients so far, heads and bodies.
+    qint64 bytesSent() const { return m_bytesSent; }
 
 signals:
     void requestReceived(const testsupport::HttpRequest& request);
@@ -95,6 +108,7 @@ private:
     bool m_tls = false;
     Handler m_handler;
     QList<HttpRequest> m_requests;
+    qint64 m_bytesSent = 0;
 };
 
 // A port on 127.0.0.1 that refuses every connection for as long as this object lives: a

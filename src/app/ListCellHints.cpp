@@ -1,0 +1,45 @@
+#include "app/ListCellHints.h"
+
+#include "platform/MagnitudeScale.h"
+#include "platform/ZoneTime.h"
+
+#include <cmath>
+
+QString agoText(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 60.0) {
+        return QStringLiteral("less than a minute ago");
+    }
+    if (seconds >= 1e15) {
+        return QStringLiteral("long ago"); // tens of millions of years: no feed time
+    }
+    const auto minutes = static_cast<qint64>(seconds / 60.0);
+    if (minutes < 60) {
+        return QStringLiteral("%1 min ago").arg(minutes);
+    }
+    const qint64 hours = minutes / 60;
+    if (hours < 24) {
+        return minutes % 60 == 0 ? QStringLiteral("%1 h ago").arg(hours)
+                                 : QStringLiteral("%1 h %2 min ago").arg(hours).arg(minutes % 60);
+    }
+    return hours % 24 == 0 ? QStringLiteral("%1 d ago").arg(hours / 24)
+                           : QStringLiteral("%1 d %2 h ago").arg(hours / 24).arg(hours % 24);
+}
+
+QString timeToolTip(const platform::Date& time, const platform::Date& now, const QTimeZone& zone)
+{
+    const QString clock = platform::formatInZone(time, zone, QStringLiteral("yMMMdjms"));
+    if (clock.isEmpty()) {
+        return {};
+    }
+    const QString abbreviation = zone.abbreviation(time.toQDateTime());
+    return QStringLiteral("%1%2 on your clock\n%3")
+        .arg(clock, abbreviation.isEmpty() ? QString() : QLatin1Char(' ') + abbreviation,
+             agoText(now.secondsSince1970 - time.secondsSince1970));
+}
+
+QString magnitudeToolTip(const QString& magnitudeText)
+{
+    return QStringLiteral("<qt><b>M%1</b><br/>%2</qt>")
+        .arg(magnitudeText.toHtmlEscaped(), platform::magnitudeLegendHtml());
+}

@@ -1,0 +1,121 @@
+#include "app/ListLayout.h"
+
+#include "platform/UserDefaults.h"
+
+#include <QHeaderView>
+#include <QSet>
+
+#include <utility>
+#include <vector>
+
+const QString ListLayoutKeeper::columnsKey = QStringLiteral("TremlaListColumns");
+const QString ListLayoutKeeper::sortKey = QStringLiteral("TremlaListSort");
+
+namespace {
+
+QString storedText(const QString& key)
+{
+    const QVariant value = platform::UserDefaults::standard().valueForKey(key);
+    // QSettings reads a value with commas as a list of strings.
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QLatin1Char(','));
+    }
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+} // namespace
+
+ListLayoutKeeper::ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers)
+    : QObject(header), m_header(header), m_identifiers(identifiers)
+{
+    restoreColumns();
+    connect(m_header, &QHeaderView::sectionResized, this, &ListLayoutKeeper::storeColumns);
+    connect(m_header, &QHeaderView::sectionMoved, this, &ListLayoutKeeper::storeColumns);
+}
+
+void ListLayoutKeeper::restoreColumns()
+{
+    const QString text = storedText(columnsKey);
+    if (text.isEmpty()) {
+        return;
+    }
+    std::vector<std::pair<int, std::optional<int>>> columns; // logical index, width
+    QSet<int> seen;
+    for (const QString& entry : text.split(QLatin1Char(','))) {
+        const QStringList parts = entry.trimmed().split(QLatin1Char(':'));
+        bool ok = false;
+        const int width = parts.size() == 2 ? parts[1].trimmed().toInt(&ok) : 0;
+        if (!ok) {
+            return; // not our format: nothing of it is trusted
+        }
+        const int logical = static_cast<int>(m_identifiers.indexOf(parts[0].trimmed()));
+        if (logical < 0) {
+            continue; // a column this version does not have
+        }
+        if (seen.contains(logical)) {
+            return;
+        }
+        seen.insert(logical);
+        const bool usable = width >= m_header->minimumSectionSize() && width <= maximumWidth;
+        columns.emplace_back(logical, usable ? std::optional<int>(width) : std::nullopt);
+    }
+    // The stored columns first, in their order; any others keep theirs behind them.
+    int visual = 0;
+    for (const auto& [logical, width] : columns) {
+        m_header->moveSection(m_header->visualIndex(logical), visual++);
+        if (width && m_header->sectionResizeMode(logical) != QHeaderView::Stretch) {
+            m_header->resizeSection(logical, *width);
+        }
+    }
+}
+
+void ListLayoutKeeper::storeColumns()
+{
+    QStringList entries;
+    for (int visual = 0; visual < m_header->count(); ++visual) {
+        const int logical = m_header->logicalIndex(visual);
+        entries.append(QStringLiteral("%1:%2")
+                           .arg(m_identifiers.value(logical))
+                           .arg(m_header->sectionSize(logical)));
+    }
+    platform::UserDefaults::standard().setValue(entries.join(QLatin1Char(',')), columnsKey);
+}
+
+SortDescriptors ListLayoutKeeper::restoredSortDescriptors(const SortDescriptors& fallback) const
+{
+    return sortDescriptorsFromText(storedText(sortKey), m_identifiers).value_or(fallback);
+}
+
+void ListLayoutKeeper::storeSortDescriptors(const SortDescriptors& descriptors)
+{
+    platform::UserDefaults::standard().setValue(sortDescriptorsText(descriptors), sortKey);
+}
+
+QString ListLayoutKeeper::sortDescriptorsText(const SortDescriptors& descriptors)
+{
+    QStringList entries;
+    for (const SortDescriptor& d : descriptors) {
+        entries.append(d.key + (d.ascending ? QStringLiteral(":asc") : QStringLiteral(":desc")));
+    }
+    return entries.join(QLatin1Char(','));
+}
+
+std::optional<SortDescriptors>
+ListLayoutKeeper::sortDescriptorsFromText(const QString& text, const QStringList& identifiers)
+{
+    if (text.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    SortDescriptors descriptors;
+    QSet<QString> seen;
+    for (const QString& entry : text.split(QLatin1Char(','))) {
+        const QStringList parts = entry.trimmed().split(QLatin1Char(':'));
+        if (parts.size() != 2 || !identifiers.contains(parts[0]) || seen.contains(parts[0]) ||
+            (parts[1] != QLatin1String("asc") && parts[1] != QLatin1String("desc"))) {
+            return std::nullopt;
+        }
+        seen.insert(parts[0]);
+        descriptors.append({parts[0], parts[1] == QLatin1String("asc")});
+    }
+    return descriptors;
+}

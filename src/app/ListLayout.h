@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/EarthquakeList.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QHeaderView;
+
+// The list's column widths and order and its sort order, kept in the user defaults under keys
+// of our own and put back at the next launch. Columns are named by their identifiers, so a
+// column that a later version adds or drops leaves the others as they were. A stored value
+// that cannot be read is ignored: the list then starts as its defaults make it.
+class ListLayoutKeeper final : public QObject
+{
+    Q_OBJECT
+public:
+    // "time:160,magnitude:90,...": identifier and width, in the order shown.
+    static const QString columnsKey;
+    // "magnitude:desc,time:desc": the sort descriptors, the first deciding.
+    static const QString sortKey;
+    // Wider than any screen: a stored width beyond it is no width the user gave.
+    static constexpr int maximumWidth = 4000;
+
+    // Puts the stored widths and order back onto the header, whose sections are the columns
+    // named by the identifiers in logical order, and stores each later change.
+    ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers);
+
+    // The stored sort order, or the fallback when none is stored or it cannot be read.
+    SortDescriptors restoredSortDescriptors(const SortDescriptors& fallback) const;
+    void storeSortDescriptors(const SortDescriptors& descriptors);
+
+    // The text form of sort descriptors, and back; only the identifiers count as keys.
+    static QString sortDescriptorsText(const SortDescriptors& descriptors);
+    static std::optional<SortDescriptors> sortDescriptorsFromText(const QString& text,
+                                                                  const QStringList& identifiers);
+
+private:
+    void restoreColumns();
+    void storeColumns();
+
+    QHeaderView* m_header;
+    QStringList m_identifiers;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/EarthquakeList.h"
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// Which earthquakes of a download were not in the download before it, so that the list can
+// mark them until the next one. Failed downloads are no baseline: the one after a failure is
+// compared with the last list that was shown. The first download, and the first after the
+// listed feed changed, mark nothing, since everything in them would count as new. A download
+// that brings exactly the earthquakes of the one before (an unchanged feed, or the second
+// download that a new position starts right after a reload) keeps the marks as they were.
+class NewArrivals final
+{
+public:
+    // The event ids of the records that the previous successful download of the same feed
+    // did not have. Records without an id are never new.
+    QSet<QString> downloadFinished(const RecordList& records, const QString& feed);
+
+private:
+    std::optional<QString> m_feed;
+    QSet<QString> m_previous;
+    QSet<QString> m_marked;
+};

@@ -1,0 +1,121 @@
+#include "app/StatusModel.h"
+
+#include "platform/Clock.h"
+#include "platform/Formatters.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ZoneTime.h"
+#include "preferences/PreferencesController.h"
+
+#include <cmath>
+
+StatusModel::StatusModel(QObject* parent) : QObject(parent)
+{
+    m_refresh.setInterval(60 * 1000);
+    connect(&m_refresh, &QTimer::timeout, this, &StatusModel::changed);
+    m_refresh.start();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, notifications::ZKVPreferenceChangedNotification,
+        [this](const platform::Notification&) { emit changed(); });
+}
+
+StatusModel::~StatusModel()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void StatusModel::setTimeZone(const QTimeZone& zone)
+{
+    m_zone = zone;
+    emit changed();
+}
+
+void StatusModel::downloadSucceeded()
+{
+    m_state = State::Updated;
+    m_at = platform::Clock::now();
+    m_reason.clear();
+    emit changed();
+}
+
+void StatusModel::downloadFailed(const platform::Alert& alert)
+{
+    m_state = State::Failed;
+    m_at = platform::Clock::now();
+    m_reason = alert.message;
+    if (!alert.detail.isEmpty()) {
+        m_reason += (m_reason.isEmpty() ? QString() : QStringLiteral("\n")) + alert.detail;
+    }
+    emit changed();
+}
+
+void StatusModel::setSchedule(bool automaticReload, double secondsUntilNextReload)
+{
+    m_automaticReload = automaticReload;
+    m_secondsUntilNextReload = secondsUntilNextReload;
+    emit changed();
+}
+
+QString StatusModel::clockText(const platform::Date& moment) const
+{
+    const platform::Date today = platform::Clock::now();
+    if (platform::isSameDayInZone(moment, today, m_zone)) {
+        return platform::formatInZone(moment, m_zone, QStringLiteral("jm"));
+    }
+    const bool sameYear = moment.toQDateTime().toTimeZone(m_zone).date().year() ==
+                          today.toQDateTime().toTimeZone(m_zone).date().year();
+    return platform::formatInZone(moment, m_zone,
+                                  sameYear ? QStringLiteral("MMMdjm") : QStringLiteral("yMMMdjm"));
+}
+
+QString StatusModel::statusText() const
+{
+    QString text;
+    switch (m_state) {
+    case State::NotLoaded:
+        text = QStringLiteral("Not loaded yet");
+        break;
+    case State::Updated:
+        text = QStringLiteral("Updated at %1").arg(clockText(m_at));
+        break;
+    case State::Failed:
+        text = QStringLiteral("Download failed at %1").arg(clockText(m_at));
+        break;
+    }
+    if (m_automaticReload) {
+        // The reload comes at the first tick at which its moment has come; ticks are a minute
+        // apart, so whole minutes, at least one.
+        const double remaining = m_secondsUntilNextReload;
+        const double minutes = std::isfinite(remaining) ? std::ceil(remaining / 60.0 - 1e-9) : 1.0;
+        const qint64 shown = minutes < 1.0 ? 1 : minutes > 1e9 ? qint64(1e9) : qint64(minutes);
+        text += QStringLiteral(" · next in %1 min").arg(shown);
+    }
+    return text;
+}
+
+QString StatusModel::statusToolTip() const
+{
+    return m_state == State::Failed ? m_reason : QString();
+}
+
+QString StatusModel::feedText() const
+{
+    return feedDescription(PreferencesController::preferenceHistoricalData(),
+                           PreferencesController::preferenceMagnitudeFilter(),
+                           PreferencesController::preferenceMagnitudeFilterValue());
+}
+
+QString StatusModel::feedDescription(qint64 timePeriodIndex, bool magnitudeFilter,
+                                     float minMagnitude)
+{
+    static const char* const periods[] = {"past hour", "past day", "past week", "past month"};
+    // The feed client reads any other index as the past day.
+    const char* period =
+        timePeriodIndex >= 0 && timePeriodIndex <= 3 ? periods[timePeriodIndex] : periods[1];
+    // A filter value that is no number lets every magnitude through.
+    const QString magnitudes =
+        magnitudeFilter && !std::isnan(minMagnitude)
+            ? QStringLiteral("M%1+").arg(platform::NumberFormatter(QStringLiteral("0.0#"))
+                                             .format(static_cast<double>(minMagnitude)))
+            : QStringLiteral("All magnitudes");
+    return magnitudes + QStringLiteral(" · ") + QLatin1String(period);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Alerts.h"
+#include "platform/Date.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+#include <QTimer>
+
+// What the main window says about its list: when the last download ended well, or that the
+// last one failed and why, when the next automatic reload is due, and which feed is listed.
+// The controller feeds it at the end of every download and at every update of the elapsed
+// time; moments come from platform::Clock.
+class StatusModel final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StatusModel(QObject* parent = nullptr);
+    ~StatusModel() override;
+
+    // The zone of the clock times shown; the system's unless set.
+    void setTimeZone(const QTimeZone& zone);
+
+    // A download ended now, with a list, or with the alert the user is shown.
+    void downloadSucceeded();
+    void downloadFailed(const platform::Alert& alert);
+    // Whether automatic reload is on, and the seconds until the next one may come (the period
+    // less the controller's elapsedTime, or the wait after failures).
+    void setSchedule(bool automaticReload, double secondsUntilNextReload);
+
+    // "Not loaded yet", "Updated at 14:02" or "Download failed at 14:05" (the date joins the
+    // time when it is not today), then " · next in 12 min" while automatic reload is on.
+    QString statusText() const;
+    // Why the last download failed, while the text says it did; else empty.
+    QString statusToolTip() const;
+    // The feed listed, from the stored settings: "M2.5+ · past day".
+    QString feedText() const;
+    static QString feedDescription(qint64 timePeriodIndex, bool magnitudeFilter,
+                                   float minMagnitude);
+
+signals:
+    // Any of the texts may read differently now.
+    void changed();
+
+private:
+    QString clockText(const platform::Date& moment) const;
+
+    enum class State
+    {
+        NotLoaded,
+        Updated,
+        Failed
+    };
+    State m_state = State::NotLoaded;
+    platform::Date m_at;
+    QString m_reason;
+    bool m_automaticReload = false;
+    double m_secondsUntilNextReload = 0.0;
+    QTimeZone m_zone = QTimeZone::systemTimeZone();
+    // A day can end between two downloads: the date must then join the time shown.
+    QTimer m_refresh;
+};

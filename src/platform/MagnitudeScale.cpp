@@ -1,0 +1,45 @@
+#include "MagnitudeScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+QColor magnitudeColor(double magnitude)
+{
+    if (!std::isfinite(magnitude)) {
+        magnitude = 0.0;
+    }
+    const double t = std::clamp((magnitude - 1.0) / 6.0, 0.0, 1.0);
+    const double value = magnitude > 7.0 ? std::max(0.55, 0.95 - (magnitude - 7.0) * 0.12) : 0.95;
+    return QColor::fromHsvF(static_cast<float>((55.0 - 55.0 * t) / 360.0), 0.9f,
+                            static_cast<float>(value));
+}
+
+double magnitudeStep(float magnitude)
+{
+    const float m = std::isfinite(magnitude) ? std::clamp(magnitude, 0.0f, 10.0f) : 0.0f;
+    return static_cast<double>(std::lround(m * 2.0f)) / 2.0;
+}
+
+const std::vector<MagnitudeLegendEntry>& magnitudeLegend()
+{
+    static const std::vector<MagnitudeLegendEntry> entries{
+        {1.0, QStringLiteral("1")}, {3.0, QStringLiteral("3")}, {5.0, QStringLiteral("5")},
+        {7.0, QStringLiteral("7")}, {9.0, QStringLiteral("9")},
+    };
+    return entries;
+}
+
+QString magnitudeLegendHtml()
+{
+    // Unbroken lines: a tooltip would otherwise wrap them at its own width.
+    QString html = QStringLiteral("<nobr>Colour by magnitude, as on the map:</nobr><br/><nobr>");
+    for (const MagnitudeLegendEntry& entry : magnitudeLegend()) {
+        html += QStringLiteral("<span style=\"color:%1\">&#x25CF;</span>&nbsp;M%2&nbsp; ")
+                    .arg(magnitudeColor(entry.magnitude).name(), entry.label);
+    }
+    return html + QStringLiteral("</nobr>");
+}
+
+} // namespace platform
