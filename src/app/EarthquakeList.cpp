@@ -289,10 +289,13 @@ void sortRecords(RecordList& records, const SortDescriptors& descriptors)
 
 RecordList filterRecords(const RecordList& records, const QString& searchText)
 {
-    const QString needle = platform::foldForSearch(searchText);
+    const std::optional<QString> needle = platform::foldSearchText(searchText);
     RecordList matches;
+    if (!needle) {
+        return matches;
+    }
     for (const RecordPtr& r : records) {
-        if (r->placeDescription() && platform::foldedContains(r->foldedPlace(), needle)) {
+        if (r->placeDescription() && platform::foldedContains(r->foldedPlace(), *needle)) {
             matches.push_back(r);
         }
     }

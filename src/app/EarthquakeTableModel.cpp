@@ -113,7 +113,7 @@ QString EarthquakeTableModel::cellText(const TremlaDetails& record, const QStrin
         return record.time() ? m_timeFormatter->format(*record.time()) : QString();
     }
     if (identifier == QLatin1String("magnitude")) {
-        return QString::asprintf("%.1f", static_cast<double>(record.magnitude()));
+        return platform::magnitudeText(record.magnitude());
     }
     if (identifier == QLatin1String("depth")) {
         return m_depthFormatter->format(static_cast<double>(record.depth()));

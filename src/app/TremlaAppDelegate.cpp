@@ -8,6 +8,7 @@
 #include "app/SearchAssist.h"
 #include "app/StatusModel.h"
 #include "app/TremlaTextField.h"
+#include "app/UnreadableSettings.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
@@ -241,6 +242,7 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
     m_ui->progressIndicatorMain->setVisible(true);
     m_fetcher->fetchData();
     setUpLocation();
+    setAsideUnreadableSettings();
 }
 
 void TremlaAppDelegate::closeWindow()
@@ -278,6 +280,9 @@ void TremlaAppDelegate::stopGo()
         if (!m_timer) {
             m_timer = std::make_unique<QTimer>();
             m_timer->setInterval(tickMilliseconds);
+            // A coarse timer may fire up to 5% early, just short of the period, and the
+            // reload would slip to the next tick.
+            m_timer->setTimerType(Qt::PreciseTimer);
             connect(m_timer.get(), &QTimer::timeout, this, &TremlaAppDelegate::updateTime);
             m_timer->start();
         }
@@ -743,10 +748,16 @@ void TremlaAppDelegate::recalculateDistanceToEarthquakesFrom(const platform::Loc
 
 void TremlaAppDelegate::refreshLocation()
 {
-    if (m_locationManager && m_locationManager->authorizationStatus() ==
-                                 platform::AuthorizationStatus::AuthorizedAlways) {
+    if (!m_locationManager) {
+        return;
+    }
+    if (m_locationManager->authorizationStatus() ==
+        platform::AuthorizationStatus::AuthorizedAlways) {
         m_locationManager->requestLocation();
     }
+    // Apart from the check above: after a denial the location layer asks again, quietly, so
+    // access granted later brings the distances back without a restart.
+    m_locationManager->retryIfDenied();
 }
 
 QDialog* TremlaAppDelegate::aboutPanel() const

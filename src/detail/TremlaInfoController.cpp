@@ -151,7 +151,7 @@ void TremlaInfoController::setWindowContent()
     if (record->magnitude() >= magnitudeWarning) {
         m_ui->shakeImage->setPixmap(pixmapFor(cautionIcon(m_window.get()), m_ui->shakeImage));
     }
-    m_ui->magnitude->setText(QString::asprintf("M%.1f", static_cast<double>(record->magnitude())));
+    m_ui->magnitude->setText(QStringLiteral("M") + platform::magnitudeText(record->magnitude()));
 
     // 7.
     const std::optional<QString>& place = record->placeDescription();

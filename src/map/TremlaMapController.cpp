@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -20,15 +19,6 @@ const QString defaultTitle = QStringLiteral("Earthquakes Map");
 const QString timePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'");
 // The pattern is fixed, so its digits and calendar must not follow the user's locale.
 const QString timeLocale = QStringLiteral("en_US_POSIX");
-
-// "%.1f" as printf writes it in the C locale, whatever LC_NUMERIC the process runs with.
-void appendOneDecimal(QString& out, double value)
-{
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    out += QLatin1String(buffer, result.ptr - buffer);
-}
 
 void appendDigits(char16_t*& at, unsigned value, int count)
 {
@@ -93,7 +83,7 @@ MapPin pinFor(const TremlaDetails& record, const platform::DateFormatter& timeFo
     QString& subtitle = pin.subtitle;
     subtitle.reserve(64 + record.eventID().size());
     subtitle += QLatin1String("magnitude: ");
-    appendOneDecimal(subtitle, static_cast<double>(record.magnitude()));
+    platform::appendMagnitudeText(subtitle, record.magnitude());
     subtitle += QLatin1Char('\n');
     if (const std::optional<platform::Date>& time = record.time()) {
         if (!appendUtcTime(subtitle, *time)) {

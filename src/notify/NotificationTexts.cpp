@@ -3,25 +3,11 @@
 #include "platform/Formatters.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace notify {
 
 namespace {
-
-// printf's "%.1f" in the C locale: an exact half goes to the even neighbour, whatever the
-// process's LC_NUMERIC.
-QString oneDecimal(double value)
-{
-    char buffer[64];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    if (result.ec != std::errc()) {
-        return QString();
-    }
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
-}
 
 // The lowest magnitude every one of them reaches: the warning magnitude when all reach it,
 // else the smallest magnitude rounded down to a tenth, so "above" stays true.
@@ -35,7 +21,7 @@ QString summaryMagnitude(const std::vector<TremlaDetailsPtr>& announced, float m
         // A magnitude read as a 32-bit float lies a little below its decimal value.
         smallest = std::floor(smallest * 10.0 + 1e-3) / 10.0;
     }
-    return oneDecimal(smallest);
+    return platform::printfFixed(smallest, 1);
 }
 
 DesktopNotification single(const TremlaDetails& record)
@@ -89,7 +75,7 @@ DesktopNotification summary(const std::vector<TremlaDetailsPtr>& announced, floa
 
 QString magnitudeText(float magnitude)
 {
-    return QStringLiteral("M") + oneDecimal(static_cast<double>(magnitude));
+    return QStringLiteral("M") + platform::magnitudeText(magnitude);
 }
 
 QString magnitudeAndPlace(const TremlaDetails& record)

@@ -10,6 +10,7 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace platform {
@@ -55,6 +56,36 @@ icu::DateFormat::EStyle icuStyle(DateStyle style)
 }
 
 } // namespace
+
+namespace {
+void appendPrintfFixed(QString& out, double value, int decimals)
+{
+    // std::to_chars rounds correctly, ties to even, as printf does, and knows no locale.
+    char buffer[400];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec == std::errc()) {
+        out += QLatin1String(buffer, static_cast<qsizetype>(result.ptr - buffer));
+    }
+}
+} // namespace
+
+QString printfFixed(double value, int decimals)
+{
+    QString text;
+    appendPrintfFixed(text, value, decimals);
+    return text;
+}
+
+QString magnitudeText(float magnitude)
+{
+    return printfFixed(static_cast<double>(magnitude), 1);
+}
+
+void appendMagnitudeText(QString& out, float magnitude)
+{
+    appendPrintfFixed(out, static_cast<double>(magnitude), 1);
+}
 
 QString formattingLocale()
 {

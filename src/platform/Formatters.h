@@ -20,6 +20,16 @@ namespace platform {
 QString formattingLocale();
 void setFormattingLocale(const QString& localeName);
 
+// "%.Nf" as printf writes it in the C locale, whatever LC_NUMERIC the process runs with: an
+// exact tie goes to the even neighbour (2.25 with one decimal gives "2.2"), where Qt's own
+// asprintf rounds it up.
+QString printfFixed(double value, int decimals);
+// A magnitude as every window shows it: "%.1f".
+QString magnitudeText(float magnitude);
+// The same, appended to a text being built, with no text of its own made (the map writes
+// thousands at once).
+void appendMagnitudeText(QString& out, float magnitude);
+
 // A number format from a UTS #35 pattern such as "#,##0.## km".
 class NumberFormatter final
 {

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -224,6 +225,15 @@ void LocationManager::requestLocation()
     m_source->requestUpdate(requestTimeoutMs);
 }
 
+void LocationManager::retryIfDenied()
+{
+    if (!m_source || m_status != AuthorizationStatus::Denied) {
+        return;
+    }
+    m_retryPending = true;
+    m_source->requestUpdate(requestTimeoutMs);
+}
+
 void LocationManager::onPositionUpdated(const QGeoPositionInfo& info)
 {
     const QGeoCoordinate coordinate = info.coordinate();
@@ -270,8 +280,9 @@ void LocationManager::deliver()
                 return;
             }
             // Fixes after a stop (and no single fix asked for) are stale: drop them.
-            if (m_updating || m_requestPending) {
+            if (m_updating || m_requestPending || m_retryPending) {
                 m_requestPending = false;
+                m_retryPending = false;
                 changeStatus(AuthorizationStatus::AuthorizedAlways);
                 m_location = fixes.back();
                 if (m_delegate) {
@@ -288,6 +299,10 @@ void LocationManager::deliver()
             flushFixes();
             const auto error = std::get<QGeoPositionInfoSource::Error>(event);
             m_requestPending = false;
+            // The answer to a quiet retry while denied: still no, and nobody is told again.
+            if (std::exchange(m_retryPending, false) && m_status == AuthorizationStatus::Denied) {
+                continue;
+            }
             if (error == QGeoPositionInfoSource::AccessError) {
                 changeStatus(AuthorizationStatus::Denied);
             }

@@ -113,6 +113,11 @@ public:
 
     // Asks for one fix, which arrives through locationManagerDidUpdateLocations.
     void requestLocation();
+    // While access is denied, asks the source once more, quietly: a refusal is not reported
+    // again, and the first fix reports AuthorizedAlways before it is delivered. Nothing
+    // happens in any other state. A user who grants access later gets distances without a
+    // restart.
+    void retryIfDenied();
 
     // The last fix handed to the delegate.
     std::optional<Location> location() const { return m_location; }
@@ -136,6 +141,7 @@ private:
     double m_desiredAccuracy = 0.0;
     bool m_updating = false;
     bool m_requestPending = false;
+    bool m_retryPending = false; // a quiet retryIfDenied waits for its answer
     std::optional<Location> m_location;
     std::vector<Event> m_pending;
     bool m_deliveryScheduled = false;

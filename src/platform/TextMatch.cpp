@@ -66,9 +66,19 @@ QString foldForSearch(const QString& text)
     return QString(reinterpret_cast<const QChar*>(stripped.getBuffer()), stripped.length());
 }
 
+std::optional<QString> foldSearchText(const QString& searchText)
+{
+    QString folded = foldForSearch(searchText);
+    if (folded.isEmpty() && !searchText.isEmpty()) {
+        return std::nullopt;
+    }
+    return folded;
+}
+
 bool containsIgnoringCaseAndDiacritics(const QString& text, const QString& needle)
 {
-    return foldedContains(foldForSearch(text), foldForSearch(needle));
+    const std::optional<QString> folded = foldSearchText(needle);
+    return folded && foldedContains(foldForSearch(text), *folded);
 }
 
 } // namespace platform

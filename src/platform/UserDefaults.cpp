@@ -1,6 +1,7 @@
 #include "UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -171,13 +172,9 @@ void UserDefaults::setStandardFile(const QString& filePath)
     standardSlot() = std::make_unique<UserDefaults>(filePath);
 }
 
-UserDefaults::UserDefaults(const QString& filePath)
-    : m_settings(filePath.isEmpty()
-                     ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                   QCoreApplication::organizationName(),
-                                                   QCoreApplication::applicationName())
-                     : std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+UserDefaults::UserDefaults(const QString& filePath) : m_filePath(filePath)
 {
+    m_settings = openFile();
     m_fileName = m_settings->fileName();
     if (!readsFaithfully(*m_settings, m_fileName)) {
         // Keep what could be read for this run; the file stays exactly as it is. Nothing has
@@ -190,6 +187,15 @@ UserDefaults::UserDefaults(const QString& filePath)
         }
         m_settings.reset();
     }
+}
+
+std::unique_ptr<QSettings> UserDefaults::openFile() const
+{
+    return m_filePath.isEmpty()
+               ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                             QCoreApplication::organizationName(),
+                                             QCoreApplication::applicationName())
+               : std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
 }
 
 UserDefaults::~UserDefaults()
@@ -290,6 +296,32 @@ bool UserDefaults::synchronize()
     }
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
+}
+
+QString UserDefaults::setAsideUnreadableFile()
+{
+    if (m_settings || !QFileInfo(m_fileName).isFile()) {
+        return {};
+    }
+    // A name of its own: an earlier file set aside the same day stays as it is.
+    const QString stem =
+        m_fileName + QStringLiteral(".unreadable-") + QDate::currentDate().toString(Qt::ISODate);
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n) {
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    }
+    // A rename keeps every byte; when it fails the file stays as it is, and so do we.
+    if (!QFile::rename(m_fileName, aside)) {
+        return {};
+    }
+    auto fresh = openFile();
+    for (auto it = m_memory.cbegin(); it != m_memory.cend(); ++it) {
+        fresh->setValue(it.key(), it.value());
+    }
+    fresh->sync();
+    m_settings = std::move(fresh);
+    m_memory.clear();
+    return aside;
 }
 
 QString UserDefaults::fileName() const

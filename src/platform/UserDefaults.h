@@ -16,7 +16,8 @@ namespace platform {
 //
 // The file is the user's: when it cannot be read back faithfully (unreadable, not UTF-8 text,
 // lines or values the INI reader does not understand) it is never written, since writing it
-// would drop what was not understood. Changes then last for the run only.
+// would drop what was not understood. Changes then last for the run only, until the file is
+// set aside (setAsideUnreadableFile).
 class UserDefaults final
 {
 public:
@@ -52,15 +53,25 @@ public:
     QString fileName() const;
     // False when the file is left as it is and changes last for this run only.
     bool writesFile() const { return m_settings != nullptr; }
+    // A file that could not be read faithfully is left alone, so a program that only reads
+    // settings never changes it. One that saves them calls this: the file is renamed to
+    // <name>.unreadable-<yyyy-MM-dd> (kept whole, nothing of it is lost) and a fresh file
+    // holds what could be read and what was changed since, and takes every later change.
+    // Returns the old file's new name; empty when nothing was set aside (the file was read
+    // faithfully, is no plain file, or could not be renamed).
+    QString setAsideUnreadableFile();
 
 private:
     bool contains(const QString& key) const;
     QVariant stored(const QString& key) const;
     void store(const QString& key, const QVariant& value);
 
+    std::unique_ptr<QSettings> openFile() const;
+
     // The file's store; null once the file is left alone, and then m_memory holds the values.
     std::unique_ptr<QSettings> m_settings;
     QVariantMap m_memory;
+    QString m_filePath; // as given; empty for the user's configuration directory
     QString m_fileName;
     QVariantMap m_defaults;
 };

@@ -2,6 +2,7 @@
 // announced at once; the application controller applies it and refills the window.
 #include "preferences/PreferencesController.h"
 
+#include "platform/Formatters.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -14,37 +15,23 @@
 #include <QLocale>
 #include <QSignalBlocker>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 namespace {
 
-// printf's "%.Nf" without the locale: Qt's own asprintf rounds halves up, and the C library
-// follows the user's LC_NUMERIC once the application has set it. std::to_chars rounds an
-// exact half to the even neighbour as printf does, so 4.5 gives "4".
-QString fixedText(double value, int decimals)
-{
-    char buffer[400];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc()) {
-        return QString();
-    }
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
-}
-
 // "%f": six decimals.
 QString floatText(float value)
 {
-    return fixedText(static_cast<double>(value), 6);
+    return platform::printfFixed(static_cast<double>(value), 6);
 }
 
 // "M%.0f".
 QString magnitudeWarningText(float value)
 {
-    return QStringLiteral("M") + fixedText(static_cast<double>(value), 0);
+    // printf's rounding: a half goes to the even neighbour, so 4.5 gives "M4".
+    return QStringLiteral("M") + platform::printfFixed(static_cast<double>(value), 0);
 }
 
 // A text field's integer, read as a 32-bit integer; nothing for a text that is no such number.
@@ -213,18 +200,16 @@ void PreferencesController::wireControls()
     // show it on the label while dragging.
     ui.magnitudeWarningSlider->setTracking(false);
 
-    // A group's choice counts when a button becomes checked; the fill blocks the groups.
-    const auto onChecked = [this](QButtonGroup* group, void (PreferencesController::*action)()) {
-        connect(group, &QButtonGroup::idToggled, this, [this, action](int, bool checked) {
-            if (checked) {
-                (this->*action)();
-            }
-        });
+    // Every click on a choice is an action, also on the one already checked: clicking "Past
+    // day" again reloads, clicking "On" again restarts the count. The fill checks buttons
+    // without clicking them, so it fires none.
+    const auto onClicked = [this](QButtonGroup* group, void (PreferencesController::*action)()) {
+        connect(group, &QButtonGroup::idClicked, this, action);
     };
-    onChecked(m_periodicOnOff, &PreferencesController::togglePeriodicReload);
-    onChecked(m_historicalData, &PreferencesController::selectHistoricalData);
-    onChecked(m_magnitudeFilter, &PreferencesController::toggleMagnitudeFilter);
-    onChecked(m_positionSource, &PreferencesController::selectPositionSource);
+    onClicked(m_periodicOnOff, &PreferencesController::togglePeriodicReload);
+    onClicked(m_historicalData, &PreferencesController::selectHistoricalData);
+    onClicked(m_magnitudeFilter, &PreferencesController::toggleMagnitudeFilter);
+    onClicked(m_positionSource, &PreferencesController::selectPositionSource);
 
     connect(ui.alternateRowsCheckBox, &QCheckBox::clicked, this,
             &PreferencesController::toggleAlternatingTableRows);

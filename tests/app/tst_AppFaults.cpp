@@ -13,7 +13,9 @@
 #include "TestHttpServer.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -93,6 +95,17 @@ class TestAppFaults final : public QObject
         return static_cast<qsizetype>(parseFeed(bytes, true, 2.5f, std::nullopt).records.size());
     }
 
+    // Launches on the feed at base, with no position source, and waits until that many
+    // downloads have ended since the test began.
+    void launchOn(const QUrl& base, int downloads)
+    {
+        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+        m_app->setFeedBaseUrl(base.toString());
+        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
+        m_app->applicationDidFinishLaunching();
+        QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, downloads, 10000);
+    }
+
     void reloadAndWait(int timeoutMs = 20000)
     {
         const int before = m_deliveries->count;
@@ -145,20 +158,21 @@ private slots:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<QString>("message"); // the alert's message contains this
-        QTest::addColumn<QString>("detail");  // the alert's detail contains this
+        // What the alert's message and detail hold; a listed document shows no alert.
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("detail");
 
         const QString parseError = QStringLiteral("Error parsing data");
         QTest::newRow("connection refused") << Fault::Refused << Outcome::DownloadError << "refused"
                                             << "Download error: http://";
         QTest::newRow("reset in the middle of the body")
-            << Fault::ResetMidBody << Outcome::DownloadError << ""
+            << Fault::ResetMidBody << Outcome::DownloadError << "closed"
             << "Download error: http://";
         QTest::newRow("server stalls past the time-out")
             << Fault::Stall << Outcome::DownloadError << "The request timed out."
             << "Download error: http://";
         QTest::newRow("chunked body cut short")
-            << Fault::TruncatedChunked << Outcome::DownloadError << ""
+            << Fault::TruncatedChunked << Outcome::DownloadError << "closed"
             << "Download error: http://";
         QTest::newRow("404 with an HTML page")
             << Fault::Html404 << Outcome::ParseError << parseError
@@ -178,8 +192,8 @@ private slots:
         QTest::newRow("body above the size limit") << Fault::TooLarge << Outcome::DownloadError
                                                    << "The feed is too large (more than 1 MiB)"
                                                    << "Download error: http://";
-        QTest::newRow("gzip-encoded body") << Fault::Gzip << Outcome::Listed << ""
-                                           << "";
+        QTest::newRow("gzip-encoded body")
+            << Fault::Gzip << Outcome::Listed << QString() << QString();
         QTest::newRow("gzip stream cut short")
             << Fault::GzipCutShort << Outcome::ParseError << parseError << "JSON";
         QTest::newRow("self-signed certificate")
@@ -203,10 +217,7 @@ private slots:
         const qsizetype n = kept(good);
         QVERIFY(n > 10);
         m_routes[feedFile] = HttpResponse::ok(good);
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
+        launchOn(m_server->url(), 1);
         QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
 
         // A search and a selection in force when the bad download comes.
@@ -220,9 +231,10 @@ private slots:
         std::optional<testsupport::TrustedTestCertificate> trusted;
         TremlaFetcher& fetcher = *m_app->fetcher();
         QByteArray expectedDocument = good;
+        const testsupport::RefusingPort refusing;
         switch (fault) {
         case Fault::Refused:
-            fetcher.setBaseUrl(testsupport::refusedUrl().toString());
+            fetcher.setBaseUrl(refusing.url().toString());
             break;
         case Fault::ResetMidBody:
         case Fault::TruncatedChunked:
@@ -290,7 +302,6 @@ private slots:
         case Outcome::DownloadError: {
             QCOMPARE(m_alerts->alerts.size(), 1);
             const platform::Alert& alert = m_alerts->alerts.first();
-            QVERIFY(!alert.message.isEmpty());
             QVERIFY2(alert.message.contains(message, Qt::CaseInsensitive),
                      qPrintable(alert.message));
             QVERIFY2(alert.detail.startsWith(detail), qPrintable(alert.detail));
@@ -396,10 +407,7 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
 
     TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(document()); });
     QVERIFY(server.listen());
-    m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-    m_app->setFeedBaseUrl(server.url().toString());
-    m_app->applicationDidFinishLaunching();
-    QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
+    launchOn(server.url(), 1);
     QCOMPARE(m_alerts->alerts.size(), 0);
 
     const auto wrong = [&](const QString& key) { return wrongKeys.contains(key); };
@@ -453,23 +461,26 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten_dat
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("folderUnwritable");
+    QTest::addColumn<qint64>("minutes"); // what the file's readable lines give
     QTest::newRow("cut in the middle of a key")
-        << QByteArray("[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalD") << false;
+        << QByteArray("[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalD") << false
+        << qint64(10);
     QTest::newRow("cut in a section name")
-        << QByteArray("[General]\nZKVprefReloadMinutes=10\n[Gen") << false;
+        << QByteArray("[General]\nZKVprefReloadMinutes=10\n[Gen") << false << qint64(10);
     QTest::newRow("a value Qt cannot decode")
         << QByteArray(
                "[General]\nZKVprefReloadMinutes=10\nZKVprefHistoricalData=@Variant(\\0\\0\\x7f)\n")
-        << false;
+        << false << qint64(10);
     static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
-    QTest::newRow("binary garbage") << QByteArray(png, sizeof png - 1) << false;
-    QTest::newRow("the folder cannot be written") << QByteArray() << true;
+    QTest::newRow("binary garbage") << QByteArray(png, sizeof png - 1) << false << qint64(30);
+    QTest::newRow("the folder cannot be written") << QByteArray() << true << qint64(30);
 }
 
 void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, folderUnwritable);
+    QFETCH(qint64, minutes);
     QString path = testsupport::useTemporarySettings();
     if (folderUnwritable) {
         QFile blocker(path);
@@ -487,31 +498,51 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
 
     TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(document()); });
     QVERIFY(server.listen());
-    m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-    m_app->setFeedBaseUrl(server.url().toString());
-    m_app->applicationDidFinishLaunching();
-    QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, 1, 10000);
-    QCOMPARE(m_alerts->alerts.size(), 0);
-    // Unreadable keys start with their defaults.
+    launchOn(server.url(), 1);
+    // Unreadable keys start with their defaults, readable ones keep their values.
     QCOMPARE(server.requests().first().path, QStringLiteral("/2.5_day.geojson"));
     QVERIFY(m_app->timer());
-
-    // A change applies for the run: the automatic reload goes off and stays off.
-    m_app->toggleAutoReload();
-    QVERIFY(!m_app->timer());
-    QVERIFY(!PreferencesController::preferenceAutoReload());
-    QVERIFY(!m_app->autoReloadButton()->isChecked());
-    QCoreApplication::processEvents();
-    QVERIFY(!platform::UserDefaults::standard().synchronize());
-    QVERIFY(!PreferencesController::preferenceAutoReload());
-    m_app.reset();
-    platform::UserDefaults::setStandardFile(testsupport::useTemporarySettings());
+    QCOMPARE(m_app->periodInSeconds(), double(minutes * 60));
 
     if (folderUnwritable) {
+        // Nothing to set aside: changes last for the run, and nothing is written anywhere.
+        QCOMPARE(m_alerts->alerts.size(), 0);
+        m_app->toggleAutoReload();
+        QVERIFY(!m_app->timer());
+        QVERIFY(!PreferencesController::preferenceAutoReload());
+        QCoreApplication::processEvents();
+        QVERIFY(!platform::UserDefaults::standard().synchronize());
+        QVERIFY(!PreferencesController::preferenceAutoReload());
         QVERIFY(!QFile::exists(path));
-    } else {
-        QCOMPARE(readFile(path), text);
+        m_app.reset();
+        return;
     }
+
+    // The user's file is kept whole under a new name, and the user is told where, once.
+    QCOMPARE(m_alerts->alerts.size(), 1);
+    const platform::Alert alert = m_alerts->alerts.first();
+    QCOMPARE(alert.message, QStringLiteral("The settings file could not be read"));
+    const QFileInfo settings(path);
+    const QStringList asides = settings.dir().entryList(
+        {settings.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files);
+    QCOMPARE(asides.size(), 1);
+    const QString aside = settings.dir().filePath(asides.first());
+    QVERIFY2(alert.detail.contains(aside), qPrintable(alert.detail));
+    QCOMPARE(readFile(aside), text);
+
+    // A fresh file takes the changes from now on.
+    m_app->toggleAutoReload();
+    QVERIFY(!m_app->timer());
+    QVERIFY(platform::UserDefaults::standard().synchronize());
+    const QByteArray fresh = readFile(path);
+    QVERIFY2(fresh.contains("ZKVprefAutoReload=false"), fresh.constData());
+    QCOMPARE(fresh.contains("ZKVprefReloadMinutes=10"), minutes == 10);
+
+    // Told once: the next launch in the run says nothing.
+    launchOn(server.url(), 2);
+    QCOMPARE(m_alerts->alerts.size(), 1);
+    QCOMPARE(readFile(aside), text);
+    m_app.reset();
 }
 
 QTEST_MAIN(TestAppFaults)

@@ -278,12 +278,47 @@ private slots:
         verifyListsTheDocument();
     }
 
+    void accessGrantedAfterADenialBringsTheDistancesBack()
+    {
+        launchWithFakeSource();
+        platform::LocationManager& manager = *m_app->locationManager();
+        m_source->emitError(QGeoPositionInfoSource::AccessError);
+        QTRY_COMPARE(manager.authorizationStatus(), platform::AuthorizationStatus::Denied);
+        QVERIFY(!manager.isUpdating());
+
+        // Each manual reload asks again, without a word while the answer stays no.
+        m_app->reload();
+        QCOMPARE(m_source->requests, 1);
+        m_source->emitError(QGeoPositionInfoSource::AccessError);
+        waitForQuiet();
+        QCOMPARE(m_alerts->alerts.size(), 0);
+        QVERIFY(!manager.isUpdating());
+
+        m_app->reload();
+        QCOMPARE(m_source->requests, 2);
+        const int starts = m_source->starts;
+        const int finished = m_finished->count;
+        m_source->emitPosition(35.68, 139.77);
+        QTRY_COMPARE(manager.authorizationStatus(),
+                     platform::AuthorizationStatus::AuthorizedAlways);
+        QVERIFY(manager.isUpdating());
+        QCOMPARE(m_source->starts, starts + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_finished->count > finished, 10000);
+        waitForQuiet();
+        for (const RecordPtr& r : *m_app->earthquakes()) {
+            QVERIFY(!r->isUnknownDistance());
+        }
+        QCOMPARE(m_alerts->alerts.size(), 0);
+    }
+
     void withoutAnySourceTheListStillWorks()
     {
         launch(std::make_unique<platform::LocationManager>(
             platform::PositionSource{platform::PositionSource::Kind::Off, {}, {}}));
         QVERIFY(!m_app->earthquakes()->empty());
-        QTest::qWait(50);
+        // Whatever the manager might report would come before a later download's end.
+        m_app->reload();
+        QTRY_COMPARE(m_finished->count, 2);
         QCOMPARE(m_alerts->alerts.size(), 0);
         for (const RecordPtr& r : *m_app->earthquakes()) {
             QVERIFY(r->isUnknownDistance());

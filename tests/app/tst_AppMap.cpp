@@ -258,7 +258,8 @@ private slots:
     void openingWhileTheFeedFailsOpensTheWindowAndClosesIt()
     {
         QFETCH(bool, downloadedBefore);
-        const QString refused = testsupport::refusedUrl().toString();
+        const testsupport::RefusingPort refusing;
+        const QString refused = refusing.url().toString();
         launch(downloadedBefore ? QString() : refused);
         QCOMPARE(m_failed->count, downloadedBefore ? 0 : 1);
         const qsizetype alertsBefore = m_alerts->alerts.size();

@@ -60,6 +60,8 @@ class TestAppPolling final : public QObject
     {
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
+        // No desktop location service in tests: its fixes would start downloads of their own.
+        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
         m_finished =
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);

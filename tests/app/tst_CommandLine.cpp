@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/BundleInfo.h"
 #include "platform/UserDefaults.h"
 
 #include "TestEnvironment.h"
@@ -243,7 +244,9 @@ private slots:
     {
         const CommandLineOptions options = parseCommandLine({"tremla", "--version"});
         QVERIFY(options.helpShown);
-        QVERIFY(options.output.contains(QStringLiteral(TREMLA_TEST_VERSION)));
+        const QString version = platform::bundleShortVersionString();
+        QVERIFY(!version.isEmpty());
+        QVERIFY2(options.output.contains(version), qPrintable(options.output));
     }
 };
 

@@ -54,6 +54,29 @@ private slots:
         QCOMPARE(distanceCellText(metres), text);
     }
 
+    // The magnitude column has one decimal as printf writes it, as the detail window and the
+    // map callout do: an exact tie goes to the even neighbour.
+    void magnitudeCell_data()
+    {
+        QTest::addColumn<float>("magnitude");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exact tie 2.25") << 2.25f << QStringLiteral("2.2");
+        QTest::newRow("4.35 below its tie") << 4.35f << QStringLiteral("4.3");
+        QTest::newRow("0.05 above its tie") << 0.05f << QStringLiteral("0.1");
+        QTest::newRow("two decimals") << 4.26f << QStringLiteral("4.3");
+    }
+    void magnitudeCell()
+    {
+        QFETCH(float, magnitude);
+        QFETCH(QString, text);
+        auto list = std::make_shared<RecordList>(RecordList{record("a", magnitude, "x", 1)});
+        EarthquakeTableModel model;
+        model.setRecords(list);
+        const int column =
+            static_cast<int>(EarthquakeTableModel::columnIdentifiers().indexOf("magnitude"));
+        QCOMPARE(model.index(0, column).data().toString(), text);
+    }
+
     void onlyExactlyMinusOneIsUnknown()
     {
         QVERIFY(!distanceCellText(std::nextafter(-1.0f, 0.0f)).isEmpty());
@@ -72,47 +95,60 @@ private slots:
         QTest::newRow("contiguous only") << QStringLiteral("oaxaca mexico") << QStringList{};
         QTest::newRow("common text keeps order")
             << QStringLiteral("a") << QStringList{"a", "b", "c"};
+        QTest::newRow("decomposed accent") << QStringLiteral("Me\u0301xico") << QStringList{"a"};
+        // Marks alone fold to nothing; they name no place, not every place.
+        QTest::newRow("only a combining mark") << QStringLiteral("\u0301") << QStringList{};
+        QTest::newRow("only combining marks") << QStringLiteral("\u0301\u0308") << QStringList{};
     }
     void filterMatchesWithoutCaseAndDiacritics()
     {
         QFETCH(QString, search);
         QFETCH(QStringList, expected);
         const RecordList list{record("a", 1, "Oaxaca, México", 1), record("b", 1, "Alaska", 2),
-                              record("c", 1, "Near  the coast", 3), record("d", 1, QString(), 4)};
+                              record("c", 1, "Near  the coast", 3), record("d", 1, QString(), 4),
+                              record("e", 1, QStringLiteral(""), 5)};
         QCOMPARE(ids(filterRecords(list, search)), expected);
     }
 
     void sortsByDescriptorsWithTieBreakers()
     {
-        RecordList list{record("a", 2.5f, "Zeta", 10), record("b", 4.0f, "alpha", 30),
-                        record("c", 2.5f, "Beta", 20), record("d", 4.0f, "Álamo", 5)};
+        // In no sort below is the input already in the expected order, and the ties stand in
+        // the order opposite to the one their tie-breaker gives.
+        const RecordList input{record("a", 2.5f, "Zeta", 10), record("b", 4.0f, "alpha", 5),
+                               record("c", 2.5f, "Beta", 20), record("d", 4.0f, "Álamo", 30)};
+        RecordList list = input;
         sortRecords(list, defaultSortDescriptors());
-        QCOMPARE(ids(list), (QStringList{"b", "c", "a", "d"}));
+        QCOMPARE(ids(list), (QStringList{"d", "c", "a", "b"}));
 
         // Magnitude descending decides first; the earlier time order breaks ties.
-        SortDescriptors d =
+        const SortDescriptors d =
             sortDescriptorsAfterClick(defaultSortDescriptors(), QStringLiteral("magnitude"), false);
         QCOMPARE(d, (SortDescriptors{{"magnitude", false}, {"time", false}}));
+        list = input;
         sortRecords(list, d);
-        QCOMPARE(ids(list), (QStringList{"b", "d", "c", "a"}));
+        QCOMPARE(ids(list), (QStringList{"d", "b", "c", "a"}));
+        list = input;
+        sortRecords(list, {{"magnitude", true}, {"time", false}});
+        QCOMPARE(ids(list), (QStringList{"c", "a", "d", "b"}));
 
         // Text compares by collation, not by code point: Álamo sorts with the a's.
+        list = input;
         sortRecords(list, {{"placeDescription", true}});
         QCOMPARE(ids(list), (QStringList{"d", "b", "c", "a"}));
 
         // Clicking a column already in the list moves it to the front.
-        d = sortDescriptorsAfterClick(d, QStringLiteral("time"), true);
-        QCOMPARE(d, (SortDescriptors{{"time", true}, {"magnitude", false}}));
+        QCOMPARE(sortDescriptorsAfterClick(d, QStringLiteral("time"), true),
+                 (SortDescriptors{{"time", true}, {"magnitude", false}}));
     }
 
     void sortKeepsNaNAndAbsentValuesOrdered()
     {
         RecordList list{record("a", std::nanf(""), "x", 1), record("b", 3.0f, "y", 2),
                         record("c", 1.0f, QString(), 3), record("d", std::nanf(""), "z", 4)};
-        sortRecords(list, {{"magnitude", true}, {"time", true}});
-        QCOMPARE(ids(list), (QStringList{"c", "b", "a", "d"}));
+        sortRecords(list, {{"magnitude", true}, {"time", false}});
+        QCOMPARE(ids(list), (QStringList{"c", "b", "d", "a"}));
         sortRecords(list, {{"placeDescription", true}});
-        QCOMPARE(ids(list).first(), QStringLiteral("c"));
+        QCOMPARE(ids(list), (QStringList{"c", "a", "b", "d"}));
     }
 
     void modelShowsRowsAndCells()

@@ -3,6 +3,7 @@
 #include "app/TremlaAppDelegate.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
+#include "platform/Clock.h"
 #include "platform/Location.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
@@ -91,6 +92,7 @@ private slots:
         m_finished.reset();
         m_network.reset();
         m_server.reset();
+        platform::Clock::setSource({});
     }
 
     void theMenuOpensOneWindowForTheWholeRun()
@@ -162,6 +164,74 @@ private slots:
         prefs.resetPreferences(nullptr);
         QVERIFY(m_app->tableView()->alternatingRowColors());
         QCOMPARE(m_app->periodInSeconds(), 1800.0);
+    }
+
+    // Through the window, the controller and the local server: what a download asks for,
+    // and when the next automatic reload comes.
+    void settingsReachTheRunningSystem()
+    {
+        double now = 100000.0;
+        platform::Clock::setSource([&now] { return now; });
+        m_routes["/2.5_week.geojson"] = HttpResponse::ok(document());
+        m_routes["/4.5_week.geojson"] = HttpResponse::ok(document());
+        launch();
+        PreferencesController& prefs = openPreferences();
+
+        // The time period changes the next download's address.
+        prefs.historicalData()->button(2)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 2, 10000);
+        QCOMPARE(m_server->requests().last().path, QStringLiteral("/2.5_week.geojson"));
+
+        // With the filter on, a new minimum magnitude changes the feed's magnitude class, and
+        // the parser keeps only what reaches it.
+        prefs.magnitudeTextField()->selectAll();
+        QTest::keyClicks(prefs.magnitudeTextField(), QStringLiteral("4.6"));
+        QTest::keyClick(prefs.magnitudeTextField(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 3, 10000);
+        QCOMPARE(m_server->requests().last().path, QStringLiteral("/4.5_week.geojson"));
+        const qsizetype kept =
+            static_cast<qsizetype>(parseFeed(document(), true, 4.6f, std::nullopt).records.size());
+        QVERIFY(kept > 0 &&
+                kept < static_cast<qsizetype>(
+                           parseFeed(document(), true, 2.5f, std::nullopt).records.size()));
+        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), kept);
+
+        // New reload minutes restart the elapsed time, and start no download.
+        now += 900.0;
+        m_app->updateElapsedTime();
+        QCOMPARE(m_app->elapsedTime(), 900.0);
+        QTest::mouseClick(prefs.periodicStepper()->upButton(), Qt::LeftButton);
+        QCOMPARE(m_app->periodInSeconds(), 31.0 * 60.0);
+        QCOMPARE(m_app->startTime(), now);
+        QCOMPARE(m_app->elapsedTime(), 0.0);
+        QVERIFY(!m_app->fetcher()->reloadInProgress());
+        QCOMPARE(m_server->requests().size(), 3);
+    }
+
+    // Every click on a choice is an action, also on the one already checked.
+    void clickingTheCheckedChoiceActsAgain()
+    {
+        double now = 100000.0;
+        platform::Clock::setSource([&now] { return now; });
+        launch();
+        PreferencesController& prefs = openPreferences();
+        const qsizetype requests = m_server->requests().size();
+
+        QVERIFY(prefs.historicalData()->button(1)->isChecked());
+        prefs.historicalData()->button(1)->click();
+        QVERIFY(m_app->fetcher()->reloadInProgress());
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 2, 10000);
+        QCOMPARE(m_server->requests().size(), requests + 1);
+        QCOMPARE(m_server->requests().last().path, QStringLiteral("/2.5_day.geojson"));
+
+        now += 600.0;
+        m_app->updateElapsedTime();
+        QCOMPARE(m_app->elapsedTime(), 600.0);
+        QVERIFY(prefs.periodicOnOff()->button(1)->isChecked());
+        prefs.periodicOnOff()->button(1)->click();
+        QCOMPARE(m_app->startTime(), now);
+        QCOMPARE(m_app->elapsedTime(), 0.0);
+        QVERIFY(m_app->timer());
     }
 
     void choosingAPositionSourceReplacesTheLocationManager()

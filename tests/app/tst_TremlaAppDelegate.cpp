@@ -11,6 +11,9 @@
 #include "TestHttpServer.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -25,6 +28,32 @@ namespace {
 const QString fixtureName =
     QStringLiteral("NaseemaO__Leaflet-Earthquakes-dashboard__significant_month.geojson");
 
+// The document with its features in another order: every seventh first, then the rest
+// backwards, so that neither the feed's order nor its reverse is what a sort must give.
+QByteArray reordered(const QByteArray& document)
+{
+    QJsonObject root = QJsonDocument::fromJson(document).object();
+    const QJsonArray features = root.value(QStringLiteral("features")).toArray();
+    QJsonArray mixed;
+    for (qsizetype i = 0; i < features.size(); i += 7) {
+        mixed.append(features.at(i));
+    }
+    for (qsizetype i = features.size() - 1; i >= 0; --i) {
+        if (i % 7 != 0) {
+            mixed.append(features.at(i));
+        }
+    }
+    root.insert(QStringLiteral("features"), mixed);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+// Whether the records stand in the order of the descriptors (ties decided by the later ones).
+bool inOrder(const RecordList& records, const SortDescriptors& descriptors)
+{
+    RecordList sorted = records;
+    sortRecords(sorted, descriptors);
+    return sorted == records;
+}
 } // namespace
 
 class TestTremlaAppDelegate final : public QObject
@@ -42,16 +71,18 @@ class TestTremlaAppDelegate final : public QObject
 
     QByteArray document() const { return testsupport::fixture(fixtureName); }
 
-    // Launches with the given settings already stored; returns once the first download ended.
-    void launch()
+    // Launches with the given settings already stored; returns once that many downloads (the
+    // first, and any started while it was handled) have ended.
+    void launch(int downloads = 1)
     {
         m_app = std::make_unique<TremlaAppDelegate>(*m_network);
         m_app->setFeedBaseUrl(m_server->url().toString());
+        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
         m_finished =
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
         m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->applicationDidFinishLaunching();
-        waitForDownloads(1);
+        waitForDownloads(downloads);
     }
 
     void waitForDownloads(int total)
@@ -95,7 +126,10 @@ private slots:
 
     void launchDownloadsTheChosenFeedAndListsItNewestFirst()
     {
-        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        const QByteArray mixed = reordered(document());
+        QVERIFY(
+            !inOrder(parseFeed(mixed, true, 2.5f, std::nullopt).records, defaultSortDescriptors()));
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(mixed);
         launch();
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().path, QStringLiteral("/2.5_day.geojson"));
@@ -110,7 +144,7 @@ private slots:
         QCOMPARE(m_app->tableModel()->rowCount(), n);
         const RecordList& list = *m_app->earthquakes();
         for (size_t i = 1; i < list.size(); ++i) {
-            QVERIFY(*list[i - 1]->time() >= *list[i]->time());
+            QVERIFY(list[i - 1]->time()->secondsSince1970 >= list[i]->time()->secondsSince1970);
         }
         QVERIFY(m_app->timer());
         QCOMPARE(m_app->autoReloadButton()->toolTip(), QStringLiteral("Disable automatic reload"));
@@ -131,8 +165,8 @@ private slots:
         const QString countLine = m_app->numberOfEarthquakesLabel()->text();
         QVERIFY(m_app->filteredEarthquakes() != m_app->earthquakes());
 
-        const QString base =
-            refused ? testsupport::refusedUrl().toString() : QStringLiteral("ftp://nowhere");
+        const testsupport::RefusingPort refusing;
+        const QString base = refused ? refusing.url().toString() : QStringLiteral("ftp://nowhere");
         m_app->fetcher()->setBaseUrl(base);
         m_app->reload();
         waitForDownloads(2);
@@ -241,6 +275,39 @@ private slots:
             }
         }
         QCOMPARE(seen, reloadingTicks);
+    }
+
+    // The tick is a precise timer: a coarse one may fire up to 5% early, when less than the
+    // period has passed, and the reload would wait a whole further minute.
+    void reloadTickIsPreciseAndReloadsOnceThePeriodHasPassed_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("1 minute, 59.9 s") << qint64(1) << 59.9 << false;
+        QTest::newRow("1 minute, 60.0 s") << qint64(1) << 60.0 << true;
+        QTest::newRow("30 minutes, 1799.9 s") << qint64(30) << 1799.9 << false;
+        QTest::newRow("30 minutes, 1800.0 s") << qint64(30) << 1800.0 << true;
+    }
+    void reloadTickIsPreciseAndReloadsOnceThePeriodHasPassed()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(double, elapsed);
+        QFETCH(bool, reloads);
+        PreferencesController::setPreferenceReloadMinutes(minutes);
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        const double t0 = m_now;
+        launch();
+        QVERIFY(m_app->timer());
+        QCOMPARE(m_app->timer()->timerType(), Qt::PreciseTimer);
+        QCOMPARE(m_app->timer()->interval(), 60000);
+        QCOMPARE(m_app->startTime(), t0);
+
+        m_now = t0 + elapsed;
+        m_app->updateTime();
+        QCOMPARE(m_app->elapsedTime(), reloads ? 0.0 : elapsed);
+        QCOMPARE(m_app->fetcher()->reloadInProgress(), reloads);
+        waitForDownloads(reloads ? 2 : 1);
     }
 
     void manualReloadDoesNotMoveTheNextAutomaticOne()
@@ -362,6 +429,34 @@ private slots:
         QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), QStringLiteral("0 earthquakes found"));
     }
 
+    // Each finished download is sorted by the user's sort order of the moment, tie-breakers
+    // included, whatever order the feed sends.
+    void everyDownloadIsSortedByTheCurrentSortOrder()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        const int magnitude = static_cast<int>(
+            EarthquakeTableModel::columnIdentifiers().indexOf(QStringLiteral("magnitude")));
+        m_app->tableModel()->sort(magnitude, Qt::AscendingOrder);
+        const SortDescriptors order{{"magnitude", true}, {"time", false}};
+        QCOMPARE(m_app->sortDescriptors(), order);
+
+        const QByteArray mixed = reordered(document());
+        const RecordList served = parseFeed(mixed, true, 2.5f, std::nullopt).records;
+        QVERIFY(!inOrder(served, order));
+        // Ties of magnitude, with their times out of order, for the tie-breaker to decide.
+        RecordList byMagnitude = served;
+        sortRecords(byMagnitude, {{"magnitude", true}});
+        QVERIFY(!inOrder(byMagnitude, order));
+
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(mixed);
+        m_app->reload();
+        waitForDownloads(2);
+        QCOMPARE(m_app->earthquakes()->size(), served.size());
+        QVERIFY(inOrder(*m_app->earthquakes(), order));
+        QCOMPARE(m_app->tableModel()->rowCount(), static_cast<int>(served.size()));
+    }
+
     void selectionStaysOnItsRowAcrossReloads()
     {
         m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
@@ -383,11 +478,15 @@ private slots:
             m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
             m_app->reload();
             QTRY_VERIFY_WITH_TIMEOUT(!m_app->fetcher()->reloadInProgress(), 10000);
-            QTest::qWait(50);
+            // The download's announcement was queued when it ended; once a call queued after
+            // it has run, its turn has come and gone.
+            bool turnPassed = false;
+            QMetaObject::invokeMethod(
+                this, [&turnPassed] { turnPassed = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(turnPassed);
             emptyDuringAlert = m_app->earthquakes()->empty();
         };
-        launch();
-        waitForDownloads(2);
+        launch(2);
         QVERIFY(emptyDuringAlert);
         const qsizetype n = expectedCount(document(), true, 2.5f);
         QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);

@@ -21,7 +21,9 @@ QList<QStringList> CliRun::csvRecords() const
     return readCsv(QString::fromUtf8(out));
 }
 
-CliProcess::CliProcess() : m_environment(QProcessEnvironment::systemEnvironment())
+CliProcess::CliProcess()
+    : m_refusing(std::make_unique<testsupport::RefusingPort>()),
+      m_environment(QProcessEnvironment::systemEnvironment())
 {
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TREMLA_FEED_BASE_URL",
@@ -32,11 +34,12 @@ CliProcess::CliProcess() : m_environment(QProcessEnvironment::systemEnvironment(
     m_environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     m_environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     // A run that is given no feed address must not reach the real feed.
-    m_environment.insert(QStringLiteral("TREMLA_FEED_BASE_URL"),
-                         testsupport::refusedUrl().toString());
+    m_environment.insert(QStringLiteral("TREMLA_FEED_BASE_URL"), m_refusing->url().toString());
     // No desktop location service is asked unless a test says so.
     m_environment.insert(QStringLiteral("TREMLA_POSITION_SOURCE"), QStringLiteral("off"));
 }
+
+CliProcess::~CliProcess() = default;
 
 QString CliProcess::settingsFile() const
 {

@@ -7,6 +7,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
+namespace testsupport {
+class RefusingPort;
+}
+
 // Runs the built tremla as a child process while this process's event loop keeps serving
 // (the test's HTTP server lives here), with no display, its settings in a folder of its own
 // and the English formats.
@@ -27,6 +33,7 @@ class CliProcess
 {
 public:
     CliProcess();
+    ~CliProcess();
 
     // The child's XDG_CONFIG_HOME; its settings file is Tremla/Tremla.conf below it.
     QString configHome() const { return m_config.path(); }
@@ -37,6 +44,9 @@ public:
 
 private:
     QTemporaryDir m_config;
+    // The address a run given no feed address downloads from: it refuses, and stays held by
+    // us for the run, so the real feed is never reached.
+    std::unique_ptr<testsupport::RefusingPort> m_refusing;
     QProcessEnvironment m_environment;
 };
 

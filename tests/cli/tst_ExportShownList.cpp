@@ -247,26 +247,24 @@ private slots:
 
     void aFailedWriteKeepsTheOldFile()
     {
-        const QString folder = QDir(m_folder->path()).filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkpath(folder));
-        const QString path = QDir(folder).filePath(QStringLiteral("old.csv"));
+        // A name the file system just takes (255 bytes), which leaves no room for the name of
+        // the temporary file the new export is written to first: replacing the old file fails
+        // whoever runs the test, root included.
+        const QString name = QString(251, QLatin1Char('e')) + QStringLiteral(".csv");
+        const QString path = QDir(m_folder->path()).filePath(name);
         {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("the old export\n");
         }
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const auto unlock = qScopeGuard([&] {
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
-        });
-        if (QFileInfo(folder).isWritable()) {
-            QSKIP("this user may write into any folder");
-        }
+        const QStringList before = folderEntries();
         QVERIFY(!exportRecords(*m_app->filteredEarthquakes(), {path, ListFormat::Csv}));
         QCOMPARE(m_alerts->alerts.size(), 1);
+        const QString prefix = QDir::toNativeSeparators(path) + QLatin1String(": ");
+        QVERIFY2(m_alerts->alerts.first().detail.startsWith(prefix),
+                 qPrintable(m_alerts->alerts.first().detail));
         QCOMPARE(readFile(path), QByteArray("the old export\n"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.csv"});
+        QCOMPARE(folderEntries(), before);
     }
 
     void anExistingFileIsReplacedWhole()

@@ -8,7 +8,9 @@
 
 #include <GeographicLib/Geodesic.hpp>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -299,6 +301,27 @@ private slots:
         QCOMPARE(file.readAll(), before);
     }
 
+    void anUnreadableSettingsFileIsLeftAsItIs()
+    {
+        // The window sets such a file aside; a listing only reads what it can.
+        const QByteArray text =
+            "[General]\nZKVprefHistoricalData=0\nZKVprefMagnitudeFiter=false\n[Gen";
+        QVERIFY(QDir().mkpath(QFileInfo(m_cli->settingsFile()).path()));
+        QFile file(m_cli->settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        serve(QStringLiteral("/all_hour.geojson"), hourFixture);
+
+        const CliRun run = list({});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(requestedPaths(), QStringList{"/all_hour.geojson"});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+        QCOMPARE(QFileInfo(m_cli->settingsFile()).dir().entryList(QDir::Files),
+                 QStringList{QStringLiteral("Tremla.conf")});
+    }
+
     void defaultsWithoutStoredSettings()
     {
         // Nothing stored: the past day from the 2.5 component, filtered at 2.5, and no
@@ -527,7 +550,8 @@ private slots:
 
     void aDownloadThatFailsExitsWith1()
     {
-        const QUrl refused = testsupport::refusedUrl();
+        const testsupport::RefusingPort refusing;
+        const QUrl refused = refusing.url();
         const CliRun run = m_cli->run({"--list", "--feed-base-url", refused.toString()});
         QCOMPARE(run.exitStatus, 1);
         QVERIFY(run.out.isEmpty());

@@ -1,7 +1,9 @@
+#include "app/EarthquakeTableModel.h"
 #include "app/TremlaAppDelegate.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/TremlaFetcher.h"
 #include "map/TremlaMapController.h"
+#include "platform/Formatters.h"
 #include "platform/Location.h"
 #include "preferences/PreferencesController.h"
 
@@ -217,6 +219,28 @@ private slots:
         QCOMPARE(m_app->infoController()->magnitude()->text(), QString());
     }
 
+    // The selection stays on its row; a sort brings another record there, and the open
+    // window shows that one.
+    void aSortHandsTheRecordNowAtTheSelectedRowOver()
+    {
+        launch();
+        doubleClickRow(2);
+        const RecordPtr before = shown()[2];
+        QCOMPARE(m_app->infoController()->shake(), before);
+        const int announced = m_selectionChanges->count;
+
+        const int magnitude = static_cast<int>(
+            EarthquakeTableModel::columnIdentifiers().indexOf(QStringLiteral("magnitude")));
+        m_app->tableModel()->sort(magnitude, Qt::AscendingOrder);
+        QCOMPARE(m_app->selectedRow(), 2);
+        QVERIFY(shown()[2] != before);
+        QCOMPARE(m_selectionChanges->count, announced + 1);
+        QCOMPARE(m_app->infoController()->shake(), shown()[2]);
+        QCOMPARE(shownEventID(), shown()[2]->eventID());
+        QCOMPARE(m_app->infoController()->magnitude()->text(),
+                 QStringLiteral("M") + platform::magnitudeText(shown()[2]->magnitude()));
+    }
+
     void aSettingsChangeRedrawsTheWarningsWithoutADownload()
     {
         launch();
@@ -237,7 +261,8 @@ private slots:
             notifications::ZKVPreferenceChangedNotification, nullptr,
             {{keys::ZKVprefDistanceWarning, PreferencesController::preferenceDistanceWarning()}});
         QVERIFY(info->distanceWarningImage()->pixmap().isNull());
-        QTest::qWait(300);
+        // A reload would have started inside the post.
+        QVERIFY(!m_app->fetcher()->reloadInProgress());
         QCOMPARE(m_server->requests().size(), requests);
         QCOMPARE(m_downloads->count, 1);
 
@@ -263,7 +288,8 @@ private slots:
         QVERIFY(info->window()->isVisible());
         QVERIFY(info->earthquakeMapController()->window()->isVisible());
         m_routes.remove(feedPath);
-        m_app->fetcher()->setBaseUrl(testsupport::refusedUrl().toString());
+        testsupport::RefusingPort refusing;
+        m_app->fetcher()->setBaseUrl(refusing.url().toString());
         auto failures =
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
         m_app->doReload();

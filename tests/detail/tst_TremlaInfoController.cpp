@@ -140,6 +140,10 @@ private slots:
         QTest::newRow("garbage stored, below default")
             << QVariant(QStringLiteral("strong")) << 4.95f << "M4.9" << false;
         QTest::newRow("negative magnitude") << QVariant() << -0.4f << "M-0.4" << false;
+        // One decimal as printf writes it: an exact tie goes to the even neighbour.
+        QTest::newRow("exact tie 2.25") << QVariant() << 2.25f << "M2.2" << false;
+        QTest::newRow("4.35 below its tie") << QVariant() << 4.35f << "M4.3" << false;
+        QTest::newRow("0.05 above its tie") << QVariant() << 0.05f << "M0.1" << false;
     }
     void magnitudeWarning()
     {

@@ -59,6 +59,10 @@ void TestCoordinateText::workedValues_data()
     QTest::newRow("zero is south and west")
         << 0.0f << 0.0f << "S 00° 00' 00.000\",   W 000° 00' 00.000\"";
     QTest::newRow("half degrees") << -0.5f << 5.5f << "S 00° 30' 00.000\",   E 005° 30' 00.000\"";
+    // The seconds print what the arithmetic gives: 59.99998 rounds to 60.000, with no carry
+    // into the minutes.
+    QTest::newRow("seconds that print as 60")
+        << 1.05f << -1.05f << "N 01° 02' 60.000\",   W 001° 02' 60.000\"";
 }
 
 void TestCoordinateText::workedValues()

@@ -127,24 +127,19 @@ private slots:
     void downloadReachesServer();
     void largeBodyArrivesWhole();
     void secondFetchDuringDownloadDoesNothing();
-    void parameterChangeWaitsForNextFetch();
     void redirectDeliversOnlyLastBody_data();
     void redirectDeliversOnlyLastBody();
-    void redirectLoopFails();
+    void failedTransfer_data();
+    void failedTransfer();
     void emptyBody();
     void httpErrorBodyIsTheDocument_data();
     void httpErrorBodyIsTheDocument();
-    void refusedConnection();
-    void brokenTransferFails_data();
-    void brokenTransferFails();
     void unusableAddress_data();
     void unusableAddress();
     void earlierBufferKeepsItsBytes();
     void announcementKeepsItsDocumentWhenTheNextDownloadStarts_data();
     void announcementKeepsItsDocumentWhenTheNextDownloadStarts();
-    void stalledServerTimesOut();
     void fileAddress();
-    void missingFile();
     void fetcherDestroyedDuringDownload();
 
     // Hostile and broken servers.
@@ -364,34 +359,25 @@ void tst_TremlaFetcher::secondFetchDuringDownloadDoesNothing()
     auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
     Recorder recorder(*fetcher);
 
+    // A new period and a second call while the first download runs: no request of its own,
+    // no cancelled download, and the running one keeps its address.
     fetcher->fetchData();
+    fetcher->setTimePeriodIndex(3);
+    fetcher->setMinMagnitude(QVariant::fromValue(4.5f));
     fetcher->fetchData();
+    QVERIFY(fetcher->reloadInProgress());
     QTRY_COMPARE(recorder.posted.size(), 1);
-    QTest::qWait(100);
-    QCOMPARE(recorder.posted.size(), 1);
-    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QCOMPARE(recorder.last().shakeData,
+             QByteArray("body of " + feedPath.toUtf8() + "/2.5_day.geojson"));
 
-    // Once the outcome is posted, the next call downloads again.
+    // Once the outcome is posted, the next call downloads again, with the new parameters; an
+    // answer to the second call above would have come before this one's.
     fetcher->fetchData();
     QTRY_COMPARE(recorder.posted.size(), 2);
     QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
     QCOMPARE(m_server->requests().size(), 2);
-}
-
-void tst_TremlaFetcher::parameterChangeWaitsForNextFetch()
-{
-    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
-    Recorder recorder(*fetcher);
-
-    fetcher->fetchData();
-    fetcher->setTimePeriodIndex(3);
-    fetcher->setMinMagnitude(QVariant::fromValue(4.5f));
-    QTRY_COMPARE(recorder.posted.size(), 1);
-    QCOMPARE(m_server->requests().size(), 1);
-    QCOMPARE(m_server->requests().last().path, feedPath + QStringLiteral("/2.5_day.geojson"));
-
-    fetcher->fetchData();
-    QTRY_COMPARE(recorder.posted.size(), 2);
+    QCOMPARE(m_server->requests().first().path, feedPath + QStringLiteral("/2.5_day.geojson"));
     QCOMPARE(m_server->requests().last().path, feedPath + QStringLiteral("/4.5_month.geojson"));
 }
 
@@ -430,24 +416,94 @@ void tst_TremlaFetcher::redirectDeliversOnlyLastBody()
     QCOMPARE(fetcher->lastHttpStatus(), 200);
 }
 
-void tst_TremlaFetcher::redirectLoopFails()
+namespace {
+enum class Failure
 {
-    m_server->setHandler(
-        [&](const HttpRequest& request) { return HttpResponse::redirect(request.path, 302); });
+    RedirectLoop,
+    Refused,
+    ResetMidBody,
+    TruncatedChunked,
+    Stall,
+    MissingFile,
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+void tst_TremlaFetcher::failedTransfer_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("mentions"); // the error title holds this, whatever else Qt says
+    QTest::newRow("redirect loop") << Failure::RedirectLoop << "redirect";
+    QTest::newRow("connection refused") << Failure::Refused << "refused";
+    QTest::newRow("reset in the middle of the body") << Failure::ResetMidBody << "closed";
+    QTest::newRow("chunked without the last chunk") << Failure::TruncatedChunked << "closed";
+    // Nobody cancelled anything: the user is told that the server did not answer.
+    QTest::newRow("server stalls past the time-out")
+        << Failure::Stall << QStringLiteral("The request timed out.");
+    QTest::newRow("missing file") << Failure::MissingFile << "2.5_day.geojson";
+}
+
+void tst_TremlaFetcher::failedTransfer()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QString, mentions);
+    testsupport::RefusingPort refusing;
+    QVERIFY(refusing.isValid());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    m_server->setHandler([failure](const HttpRequest& request) {
+        HttpResponse r = HttpResponse::ok(patternBody(64 * 1024));
+        switch (failure) {
+        case Failure::RedirectLoop:
+            return HttpResponse::redirect(request.path, 302);
+        case Failure::ResetMidBody:
+            r.behaviour = HttpResponse::Behaviour::ResetMidBody;
+            break;
+        case Failure::TruncatedChunked:
+            r.behaviour = HttpResponse::Behaviour::TruncatedChunked;
+            break;
+        case Failure::Stall:
+            r.behaviour = HttpResponse::Behaviour::Stall;
+            break;
+        default:
+            break;
+        }
+        return r;
+    });
+    if (failure == Failure::Refused) {
+        fetcher->setBaseUrl(refusing.url(feedPath).toString());
+    } else if (failure == Failure::MissingFile) {
+        fetcher->setBaseUrl(QUrl::fromLocalFile(dir.path()).toString());
+    } else if (failure == Failure::Stall) {
+        fetcher->setTimeout(std::chrono::milliseconds(500));
+    }
+    const QString address = fetcher->buildURL();
     Recorder recorder(*fetcher);
 
     fetcher->fetchData();
-
-    QTRY_COMPARE(recorder.posted.size(), 1);
-    const Posted& p = recorder.last();
+    QVERIFY(fetcher->reloadInProgress());
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.posted.size(), 1, 10000);
+    const Posted p = recorder.last();
     QCOMPARE(p.name, notifications::ZKVfetchError);
-    QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
-    QVERIFY2(p.userInfo.value(errorMsg).toString().startsWith(m_server->url().toString()),
-             qPrintable(p.userInfo.value(errorMsg).toString()));
+    QCOMPARE(p.object, fetcher.get());
+    const QString title = p.userInfo.value(errorTitle).toString();
+    QVERIFY2(title.contains(mentions, Qt::CaseInsensitive), qPrintable(title));
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), address);
+    QCOMPARE(p.userInfo.size(), 2);
     QVERIFY(p.shakeData.isEmpty());
     QVERIFY(!p.reloadInProgress);
     QVERIFY(p.inOwnEvent);
+    QVERIFY(!fetcher->reloadInProgress());
+
+    // The client is idle again: the next download works.
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse::ok("fine again"); });
+    fetcher->setBaseUrl(feedBase());
+    fetcher->fetchData();
+    QTRY_COMPARE(recorder.posted.size(), 2);
+    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
+    QCOMPARE(recorder.last().shakeData, QByteArray("fine again"));
 }
 
 void tst_TremlaFetcher::emptyBody()
@@ -491,60 +547,6 @@ void tst_TremlaFetcher::httpErrorBodyIsTheDocument()
     QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
     QCOMPARE(recorder.last().shakeData, QByteArray("<html>server trouble</html>"));
     QCOMPARE(fetcher->lastHttpStatus(), status);
-}
-
-void tst_TremlaFetcher::refusedConnection()
-{
-    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
-    fetcher->setBaseUrl(testsupport::refusedUrl(feedPath).toString());
-    const QString address = fetcher->buildURL();
-    Recorder recorder(*fetcher);
-
-    fetcher->fetchData();
-
-    QTRY_COMPARE(recorder.posted.size(), 1);
-    const Posted& p = recorder.last();
-    QCOMPARE(p.name, notifications::ZKVfetchError);
-    QCOMPARE(p.object, fetcher.get());
-    QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
-    QCOMPARE(p.userInfo.value(errorMsg).toString(), address);
-    QVERIFY(p.shakeData.isEmpty());
-    QVERIFY(!p.reloadInProgress);
-    QVERIFY(p.inOwnEvent);
-
-    fetcher->setBaseUrl(feedBase());
-    fetcher->fetchData();
-    QTRY_COMPARE(recorder.posted.size(), 2);
-    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
-    QCOMPARE(m_server->requests().size(), 1);
-}
-
-void tst_TremlaFetcher::brokenTransferFails_data()
-{
-    QTest::addColumn<int>("behaviour");
-    QTest::newRow("reset mid-body") << int(HttpResponse::Behaviour::ResetMidBody);
-    QTest::newRow("chunked without last chunk") << int(HttpResponse::Behaviour::TruncatedChunked);
-}
-
-void tst_TremlaFetcher::brokenTransferFails()
-{
-    QFETCH(int, behaviour);
-    m_server->setHandler([&](const HttpRequest&) {
-        HttpResponse r = HttpResponse::ok(patternBody(64 * 1024));
-        r.behaviour = static_cast<HttpResponse::Behaviour>(behaviour);
-        return r;
-    });
-    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
-    Recorder recorder(*fetcher);
-
-    fetcher->fetchData();
-
-    QTRY_COMPARE(recorder.posted.size(), 1);
-    const Posted& p = recorder.last();
-    QCOMPARE(p.name, notifications::ZKVfetchError);
-    QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
-    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
-    QVERIFY(p.shakeData.isEmpty());
 }
 
 void tst_TremlaFetcher::unusableAddress_data()
@@ -606,7 +608,8 @@ void tst_TremlaFetcher::earlierBufferKeepsItsBytes()
 
     // A failure empties the current buffer only.
     const QByteArray second = fetcher->shakeData();
-    fetcher->setBaseUrl(testsupport::refusedUrl(feedPath).toString());
+    testsupport::RefusingPort refusing;
+    fetcher->setBaseUrl(refusing.url(feedPath).toString());
     fetcher->fetchData();
     QTRY_COMPARE(recorder.posted.size(), 3);
     QCOMPARE(recorder.last().name, notifications::ZKVfetchError);
@@ -668,37 +671,6 @@ void tst_TremlaFetcher::announcementKeepsItsDocumentWhenTheNextDownloadStarts()
     QCOMPARE(second.userInfo.value(shakeData).toByteArray(), QByteArray("the week"));
 }
 
-void tst_TremlaFetcher::stalledServerTimesOut()
-{
-    m_server->setHandler([](const HttpRequest&) {
-        HttpResponse r;
-        r.behaviour = HttpResponse::Behaviour::Stall;
-        return r;
-    });
-    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
-    fetcher->setTimeout(std::chrono::milliseconds(1000));
-    Recorder recorder(*fetcher);
-
-    fetcher->fetchData();
-    QTest::qWait(100);
-    QVERIFY(recorder.posted.isEmpty());
-    QVERIFY(fetcher->reloadInProgress());
-
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.posted.size(), 1, 10000);
-    const Posted& p = recorder.last();
-    QCOMPARE(p.name, notifications::ZKVfetchError);
-    // Nobody cancelled anything: the user is told that the server did not answer.
-    QCOMPARE(p.userInfo.value(errorTitle).toString(), QStringLiteral("The request timed out."));
-    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
-    QVERIFY(!p.reloadInProgress);
-
-    m_server->setHandler([](const HttpRequest&) { return HttpResponse::ok("late but fine"); });
-    fetcher->fetchData();
-    QTRY_COMPARE(recorder.posted.size(), 2);
-    QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
-    QCOMPARE(recorder.last().shakeData, QByteArray("late but fine"));
-}
-
 void tst_TremlaFetcher::fileAddress()
 {
     QTemporaryDir dir;
@@ -722,22 +694,6 @@ void tst_TremlaFetcher::fileAddress()
     QVERIFY(recorder.last().inOwnEvent);
 }
 
-void tst_TremlaFetcher::missingFile()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    auto fetcher = makeFetcher(2, QVariant::fromValue(2.5f));
-    fetcher->setBaseUrl(QUrl::fromLocalFile(dir.path()).toString());
-    Recorder recorder(*fetcher);
-
-    fetcher->fetchData();
-
-    QTRY_COMPARE(recorder.posted.size(), 1);
-    QCOMPARE(recorder.last().name, notifications::ZKVfetchError);
-    QVERIFY(!recorder.last().userInfo.value(errorTitle).toString().isEmpty());
-    QCOMPARE(recorder.last().userInfo.value(errorMsg).toString(), fetcher->buildURL());
-}
-
 void tst_TremlaFetcher::fetcherDestroyedDuringDownload()
 {
     m_server->setHandler([](const HttpRequest&) {
@@ -747,20 +703,29 @@ void tst_TremlaFetcher::fetcherDestroyedDuringDownload()
     });
     auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
     fetcher->setTimeout(std::chrono::milliseconds(500));
-    QList<QString> names;
+    QList<std::pair<QString, QObject*>> posted;
     QObject observer;
     for (const QString& name : {notifications::ZKVfetchFinished, notifications::ZKVfetchError}) {
-        NotificationCenter::defaultCenter().addObserver(
-            &observer, name, [&](const Notification& n) { names.append(n.name); });
+        NotificationCenter::defaultCenter().addObserver(&observer, name,
+                                                        [&](const Notification& n) {
+                                                            posted.append({n.name, n.object});
+                                                        });
     }
 
     fetcher->fetchData();
     QTRY_COMPARE(m_server->requests().size(), 1);
     QVERIFY(fetcher->reloadInProgress());
     fetcher.reset();
-    QTest::qWait(700); // past the time-out the dead download would have had
 
-    QVERIFY(names.isEmpty());
+    // A second client, started later with a longer time-out, fails after the dead download
+    // would have: by then nothing but its own failure may have been announced.
+    auto later = makeFetcher(1, QVariant::fromValue(2.5f));
+    later->setTimeout(std::chrono::milliseconds(700));
+    later->fetchData();
+    QTRY_VERIFY_WITH_TIMEOUT(!posted.isEmpty(), 10000);
+    QCOMPARE(posted.size(), 1);
+    QCOMPARE(posted.first().first, notifications::ZKVfetchError);
+    QCOMPARE(posted.first().second, later.get());
 }
 
 Posted tst_TremlaFetcher::fetchOnce(TremlaFetcher& fetcher, int timeoutMs)

@@ -138,7 +138,8 @@ void TestMapTiles::tilesOffMakesNoRequests()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY(!view.tilesEnabled());
     const QImage image = renderView(view);
-    QTest::qWait(200);
+    // Tiles are asked for while painting, so a paint of the window itself would have asked.
+    view.repaint();
     QCOMPARE(m_network->requests, 0);
     QVERIFY(server.requests().isEmpty());
     QCOMPARE(colorAt(view, image, 6.6, 20.9), MapView::landColor());
@@ -266,11 +267,11 @@ void TestMapTiles::failedTileIsNotAskedForAgainAtOnce()
     QTRY_VERIFY(idle(view));
     const int first = m_network->requests;
     QCOMPARE(first, 16);
+    // Tiles are asked for while painting: five more paints ask for none of the failed ones.
     for (int i = 0; i < 5; ++i) {
         renderView(view);
         QCoreApplication::processEvents();
     }
-    QTest::qWait(100);
     QCOMPARE(m_network->requests, first);
 }
 

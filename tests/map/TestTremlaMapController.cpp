@@ -246,6 +246,8 @@ void TestTremlaMapController::magnitudeHasOneDecimalAsPrintfWritesIt_data()
     QTest::newRow("whole") << 6.0f << "6.0";
     QTest::newRow("two decimals") << 4.56f << "4.6";
     QTest::newRow("exact tie rounds to even") << 2.25f << "2.2";
+    QTest::newRow("4.35 below its tie") << 4.35f << "4.3";
+    QTest::newRow("0.05 above its tie") << 0.05f << "0.1";
     QTest::newRow("negative") << -0.8f << "-0.8";
     QTest::newRow("zero") << 0.0f << "0.0";
 }

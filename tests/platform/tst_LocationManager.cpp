@@ -120,10 +120,19 @@ struct FakeSetup
     }
 };
 
-// Runs the event loop until the manager's queued deliveries are through.
+// Runs the event loop until what is queued now has been delivered, and what that queues in
+// turn: a source's queued report, then the manager's queued delivery of it.
 void settle()
 {
-    QTest::qWait(20);
+    auto done = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [done] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [done] { *done = true; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(*done);
 }
 
 } // namespace
@@ -146,6 +155,7 @@ private slots:
     void statusChangesAreReportedOnce();
     void fixesAfterStopAreDropped();
     void requestLocationAsksForOneFix();
+    void deniedAccessIsAskedAgainQuietly();
     void startAndStopReachTheSourceOnce();
     void desiredAccuracyChoosesPositioningMethods_data();
     void desiredAccuracyChoosesPositioningMethods();
@@ -156,12 +166,11 @@ private slots:
     void nmeaLogIsReplayed();
     void missingNmeaFileIsRestricted();
     void offIsRestrictedAndSilent();
-    void systemSourceNeverAlertsAtStart();
 };
 
 void TestLocationManager::initTestCase()
 {
-    // The desktop service plugin keeps its last fix in the data folder: not the user's.
+    // Position plugins keep their files in the data folder: not the user's.
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -344,8 +353,10 @@ void TestLocationManager::errorMapping()
     } else {
         QCOMPARE(statuses, QList<qint32>{qint32(status)});
     }
-    // No Qt error stands for a network failure, so the network alert never comes from here.
-    QVERIFY(code != int(LocationErrorCode::Network));
+    // The code the controller hears is the mapping's: no Qt error stands for a network
+    // failure (no row expects one), so the network alert never comes from here.
+    QCOMPARE(platform::locationErrorCode(error),
+             std::optional<LocationErrorCode>(static_cast<LocationErrorCode>(code)));
 }
 
 void TestLocationManager::statusChangesAreReportedOnce()
@@ -426,6 +437,45 @@ void TestLocationManager::requestLocationAsksForOneFix()
     QCOMPARE(s.delegate.count(Event::Update), 1);
 }
 
+void TestLocationManager::deniedAccessIsAskedAgainQuietly()
+{
+    FakeSetup s;
+    // Not denied: there is nothing to ask again.
+    s.manager->retryIfDenied();
+    QCOMPARE(s.source->requests, 0);
+
+    s.manager->startUpdatingLocation();
+    s.source->emitError(QGeoPositionInfoSource::AccessError);
+    settle();
+    QCOMPARE(s.manager->authorizationStatus(), AuthorizationStatus::Denied);
+    s.manager->stopUpdatingLocation(); // as the controller does on a denial
+    const size_t heard = s.delegate.events.size();
+
+    // Refused again: nobody hears of it.
+    s.manager->retryIfDenied();
+    QCOMPARE(s.source->requests, 1);
+    QVERIFY(s.source->lastTimeout > 0);
+    s.source->emitError(QGeoPositionInfoSource::AccessError);
+    settle();
+    QCOMPARE(s.delegate.events.size(), heard);
+    QCOMPARE(s.manager->authorizationStatus(), AuthorizationStatus::Denied);
+
+    // Granted meanwhile: the first fix says so, and is delivered.
+    s.manager->retryIfDenied();
+    QCOMPARE(s.source->requests, 2);
+    s.source->emitPosition(7.0, 8.0);
+    settle();
+    QCOMPARE(s.delegate.events.size(), heard + 2);
+    QCOMPARE(s.delegate.events[heard].kind, Event::Status);
+    QCOMPARE(s.delegate.events[heard].value, qint32(AuthorizationStatus::AuthorizedAlways));
+    QCOMPARE(s.delegate.events[heard + 1].kind, Event::Update);
+    QCOMPARE(s.manager->location()->latitude(), 7.0);
+
+    // No longer denied: no more asking.
+    s.manager->retryIfDenied();
+    QCOMPARE(s.source->requests, 2);
+}
+
 void TestLocationManager::startAndStopReachTheSourceOnce()
 {
     FakeSetup s;
@@ -470,8 +520,15 @@ void TestLocationManager::callbacksDoNotNestInsideAModalCallback()
     // The error callback plays a modal alert: a nested event loop while a fix comes in.
     s.delegate.onError = [&s](LocationManager&, qint32) {
         s.source->emitPosition(1.0, 1.0);
+        // The nested loop runs until what the fix queued has had its turn.
         QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        QMetaObject::invokeMethod(
+            &loop,
+            [&loop] {
+                settle();
+                loop.quit();
+            },
+            Qt::QueuedConnection);
         loop.exec();
     };
     s.source->emitError(QGeoPositionInfoSource::UnknownSourceError);
@@ -603,26 +660,6 @@ void TestLocationManager::offIsRestrictedAndSilent()
     QVERIFY(delegate.events.empty());
     QVERIFY(!manager.location().has_value());
     QCOMPARE(manager.authorizationStatus(), AuthorizationStatus::Restricted);
-}
-
-void TestLocationManager::systemSourceNeverAlertsAtStart()
-{
-    // Whatever this machine offers (often no location service at all), starting the desktop
-    // source must not crash, call back synchronously, or produce the network error.
-    PositionSource system;
-    LocationManager manager(system);
-    RecordingDelegate delegate;
-    manager.setDelegate(&delegate);
-    manager.setPurpose(QStringLiteral("distances"));
-    manager.setDesiredAccuracy(1000.0);
-    manager.startUpdatingLocation();
-    manager.requestLocation();
-    QVERIFY(delegate.events.empty());
-    QTest::qWait(300);
-    QVERIFY(!delegate.values(Event::Error).contains(qint32(LocationErrorCode::Network)));
-    const auto status = qint32(manager.authorizationStatus());
-    QVERIFY(status >= 0 && status <= 3);
-    manager.stopUpdatingLocation();
 }
 
 QTEST_MAIN(TestLocationManager)

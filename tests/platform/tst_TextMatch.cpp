@@ -65,6 +65,10 @@ void tst_TextMatch::contains_data()
                                            << "e?" << true;
     QTest::newRow("brackets literal") << "Anza"
                                       << "[A]" << false;
+    // A needle of marks alone folds to nothing, yet it is no empty search.
+    QTest::newRow("only a combining mark") << oaxaca << "\u0301" << false;
+    QTest::newRow("only a combining mark, text empty") << ""
+                                                       << "\u0301" << false;
 }
 
 void tst_TextMatch::contains()

@@ -54,13 +54,12 @@ private slots:
     void wrongKindInFileGivesRegisteredDefault_data();
     void wrongKindInFileGivesRegisteredDefault();
     void keysBeforeAnySectionAreRead();
-    void garbageFileNeverCrashes();
-    void unreadableFileNeverCrashes();
-    void fileNotReadFaithfullyIsNeverWritten_data();
-    void fileNotReadFaithfullyIsNeverWritten();
-    void unreadableFileIsNeverWritten();
+    void unusableSettingsNeverCrash_data();
+    void unusableSettingsNeverCrash();
+    void fileNotReadFaithfullyIsSetAsideWhole_data();
+    void fileNotReadFaithfullyIsSetAsideWhole();
+    void aSecondSetAsideKeepsTheFirst();
     void wrongKindsSurviveARewrite();
-    void folderThatCannotBeWrittenKeepsChangesForTheRun();
 
 private:
     QString freshPath() { return m_dir->filePath(QStringLiteral("s%1.conf").arg(++m_count)); }
@@ -235,119 +234,169 @@ void tst_UserDefaults::keysBeforeAnySectionAreRead()
     QCOMPARE(defaults.integerForKey(QStringLiteral("ZKVprefDistanceWarning")), 250);
 }
 
-void tst_UserDefaults::garbageFileNeverCrashes()
+namespace {
+enum class Unusable
 {
-    const QString path = freshPath();
-    static const char head[] = "[\0\xff\xfe=\n[[[]]\n=\n\\\\\\\n@Variant(\0\0\0\x7f\0\0\0\x01)\n"
-                               "Count=@Variant(\x01";
-    QByteArray garbage(head, sizeof(head) - 1);
-    for (int i = 0; i < 4096; ++i) {
-        garbage.append(static_cast<char>((i * 7919) % 256));
+    Garbage,      // bytes that are no settings text at all
+    FolderAtFile, // a folder where the file must go: it can be neither read nor written
+    FileAtFolder, // a plain file where the folder must be: nothing can be made below it
+};
+} // namespace
+
+void tst_UserDefaults::unusableSettingsNeverCrash_data()
+{
+    // Made so that no permission is involved: they hold for root as for anyone.
+    QTest::addColumn<int>("unusable");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("garbage") << int(Unusable::Garbage) << true;
+    QTest::newRow("a folder where the file must go") << int(Unusable::FolderAtFile) << false;
+    QTest::newRow("a file where the folder must be") << int(Unusable::FileAtFolder) << false;
+}
+
+void tst_UserDefaults::unusableSettingsNeverCrash()
+{
+    QFETCH(int, unusable);
+    QFETCH(bool, saves);
+    QString path = freshPath();
+    QByteArray kept;
+    switch (static_cast<Unusable>(unusable)) {
+    case Unusable::Garbage: {
+        static const char head[] =
+            "[\0\xff\xfe=\n[[[]]\n=\n\\\\\\\n@Variant(\0\0\0\x7f\0\0\0\x01)\n"
+            "Count=@Variant(\x01";
+        kept = QByteArray(head, sizeof(head) - 1);
+        for (int i = 0; i < 4096; ++i) {
+            kept.append(static_cast<char>((i * 7919) % 256));
+        }
+        writeFile(path, kept);
+        break;
     }
-    writeFile(path, garbage);
+    case Unusable::FolderAtFile:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Unusable::FileAtFolder:
+        kept = "not a folder";
+        writeFile(path, kept);
+        path += QStringLiteral("/tremla/settings.conf");
+        break;
+    }
+    QString aside;
+    {
+        UserDefaults defaults(path);
+        defaults.registerDefaults(registered());
+        QCOMPARE(defaults.integerForKey(countKey), 30);
+        QCOMPARE(defaults.boolForKey(flagKey), false);
+        QCOMPARE(defaults.floatForKey(levelKey), 2.5f);
+        aside = defaults.setAsideUnreadableFile();
 
-    UserDefaults defaults(path);
-    defaults.registerDefaults(registered());
-    QCOMPARE(defaults.integerForKey(countKey), 30);
-    QCOMPARE(defaults.boolForKey(flagKey), false);
-    QCOMPARE(defaults.floatForKey(levelKey), 2.5f);
-    defaults.valueForKey(countKey);
-
-    defaults.setInteger(3, countKey);
-    QCOMPARE(defaults.integerForKey(countKey), 3);
-    defaults.synchronize();
+        // Changes apply for the run in any case, also through the event loop.
+        defaults.setInteger(3, countKey);
+        defaults.setBool(true, flagKey);
+        QCOMPARE(defaults.synchronize(), saves);
+        QCoreApplication::processEvents();
+        QCOMPARE(defaults.integerForKey(countKey), 3);
+        QCOMPARE(defaults.boolForKey(flagKey), true);
+    }
+    switch (static_cast<Unusable>(unusable)) {
+    case Unusable::Garbage:
+        // Kept whole beside a fresh file, which holds the changes.
+        QCOMPARE(fileText(aside), kept);
+        QCOMPARE(UserDefaults(path).integerForKey(countKey), 3);
+        break;
+    case Unusable::FolderAtFile:
+        QVERIFY(aside.isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).isEmpty());
+        break;
+    case Unusable::FileAtFolder:
+        QVERIFY(aside.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(fileText(path.section(QLatin1Char('/'), 0, -3)), kept);
+        break;
+    }
 }
 
-void tst_UserDefaults::unreadableFileNeverCrashes()
-{
-    // A folder where the file should be: it can be neither read nor written (even by root).
-    const QString path = freshPath();
-    QVERIFY(QDir().mkpath(path));
-
-    UserDefaults defaults(path);
-    defaults.registerDefaults(registered());
-    QCOMPARE(defaults.integerForKey(countKey), 30);
-    QCOMPARE(defaults.floatForKey(levelKey), 2.5f);
-
-    defaults.setInteger(3, countKey);
-    QCOMPARE(defaults.integerForKey(countKey), 3);
-    QVERIFY(!defaults.synchronize());
-}
-
-void tst_UserDefaults::fileNotReadFaithfullyIsNeverWritten_data()
+void tst_UserDefaults::fileNotReadFaithfullyIsSetAsideWhole_data()
 {
     // Each file holds Count=12 in a readable line, and something the INI reader cannot take in
-    // whole; a rewrite would drop or mangle that part.
+    // whole; a rewrite in place would drop or mangle that part.
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<qint64>("count"); // what Count reads in this run
 
-    QTest::newRow("a line without =")
-        << QByteArray("[General]\nCount=12\nFlag true\n") << qint64(12);
-    QTest::newRow("a # comment") << QByteArray("# mine\n[General]\nCount=12\n") << qint64(12);
-    QTest::newRow("section cut short") << QByteArray("[General]\nCount=12\n[Gen") << qint64(12);
-    QTest::newRow("key cut short") << QByteArray("[General]\nCount=12\nLev") << qint64(12);
+    QTest::newRow("a line without =") << QByteArray("[General]\nCount=12\nFlag true\n");
+    QTest::newRow("a # comment") << QByteArray("# mine\n[General]\nCount=12\n");
+    QTest::newRow("section cut short") << QByteArray("[General]\nCount=12\n[Gen");
+    QTest::newRow("key cut short") << QByteArray("[General]\nCount=12\nLev");
     QTest::newRow("a value Qt cannot decode")
-        << QByteArray("[General]\nCount=12\nLevel=@Variant(\\0\\0\\0\\x7f\\0\\0)\n") << qint64(12);
-    QTest::newRow("an invalid value")
-        << QByteArray("[General]\nCount=12\nLevel=@Invalid()\n") << qint64(12);
-    QTest::newRow("Latin-1 text") << QByteArray("[General]\nCount=12\nPlace=caf\xe9\n")
-                                  << qint64(12);
-    QTest::newRow("UTF-8 cut in a character")
-        << QByteArray("[General]\nCount=12\nPlace=caf\xc3") << qint64(12);
-    QTest::newRow("a NUL byte") << QByteArray("[General]\nCount=12\nFlag=1\0\n", 27) << qint64(12);
-    QTest::newRow("a byte-order mark")
-        << QByteArray("\xef\xbb\xbf[General]\nCount=12\n") << qint64(12);
+        << QByteArray("[General]\nCount=12\nLevel=@Variant(\\0\\0\\0\\x7f\\0\\0)\n");
+    QTest::newRow("an invalid value") << QByteArray("[General]\nCount=12\nLevel=@Invalid()\n");
+    QTest::newRow("Latin-1 text") << QByteArray("[General]\nCount=12\nPlace=caf\xe9\n");
+    QTest::newRow("UTF-8 cut in a character") << QByteArray("[General]\nCount=12\nPlace=caf\xc3");
+    QTest::newRow("a NUL byte") << QByteArray("[General]\nCount=12\nFlag=1\0\n", 27);
+    QTest::newRow("a byte-order mark") << QByteArray("\xef\xbb\xbf[General]\nCount=12\n");
 }
 
-void tst_UserDefaults::fileNotReadFaithfullyIsNeverWritten()
+void tst_UserDefaults::fileNotReadFaithfullyIsSetAsideWhole()
 {
     QFETCH(QByteArray, text);
-    QFETCH(qint64, count);
     const QString path = freshPath();
     writeFile(path, text);
+    const QDate before = QDate::currentDate();
+    QString aside;
     {
         UserDefaults defaults(path);
         defaults.registerDefaults(registered());
+        // Until it is set aside the file is left as it is, and changes last for the run (the
+        // command line reads settings and never writes them).
         QVERIFY(!defaults.writesFile());
-        QCOMPARE(defaults.integerForKey(countKey), count);
-        QCOMPARE(defaults.floatForKey(levelKey), 2.5f);
-
-        // Changes apply for the run...
-        defaults.setInteger(99, countKey);
-        defaults.setFloat(7.25f, levelKey);
-        defaults.removeObjectForKey(flagKey);
-        QCOMPARE(defaults.integerForKey(countKey), 99);
-        QCOMPARE(defaults.floatForKey(levelKey), 7.25f);
-        QCOMPARE(defaults.boolForKey(flagKey), false);
+        const QString other = QStringLiteral("Other");
+        defaults.setInteger(99, other);
+        QCOMPARE(defaults.integerForKey(other), qint64(99));
         QVERIFY(!defaults.synchronize());
-        // ...also through the event loop, where QSettings would write on its own.
         QCoreApplication::processEvents();
+        QCOMPARE(fileText(path), text);
+
+        aside = defaults.setAsideUnreadableFile();
+        const QString prefix = path + QStringLiteral(".unreadable-");
+        QVERIFY2(aside == prefix + before.toString(Qt::ISODate) ||
+                     aside == prefix + QDate::currentDate().toString(Qt::ISODate),
+                 qPrintable(aside));
+        QVERIFY(defaults.writesFile());
+        QVERIFY(defaults.setAsideUnreadableFile().isEmpty()); // once is enough
+        // The user's file, every byte of it, is kept under the new name.
+        QCOMPARE(fileText(aside), text);
+        // What could be read stays, and a fresh file holds it.
+        QCOMPARE(defaults.integerForKey(countKey), qint64(12));
+        QCOMPARE(defaults.floatForKey(levelKey), 2.5f);
+        QVERIFY2(fileText(path).contains("Count=12"), fileText(path).constData());
+        QVERIFY2(fileText(path).contains("Other=99"), fileText(path).constData());
+
+        // Changes are saved again.
+        defaults.setFloat(7.25f, levelKey);
+        QVERIFY(defaults.synchronize());
     }
-    // ...and the user's file is exactly as it was.
-    QCOMPARE(fileText(path), text);
+    UserDefaults next(path);
+    QVERIFY(next.writesFile());
+    QVERIFY(next.setAsideUnreadableFile().isEmpty());
+    QCOMPARE(next.integerForKey(countKey), qint64(12));
+    QCOMPARE(next.floatForKey(levelKey), 7.25f);
+    QCOMPARE(fileText(aside), text);
 }
 
-void tst_UserDefaults::unreadableFileIsNeverWritten()
+void tst_UserDefaults::aSecondSetAsideKeepsTheFirst()
 {
     const QString path = freshPath();
-    const QByteArray text = "[General]\nCount=12\n";
-    writeFile(path, text);
-    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    if (QFile file(path); file.open(QIODevice::ReadOnly)) {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QSKIP("permissions do not keep this user from reading (root)");
-    }
-    {
+    QStringList asides;
+    for (const QByteArray& text :
+         {QByteArray("[General]\nCount=1\n[Gen"), QByteArray("[General]\nCount=2\n[Gen")}) {
+        writeFile(path, text);
         UserDefaults defaults(path);
-        defaults.registerDefaults(registered());
-        QVERIFY(!defaults.writesFile());
-        QCOMPARE(defaults.integerForKey(countKey), 30);
-        defaults.setInteger(5, countKey);
-        QCOMPARE(defaults.integerForKey(countKey), 5);
-        QVERIFY(!defaults.synchronize());
+        asides << defaults.setAsideUnreadableFile();
     }
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QCOMPARE(fileText(path), text);
+    QCOMPARE(asides.size(), 2);
+    QVERIFY(asides[0] != asides[1]);
+    QVERIFY2(asides[1].startsWith(asides[0]), qPrintable(asides[1]));
+    QCOMPARE(fileText(asides[0]), QByteArray("[General]\nCount=1\n[Gen"));
+    QCOMPARE(fileText(asides[1]), QByteArray("[General]\nCount=2\n[Gen"));
 }
 
 void tst_UserDefaults::wrongKindsSurviveARewrite()
@@ -372,28 +421,6 @@ void tst_UserDefaults::wrongKindsSurviveARewrite()
     for (const char* line : {"Count=abc\n", "Flag=maybe\n", "Level=1e300\n", "Other=4\n"}) {
         QVERIFY2(text.contains(line), text.constData());
     }
-}
-
-void tst_UserDefaults::folderThatCannotBeWrittenKeepsChangesForTheRun()
-{
-    // A plain file where the folder should be: no one can create anything below it.
-    const QString blocker = freshPath();
-    writeFile(blocker, "not a folder");
-    const QString path = blocker + QStringLiteral("/tremla/settings.conf");
-    {
-        UserDefaults defaults(path);
-        defaults.registerDefaults(registered());
-        QCOMPARE(defaults.integerForKey(countKey), 30);
-        defaults.setInteger(8, countKey);
-        defaults.setBool(true, flagKey);
-        QVERIFY(!defaults.synchronize());
-        QCoreApplication::processEvents();
-        QCOMPARE(defaults.integerForKey(countKey), 8);
-        QCOMPARE(defaults.boolForKey(flagKey), true);
-        QVERIFY(!defaults.synchronize());
-    }
-    QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(fileText(blocker), QByteArray("not a folder"));
 }
 
 QTEST_GUILESS_MAIN(tst_UserDefaults)

@@ -89,7 +89,57 @@ QString storedPositionSource()
     return platform::UserDefaults::standard().valueForKey(keys::TremlaPositionSource).toString();
 }
 
+// What the window's control for a setting shows, as the kind the setting is announced as.
+QVariant shownValue(PreferencesController& c, const QString& key)
+{
+    if (key == keys::ZKVprefReloadMinutes) {
+        return c.periodTextField()->text().toLongLong();
+    }
+    if (key == keys::ZKVprefAutoReload) {
+        return c.periodicOnOff()->checkedId() == 1;
+    }
+    if (key == keys::ZKVprefHistoricalData) {
+        return qint64(c.historicalData()->checkedId());
+    }
+    if (key == keys::ZKVprefAlternateTableRows) {
+        return c.alternateRowsCheckBox()->isChecked();
+    }
+    if (key == keys::ZKVprefMagnitudeFiter) {
+        return c.magnitudeFilter()->checkedId() == 1;
+    }
+    if (key == keys::ZKVprefMagnitudeValue) {
+        return QVariant::fromValue(c.magnitudeTextField()->text().toFloat());
+    }
+    if (key == keys::ZKVprefMagnitudeWarningValue) {
+        return QVariant::fromValue(static_cast<float>(c.magnitudeWarningSlider()->value()) /
+                                   PreferencesController::sliderStepsPerMagnitude);
+    }
+    if (key == keys::ZKVprefDistanceWarning) {
+        return c.distanceTextField()->text().toLongLong();
+    }
+    return {};
+}
+
+enum class Action
+{
+    AutoReloadOff,
+    PeriodStepper,
+    PeriodField,
+    TimePeriod,
+    TableRows,
+    FilterOff,
+    MagnitudeStepper,
+    MagnitudeField,
+    WarningSlider,
+    DistanceStepper,
+    DistanceField,
+    Reset,
+    Ok,
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Action)
 
 class TestPreferencesController final : public QObject
 {
@@ -202,65 +252,176 @@ private slots:
         QVERIFY(m_recorder->seen.isEmpty());
     }
 
-    void turningAutomaticReloadOffAndOn()
+    // The two on/off pairs: each switches its controls and label, writes its flag, and
+    // announces the flag with the value its field shows, which is not written.
+    // Every action writes the store before it announces, so a listener that reads the store
+    // in its handler finds what was announced; and what is announced is what the window
+    // shows, also where a field shows other than the store (the two fields below).
+    void everyActionWritesBeforeItAnnouncesWhatTheWindowShows_data()
     {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QStringList>("notWritten"); // announced as shown, left unwritten
+        QTest::newRow("automatic reload off")
+            << Action::AutoReloadOff << QStringList{keys::ZKVprefReloadMinutes};
+        QTest::newRow("period stepper") << Action::PeriodStepper << QStringList{};
+        QTest::newRow("period field") << Action::PeriodField << QStringList{};
+        QTest::newRow("time period") << Action::TimePeriod << QStringList{};
+        QTest::newRow("table rows") << Action::TableRows << QStringList{};
+        QTest::newRow("magnitude filter off")
+            << Action::FilterOff << QStringList{keys::ZKVprefMagnitudeValue};
+        QTest::newRow("magnitude stepper") << Action::MagnitudeStepper << QStringList{};
+        QTest::newRow("magnitude field") << Action::MagnitudeField << QStringList{};
+        QTest::newRow("warning slider") << Action::WarningSlider << QStringList{};
+        QTest::newRow("distance stepper") << Action::DistanceStepper << QStringList{};
+        QTest::newRow("distance field") << Action::DistanceField << QStringList{};
+        QTest::newRow("reset") << Action::Reset << QStringList{};
+        QTest::newRow("OK") << Action::Ok << QStringList{};
+    }
+    void everyActionWritesBeforeItAnnouncesWhatTheWindowShows()
+    {
+        QFETCH(Action, action);
+        QFETCH(QStringList, notWritten);
         PreferencesController& c = loaded();
-        // The period goes out as the field shows it, and is not written.
+        // Two fields whose text differs from the store, as after typing without Return.
         c.periodTextField()->setText(QStringLiteral("45"));
-        c.periodicOnOff()->button(0)->click();
+        c.magnitudeTextField()->setText(QStringLiteral("3.5"));
+        if (action == Action::Reset) {
+            PreferencesController::setPreferenceDistanceWarning(5);
+            PreferencesController::setPreferenceAutoReload(false);
+        }
 
-        QVERIFY(!PreferencesController::preferenceAutoReload());
-        QCOMPARE(PreferencesController::preferenceReloadMinutes(), 30);
-        QVERIFY(!c.periodTextField()->isEnabled());
-        QVERIFY(!c.periodicStepper()->isEnabled());
-        QCOMPARE(labelColour(c.minutesLabel()), disabledColour(c.minutesLabel()));
-        QCOMPARE(m_recorder->changes().size(), 1);
-        const Notification n = m_recorder->changes().first();
-        QCOMPARE(n.object, &c);
-        QCOMPARE(n.userInfo.keys(),
-                 (QStringList{keys::ZKVprefAutoReload, keys::ZKVprefReloadMinutes}));
-        QCOMPARE(kindOf(n.userInfo[keys::ZKVprefAutoReload]), QMetaType::Bool);
-        QCOMPARE(n.userInfo[keys::ZKVprefAutoReload].toBool(), false);
-        QCOMPARE(kindOf(n.userInfo[keys::ZKVprefReloadMinutes]), QMetaType::LongLong);
-        QCOMPARE(n.userInfo[keys::ZKVprefReloadMinutes].toLongLong(), 45);
+        QList<QVariantMap> announced;
+        QList<QVariantMap> storedWhenHeard;
+        QObject listener;
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &listener, notifications::ZKVPreferenceChangedNotification, [&](const Notification& n) {
+                announced.append(n.userInfo);
+                QVariantMap stored;
+                for (auto it = n.userInfo.cbegin(); it != n.userInfo.cend(); ++it) {
+                    stored.insert(it.key(), storedAs(it.key(), it.value()));
+                }
+                storedWhenHeard.append(stored);
+            });
 
-        c.periodicOnOff()->button(1)->click();
-        QVERIFY(PreferencesController::preferenceAutoReload());
-        QVERIFY(c.periodTextField()->isEnabled());
-        QVERIFY(c.periodicStepper()->isEnabled());
-        QCOMPARE(labelColour(c.minutesLabel()), normalColour(c.minutesLabel()));
-        QCOMPARE(m_recorder->changes().size(), 2);
-        QCOMPARE(m_recorder->changes().last().userInfo[keys::ZKVprefAutoReload].toBool(), true);
+        const auto edit = [](QLineEdit* field, const QString& text) {
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        switch (action) {
+        case Action::AutoReloadOff:
+            c.periodicOnOff()->button(0)->click();
+            break;
+        case Action::PeriodStepper:
+            QTest::mouseClick(c.periodicStepper()->upButton(), Qt::LeftButton);
+            break;
+        case Action::PeriodField:
+            edit(c.periodTextField(), QStringLiteral("12"));
+            break;
+        case Action::TimePeriod:
+            c.historicalData()->button(3)->click();
+            break;
+        case Action::TableRows:
+            c.alternateRowsCheckBox()->click();
+            break;
+        case Action::FilterOff:
+            c.magnitudeFilter()->button(0)->click();
+            break;
+        case Action::MagnitudeStepper:
+            QTest::mouseClick(c.magnitudeStepper()->downButton(), Qt::LeftButton);
+            break;
+        case Action::MagnitudeField:
+            edit(c.magnitudeTextField(), QStringLiteral("4.25"));
+            break;
+        case Action::WarningSlider:
+            c.magnitudeWarningSlider()->setValue(63);
+            break;
+        case Action::DistanceStepper:
+            QTest::mouseClick(c.distanceWarningStepper()->upButton(), Qt::LeftButton);
+            break;
+        case Action::DistanceField:
+            edit(c.distanceTextField(), QStringLiteral("321"));
+            break;
+        case Action::Reset:
+            QTest::mouseClick(static_cast<QAbstractButton*>(c.resetButton()), Qt::LeftButton);
+            break;
+        case Action::Ok:
+            c.okButtonAction();
+            break;
+        }
 
-        // Clicking the cell that is already selected changes nothing and says nothing.
-        c.periodicOnOff()->button(1)->click();
-        QCOMPARE(m_recorder->changes().size(), 2);
+        QCOMPARE(announced.size(), 1);
+        const QVariantMap& info = announced.first();
+        QVERIFY(!info.isEmpty());
+        for (auto it = info.cbegin(); it != info.cend(); ++it) {
+            const QString& key = it.key();
+            QVERIFY2(it.value() == shownValue(c, key), qPrintable(key));
+            if (notWritten.contains(key)) {
+                QVERIFY2(storedWhenHeard.first().value(key) != it.value(), qPrintable(key));
+            } else {
+                QVERIFY2(storedWhenHeard.first().value(key) == it.value(), qPrintable(key));
+            }
+        }
+        for (const QString& key : notWritten) {
+            QVERIFY2(info.contains(key), qPrintable(key));
+        }
     }
 
-    void turningTheFilterOffKeepsTheStoredMinimum()
+    void onOffGroupsSwitchTheirControlsAndAnnounceTheFieldAsShown_data()
     {
+        QTest::addColumn<bool>("reload"); // the automatic reload pair, else the filter pair
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("announced");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("automatic reload")
+            << true << "45" << QVariant(qint64(45)) << QVariant(qint64(30));
+        QTest::newRow("magnitude filter") << false << "3.5" << QVariant(3.5f) << QVariant(2.5f);
+    }
+    void onOffGroupsSwitchTheirControlsAndAnnounceTheFieldAsShown()
+    {
+        QFETCH(bool, reload);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, announced);
+        QFETCH(QVariant, stored);
         PreferencesController& c = loaded();
-        PreferencesController::setPreferenceMagnitudeFilterValue(3.5f);
-        c.setPreferenceWindowOptions();
-        c.magnitudeFilter()->button(0)->click();
+        QButtonGroup* group = reload ? c.periodicOnOff() : c.magnitudeFilter();
+        QLineEdit* field = reload ? c.periodTextField() : c.magnitudeTextField();
+        QWidget* stepper = reload ? static_cast<QWidget*>(c.periodicStepper())
+                                  : static_cast<QWidget*>(c.magnitudeStepper());
+        QLabel* label = reload ? c.minutesLabel() : c.mLabel();
+        const QString flagKey = reload ? keys::ZKVprefAutoReload : keys::ZKVprefMagnitudeFiter;
+        const QString valueKey = reload ? keys::ZKVprefReloadMinutes : keys::ZKVprefMagnitudeValue;
+        const auto flag = [&] { return platform::UserDefaults::standard().boolForKey(flagKey); };
 
-        QVERIFY(!PreferencesController::preferenceMagnitudeFilter());
-        QCOMPARE(PreferencesController::preferenceMagnitudeFilterValue(), 3.5f);
-        QVERIFY(!c.magnitudeTextField()->isEnabled());
-        QVERIFY(!c.magnitudeStepper()->isEnabled());
-        QCOMPARE(labelColour(c.mLabel()), disabledColour(c.mLabel()));
+        field->setText(typed);
+        group->button(0)->click();
+        QVERIFY(!flag());
+        QCOMPARE(storedAs(valueKey, stored), stored);
+        QVERIFY(!field->isEnabled());
+        QVERIFY(!stepper->isEnabled());
+        QCOMPARE(labelColour(label), disabledColour(label));
         QCOMPARE(m_recorder->changes().size(), 1);
-        const QVariantMap info = m_recorder->changes().first().userInfo;
-        QCOMPARE(info.keys(),
-                 (QStringList{keys::ZKVprefMagnitudeFiter, keys::ZKVprefMagnitudeValue}));
-        QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeFiter]), QMetaType::Bool);
-        QCOMPARE(info[keys::ZKVprefMagnitudeFiter].toBool(), false);
-        QCOMPARE(kindOf(info[keys::ZKVprefMagnitudeValue]), QMetaType::Float);
-        QCOMPARE(info[keys::ZKVprefMagnitudeValue].toFloat(), 3.5f);
+        const Notification off = m_recorder->changes().first();
+        QCOMPARE(off.object, &c);
+        QCOMPARE(off.userInfo.keys(), (QStringList{flagKey, valueKey}));
+        QCOMPARE(kindOf(off.userInfo[flagKey]), QMetaType::Bool);
+        QCOMPARE(off.userInfo[flagKey].toBool(), false);
+        QCOMPARE(off.userInfo[valueKey].metaType(), announced.metaType());
+        QCOMPARE(off.userInfo[valueKey], announced);
 
-        c.magnitudeFilter()->button(1)->click();
-        QVERIFY(c.magnitudeTextField()->isEnabled());
-        QCOMPARE(labelColour(c.mLabel()), normalColour(c.mLabel()));
+        group->button(1)->click();
+        QVERIFY(flag());
+        QVERIFY(field->isEnabled());
+        QVERIFY(stepper->isEnabled());
+        QCOMPARE(labelColour(label), normalColour(label));
+        QCOMPARE(m_recorder->changes().size(), 2);
+        QCOMPARE(m_recorder->changes().last().userInfo[flagKey].toBool(), true);
+
+        // Clicking the button that is already checked acts again, as every click does.
+        group->button(1)->click();
+        QCOMPARE(m_recorder->changes().size(), 3);
+        QCOMPARE(m_recorder->changes().last().userInfo[flagKey].toBool(), true);
+        QVERIFY(flag());
     }
 
     void stepperClickChangesStoreStepperAndFieldAndAnnouncesOneKey_data()
@@ -358,17 +519,20 @@ private slots:
     void timePeriodAndRowsAnnounceTheirKey()
     {
         PreferencesController& c = loaded();
+        // "Past day" is checked already; clicking it announces it all the same.
+        c.historicalData()->button(1)->click();
         c.historicalData()->button(2)->click();
         QCOMPARE(PreferencesController::preferenceHistoricalData(), 2);
         c.alternateRowsCheckBox()->click();
         QVERIFY(!PreferencesController::preferenceAlternateTableRows());
 
         const QList<Notification> changes = m_recorder->changes();
-        QCOMPARE(changes.size(), 2);
-        QCOMPARE(changes[0].userInfo, (QVariantMap{{keys::ZKVprefHistoricalData, qint64(2)}}));
-        QCOMPARE(kindOf(changes[0].userInfo[keys::ZKVprefHistoricalData]), QMetaType::LongLong);
-        QCOMPARE(changes[1].userInfo, (QVariantMap{{keys::ZKVprefAlternateTableRows, false}}));
-        QCOMPARE(kindOf(changes[1].userInfo[keys::ZKVprefAlternateTableRows]), QMetaType::Bool);
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(changes[0].userInfo, (QVariantMap{{keys::ZKVprefHistoricalData, qint64(1)}}));
+        QCOMPARE(changes[1].userInfo, (QVariantMap{{keys::ZKVprefHistoricalData, qint64(2)}}));
+        QCOMPARE(kindOf(changes[1].userInfo[keys::ZKVprefHistoricalData]), QMetaType::LongLong);
+        QCOMPARE(changes[2].userInfo, (QVariantMap{{keys::ZKVprefAlternateTableRows, false}}));
+        QCOMPARE(kindOf(changes[2].userInfo[keys::ZKVprefAlternateTableRows]), QMetaType::Bool);
     }
 
     void editedTextReachesItsActionWhenEditingEnds_data()

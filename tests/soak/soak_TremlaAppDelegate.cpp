@@ -123,11 +123,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString serverBase = server->url().toString();
-    const QString refusedBase = testsupport::refusedUrl().toString();
+    const testsupport::RefusingPort refusing;
+    const QString refusedBase = refusing.url().toString();
 
     auto network = std::make_unique<QNetworkAccessManager>();
     auto app = std::make_unique<TremlaAppDelegate>(*network);
     app->setFeedBaseUrl(serverBase);
+    // No desktop location service: the soak measures the reload cycle alone.
+    app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
     int delivered = 0;
     QObject counter;
     for (const QString& name : {notifications::ZKVfetchFinished, notifications::ZKVfetchError}) {

@@ -287,14 +287,22 @@ void TestHttpServer::writeGenerated(QTcpSocket* socket)
     }
 }
 
-QUrl refusedUrl(const QString& path)
+RefusingPort::RefusingPort() : m_socket(std::make_unique<QTcpSocket>())
 {
-    // Bind a port, then let it go: nothing listens there afterwards.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
+    // Bound, never listening: the system answers every connection to the port with a reset.
+    m_socket->bind(QHostAddress::LocalHost, 0);
+}
+
+RefusingPort::~RefusingPort() = default;
+
+bool RefusingPort::isValid() const
+{
+    return m_socket->state() == QAbstractSocket::BoundState && m_socket->localPort() != 0;
+}
+
+QUrl RefusingPort::url(const QString& path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_socket->localPort()).arg(path));
 }
 
 TrustedTestCertificate::TrustedTestCertificate()

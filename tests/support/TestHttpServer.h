@@ -111,8 +111,21 @@ private:
     qint64 m_bytesSent = 0;
 };
 
-// The address of a port on 127.0.0.1 that nothing listens on.
-QUrl refusedUrl(const QString& path = {});
+// A port on 127.0.0.1 that refuses every connection for as long as this object lives: a
+// socket bound to it that does not listen holds it, so no other program can take it meanwhile.
+class RefusingPort final
+{
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    bool isValid() const;
+    QUrl url(const QString& path = {}) const;
+
+private:
+    std::unique_ptr<QTcpSocket> m_socket;
+};
 
 // While it lives, the test certificate of listenTls() is trusted like a certificate authority
 // of the system; the default TLS configuration comes back afterwards. Verification itself

@@ -1,0 +1,7 @@
+#pragma once
+
+// A settings file that could not be read back whole is kept under another name, and a fresh
+// one with what could be read takes its place, so that changes are saved again; the user is
+// told, in an alert, where the old file went. The window calls this once at launch; a listing
+// on the command line only reads settings and leaves such a file as it is.
+void setAsideUnreadableSettings();
