@@ -77,8 +77,8 @@ fuzz-coverage: deps
 	  $(CURDIR)/$(FUZZ_BUILD)/corpus fuzz/seeds > /dev/null 2>&1
 	llvm-profdata merge -sparse $(FUZZ_COVERAGE_BUILD)/fuzz.profraw -o $(FUZZ_COVERAGE_BUILD)/fuzz.profdata
 	llvm-cov report $(FUZZ_COVERAGE_BUILD)/fuzz/fuzz_FeedParser -instr-profile=$(FUZZ_COVERAGE_BUILD)/fuzz.profdata \
-	  $(CURDIR)/src/feed/FeedParser.cpp $(CURDIR)/src/feed/CoordinateText.cpp $(CURDIR)/src/feed/FeedValue.cpp \
-	  $(CURDIR)/src/feed/TremlaDetails.cpp
+	  $(CURDIR)/src/feed/FeedParser.cpp $(CURDIR)/src/feed/JsonScanner.h $(CURDIR)/src/feed/JsonScanner.cpp \
+	  $(CURDIR)/src/feed/CoordinateText.cpp $(CURDIR)/src/feed/FeedValue.cpp $(CURDIR)/src/feed/TremlaDetails.cpp
 
 # SOAK_CYCLES reload cycles of the controller against a local server: resident memory at the
 # last cycle must be within 2 MB of cycle 100. Then the same run in the sanitizer build, where
@@ -99,7 +99,11 @@ soak: deps
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREMLA_BUILD_BENCH=ON -DTREMLA_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	@for b in $(BENCH_BUILD)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then \
+	    QT_QPA_PLATFORM=offscreen "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; \
+	  fi; \
+	done
 
 # A Debian package of a Release build: $(PACKAGE_BUILD)/tremla_<version>_<arch>.deb
 package: deps

@@ -1,12 +1,16 @@
-// The feed parser on a month-size document, against two baselines measured in the same run: a
-// bare simdjson On-Demand walk that touches only each feature's "mag" and "coordinates" (the
-// floor), and Qt's own JSON reader with the same walk.
+// The feed parser on a month-size document, against baselines measured in the same run:
+// simdjson's DOM parser, which checks the whole document as the feed parser does, with a new
+// parser per document as a one-off parse needs and with one kept across documents; a bare
+// simdjson On-Demand walk that touches only each feature's "mag" and "coordinates" and checks
+// little else; and Qt's own JSON reader with the same walk. The feed parser's grammar check runs
+// alone too, to show its share of the parser.
 //
 // The input is built in memory from the two week documents in bench/data: their features,
 // without repeated ids, are repeated (each repeat gets "-r<n>" added to its id) until there are
 // 15,000 of them, about the size of an all-magnitudes month feed.
 
 #include "feed/FeedParser.h"
+#include "feed/JsonScanner.h"
 #include "platform/Location.h"
 
 #include <benchmark/benchmark.h>
@@ -34,8 +38,8 @@ constexpr int monthFeatures = 15000;
 
 struct Input
 {
-    QByteArray roomy; // spare capacity for simdjson's padding, as a grown download buffer has
-    QByteArray tight; // no spare capacity: the parser has to copy
+    QByteArray roomy; // spare capacity, as a grown download buffer has (simdjson reads it in place)
+    QByteArray tight; // no spare capacity
     int uniqueFeatures = 0;
 };
 
@@ -157,6 +161,53 @@ void BM_ParserTightBuffer(benchmark::State& state)
     parseBenchmark(state, input().tight, std::nullopt);
 }
 
+// The grammar check alone, without reading anything: how much of the parser the check is.
+void BM_GrammarCheckOnly(benchmark::State& state)
+{
+    const QByteArray& bytes = input().roomy;
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (auto _ : state) {
+        if (findJsonSyntaxError(text)) {
+            state.SkipWithError("the document is no JSON");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+}
+
+// ---- simdjson's DOM parser: the whole document checked and built into its tape -----------------
+
+void domParse(benchmark::State& state, bool keepParser)
+{
+    const QByteArray& bytes = input().roomy;
+    simdjson::padded_string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                      static_cast<std::size_t>(bytes.capacity()));
+    simdjson::dom::parser kept;
+    for (auto _ : state) {
+        simdjson::dom::parser fresh;
+        simdjson::dom::parser& parser = keepParser ? kept : fresh;
+        simdjson::dom::element root;
+        if (parser.parse(view).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("simdjson refused the document");
+            break;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+}
+
+// A new parser per document, as a one-off parse needs (the feed parser keeps no buffers either).
+void BM_BareDomParse(benchmark::State& state)
+{
+    domParse(state, false);
+}
+
+// One parser kept across documents, its buffers allocated and touched once.
+void BM_BareDomParseKeptParser(benchmark::State& state)
+{
+    domParse(state, true);
+}
+
 // ---- the floor: simdjson On-Demand touching mag and coordinates only ---------------------------
 
 void bareWalk(benchmark::State& state, bool keepParser)
@@ -252,11 +303,14 @@ void BM_GeodesicDistanceOnly(benchmark::State& state)
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+BENCHMARK(BM_BareDomParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDomParseKeptParser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareOnDemandWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareOnDemandWalkKeptParser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParserWithPosition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParserTightBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrammarCheckOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeodesicDistanceOnly)->Unit(benchmark::kMillisecond);
 
@@ -328,14 +382,18 @@ public:
         const double parser = time("BM_Parser");
         const double withPosition = time("BM_ParserWithPosition");
         const double floor = time("BM_BareOnDemandWalk");
+        const double dom = time("BM_BareDomParse");
+        const double domKept = time("BM_BareDomParseKeptParser");
         const double qt = time("BM_QJsonDocumentWalk");
-        if (parser <= 0 || floor <= 0 || qt <= 0) {
+        if (parser <= 0 || floor <= 0 || qt <= 0 || dom <= 0 || domKept <= 0) {
             return;
         }
         const double records = monthFeatures;
-        std::printf("\nmedians (ms): bare walk %.2f, parser %.2f, parser with position %.2f, "
-                    "QJsonDocument %.2f\n",
-                    floor, parser, withPosition, qt);
+        std::printf("\nmedians (ms): DOM parse %.2f, DOM parse with a kept parser %.2f, bare walk "
+                    "%.2f, parser %.2f, parser with position %.2f, QJsonDocument %.2f\n",
+                    dom, domKept, floor, parser, withPosition, qt);
+        std::printf("parser / DOM parse       = %.2f x (target <= 1.3)\n", parser / dom);
+        std::printf("parser / DOM, kept parser = %.2f x\n", parser / domKept);
         std::printf("parser / bare walk       = %.2f x (target <= 2.5)\n", parser / floor);
         std::printf("QJsonDocument / parser   = %.2f x (target >= 8)\n", qt / parser);
         std::printf("distance per record      = %.3f us (target <= 1.2)\n",
@@ -359,7 +417,7 @@ int main(int argc, char** argv)
                 "\"-r<n>\" ids), %.1f MB\n",
                 monthFeatures, month.uniqueFeatures, static_cast<double>(month.roomy.size()) / 1e6);
     reportPeakMemory("buffer with spare capacity", month.roomy);
-    reportPeakMemory("tight buffer, copied", month.tight);
+    reportPeakMemory("tight buffer", month.tight);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

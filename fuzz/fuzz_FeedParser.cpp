@@ -1,5 +1,7 @@
 // libFuzzer target for the feed parser: any bytes a server sends must give either records or a
-// refusal with a reason, never a crash, undefined behaviour or a leak.
+// refusal with a reason, never a crash, undefined behaviour or a leak, and what is read or
+// refused must agree with two other JSON readers (FeedOracles.h).
+#include "FeedOracles.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaDetails.h"
 #include "platform/Location.h"
@@ -67,5 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Both readings see the same document.
     require(plain.result == filtered.result);
     require(filtered.records.size() <= plain.records.size());
+
+    // Result 0 only for what Qt's reader also takes for JSON, with the same features kept; and
+    // "not JSON" never for what simdjson reads.
+    require(!oracle::disagreement(tight, plain, false, 0.0f));
+    require(!oracle::disagreement(tight, filtered, true, filterValue));
     return 0;
 }

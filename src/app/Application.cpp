@@ -77,8 +77,7 @@ int runTremla(int argc, char** argv)
     }
     const CommandLineOptions options = parseCommandLine(arguments);
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "tremla: %s\n\n%s", qPrintable(options.error),
-                     qPrintable(options.output));
+        std::fprintf(stderr, "tremla: %s\n%s\n", qPrintable(options.error), usageHint);
         return 64;
     }
     if (options.helpShown) {
@@ -89,7 +88,7 @@ int runTremla(int argc, char** argv)
     const std::optional<platform::PositionSource> positionSource =
         choosePositionSource(options, &sourceError);
     if (!positionSource) {
-        std::fprintf(stderr, "tremla: %s\n", qPrintable(sourceError));
+        std::fprintf(stderr, "tremla: %s\n%s\n", qPrintable(sourceError), usageHint);
         return 64;
     }
     if (options.list) {

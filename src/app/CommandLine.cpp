@@ -8,6 +8,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <cmath>
 
@@ -38,6 +42,55 @@ std::optional<SortDescriptors> parseSort(const QString& text, QString* error)
                                      direction != QLatin1String("desc"));
 }
 
+// The feed folder as an address: http, https and file addresses as they are; a plain path,
+// absolute, relative or from ~/, as the file address of that folder. Other schemes are refused.
+std::optional<QString> feedBaseUrlFromArgument(const QString& text, QString* error)
+{
+    const QString scheme = QUrl(text).scheme().toLower();
+    if (scheme.isEmpty()) {
+        QString path = text;
+        if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
+            path.replace(0, 1, QDir::homePath());
+        }
+        return QUrl::fromLocalFile(QDir::cleanPath(QDir::current().absoluteFilePath(path)))
+            .toString();
+    }
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("file")) {
+        return text;
+    }
+    *error = tr("--feed-base-url: \"%1\" is no address Tremla can read feeds from; use an http, "
+                "https or file address, or the path of a folder.")
+                 .arg(text);
+    return std::nullopt;
+}
+
+// What is wrong with the file an NMEA position source is to read, if anything.
+std::optional<QString> nmeaFileProblem(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        return tr("the NMEA file \"%1\" does not exist.").arg(path);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return tr("the NMEA file \"%1\" cannot be read.").arg(path);
+    }
+    return std::nullopt;
+}
+
+// The help with "tremla" as the program's name, however the program file is called.
+QString helpText(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    const qsizetype options = text.lastIndexOf(QLatin1String(" [options]"), end);
+    if (text.startsWith(usage) && options > 0) {
+        text.replace(0, options, usage + QStringLiteral("tremla"));
+    }
+    return text;
+}
+
 } // namespace
 
 CommandLineOptions parseCommandLine(const QStringList& arguments)
@@ -46,12 +99,18 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Lists the earthquakes of the USGS real-time GeoJSON summary feeds."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Not addHelpOption(): its --help-all would list Qt's own options, which are read by the
+    // application object, not here, and would be refused.
+    const QCommandLineOption helpOption(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption feedOption(
         QStringLiteral("feed-base-url"),
         QCoreApplication::translate("CommandLine",
-                                    "Directory of the feed documents (http, https or file)."),
+                                    "Folder of the feed documents: an http, https or file "
+                                    "address, or the folder's path."),
         QStringLiteral("URL"));
     const QCommandLineOption positionOption(
         QStringLiteral("position"),
@@ -107,12 +166,11 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
-        options.output = parser.helpText();
         return options;
     }
     if (parser.isSet(helpOption)) {
         options.helpShown = true;
-        options.output = parser.helpText();
+        options.output = helpText(parser);
         return options;
     }
     if (parser.isSet(versionOption)) {
@@ -125,12 +183,10 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty()) {
         options.error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
                             .arg(parser.positionalArguments().first());
-        options.output = parser.helpText();
         return options;
     }
     const auto fail = [&](const QString& error) {
         options.error = error;
-        options.output = parser.helpText();
         return options;
     };
     options.list = parser.isSet(listOption);
@@ -182,7 +238,15 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
         options.format = *format;
     }
 
-    options.feedBaseUrl = parser.value(feedOption);
+    if (!parser.value(feedOption).isEmpty()) {
+        QString error;
+        const std::optional<QString> url =
+            feedBaseUrlFromArgument(parser.value(feedOption), &error);
+        if (!url) {
+            return fail(error);
+        }
+        options.feedBaseUrl = *url;
+    }
     options.position = parser.value(positionOption);
     options.positionSource = parser.value(sourceOption);
     options.demo = parser.isSet(demoOption);
@@ -205,9 +269,16 @@ std::optional<platform::PositionSource> choosePositionSource(const CommandLineOp
         return platform::PositionSource{platform::PositionSource::Kind::Fixed, {}, *coordinate};
     }
     if (!options.positionSource.isEmpty()) {
-        auto source = platform::parsePositionSource(options.positionSource, error);
+        QString problem;
+        auto source = platform::parsePositionSource(options.positionSource, &problem);
+        if (source && source->kind == platform::PositionSource::Kind::Nmea) {
+            if (const auto fileProblem = nmeaFileProblem(source->nmeaFile)) {
+                problem = *fileProblem;
+                source.reset();
+            }
+        }
         if (!source && error) {
-            *error = QStringLiteral("--position-source: %1").arg(*error);
+            *error = QStringLiteral("--position-source: %1").arg(problem);
         }
         return source;
     }

@@ -13,7 +13,7 @@
 // What the command line asks for. Unusable values are reported in error.
 struct CommandLineOptions
 {
-    QString feedBaseUrl;    // empty: the environment's or the build's
+    QString feedBaseUrl;    // an address; empty: the environment's or the build's
     QString position;       // "LAT,LON", checked by the location layer
     QString positionSource; // "system", "nmea:FILE", "fixed:LAT,LON" or "off"
     bool demo = false;
@@ -30,7 +30,7 @@ struct CommandLineOptions
     SortDescriptors sortDescriptors = defaultSortDescriptors(); // --sort
     ListFormat format = ListFormat::Csv;                        // --format
 
-    QString error;  // non-empty: print with usage and exit 64
+    QString error;  // non-empty: print with a pointer at --help and exit 64
     QString output; // text for standard output (help, version)
 };
 
@@ -39,9 +39,13 @@ CommandLineOptions parseCommandLine(const QStringList& arguments);
 // The settings key of the position source the user chose in the preferences window.
 inline const QString positionSourceSettingKey = keys::TremlaPositionSource;
 
+// What follows an option error: where to learn the usable options.
+inline const char* const usageHint = "Try 'tremla --help' for more information.";
+
 // Where the user's position comes from, by precedence: --position, --position-source, the
 // environment's TREMLA_POSITION_SOURCE, the stored setting, then the desktop's service (with
-// --demo: a fixed position in San Francisco). Nothing, with error set, for unusable values.
+// --demo: a fixed position in San Francisco). Nothing, with error set, for unusable values,
+// among them an NMEA file named by --position-source that does not exist or cannot be read.
 std::optional<platform::PositionSource> choosePositionSource(const CommandLineOptions& options,
                                                              QString* error);
 // Whether this run's position source comes from the command line or the environment, so

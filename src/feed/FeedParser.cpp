@@ -1,20 +1,18 @@
 #include "feed/FeedParser.h"
 
-#include <simdjson.h>
+#include "feed/JsonScanner.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
-
-namespace od = simdjson::ondemand;
-using simdjson::error_code;
 
 // ---- number readings -------------------------------------------------------------------------
 
@@ -51,77 +49,84 @@ qint32 toInt32(double value)
     return static_cast<qint32>(value);
 }
 
-// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-bool isJsonNumber(std::string_view token)
+bool isDigit(char c)
 {
-    std::size_t i = 0;
-    const auto digit = [&](std::size_t at) {
-        return at < token.size() && token[at] >= '0' && token[at] <= '9';
-    };
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (digit(i)) {
-            ++i;
-        }
-        return i > start;
-    };
-    if (i < token.size() && token[i] == '-') {
-        ++i;
-    }
-    if (digit(i) && token[i] == '0') {
-        ++i;
-    } else if (!digits()) {
-        return false;
+    return c >= '0' && c <= '9';
+}
+
+// A number beyond the double range either way (1e400, 1e-400) is still JSON: it reads as an
+// infinity or a zero, the way strtod reads it. Which one depends on the power of ten of its
+// first significant digit.
+double outOfRangeReading(std::string_view token)
+{
+    const bool negative = token.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    qint64 power = -1;
+    bool significant = false;
+    for (; i < token.size() && isDigit(token[i]); ++i) {
+        significant = significant || token[i] != '0';
+        power += significant ? 1 : 0;
     }
     if (i < token.size() && token[i] == '.') {
+        for (++i; i < token.size() && isDigit(token[i]); ++i) {
+            if (!significant) {
+                significant = token[i] != '0';
+                --power;
+            }
+        }
+    }
+    if (i < token.size()) { // the exponent
         ++i;
-        if (!digits()) {
-            return false;
+        const bool down = token[i] == '-';
+        i += token[i] == '-' || token[i] == '+' ? 1 : 0;
+        qint64 exponent = 0;
+        for (; i < token.size(); ++i) {
+            exponent = std::min<qint64>(exponent * 10 + (token[i] - '0'), qint64(1) << 40);
         }
+        power += down ? -exponent : exponent;
     }
-    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
-            ++i;
-        }
-        if (!digits()) {
-            return false;
-        }
-    }
-    return i == token.size();
+    const double limit = power > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -limit : limit;
 }
 
-std::string_view trimmedToken(std::string_view token)
+// A number token that has passed the scanner, as the nearest double.
+double numberValue(std::string_view token)
 {
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' ||
-                              token.back() == '\r')) {
-        token.remove_suffix(1);
+    // Feed numbers have few digits and no exponent. With at most 15 digits and 22 decimals the
+    // digits as an integer and the power of ten are both exact doubles, so one division rounds
+    // correctly (Clinger's fast path), as from_chars would.
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = token.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    for (; i < token.size() && isDigit(token[i]); ++i, ++count) {
+        digits = digits * 10 + static_cast<std::uint64_t>(token[i] - '0');
     }
-    return token;
+    if (i < token.size() && token[i] == '.') {
+        for (++i; i < token.size() && isDigit(token[i]); ++i, ++count, ++decimals) {
+            digits = digits * 10 + static_cast<std::uint64_t>(token[i] - '0');
+        }
+    }
+    if (i == token.size() && count <= 15 && decimals <= 22) {
+        const double value = static_cast<double>(digits) / powersOfTen[decimals];
+        return negative ? -value : value;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return outOfRangeReading(token);
+    }
+    return value;
 }
 
-// Any JSON number as a double. Integers beyond 64 bits are fine with simdjson; a well-formed
-// number beyond the double range (1e400) is refused by it, but is still JSON: it reads as an
-// infinity, the way strtod would read it.
-error_code readDouble(od::value& value, double& out)
-{
-    const error_code error = value.get_double().get(out);
-    if (error != simdjson::NUMBER_ERROR) {
-        return error;
-    }
-    const std::string_view token = trimmedToken(value.raw_json_token());
-    if (!isJsonNumber(token)) {
-        return error;
-    }
-    out = token.front() == '-' ? -std::numeric_limits<double>::infinity()
-                               : std::numeric_limits<double>::infinity();
-    return simdjson::SUCCESS;
-}
-
-// ---- one looked-up key -----------------------------------------------------------------------
+// ---- one value of a key that is read -----------------------------------------------------------
 
 // A key's value as far as the parser cares: missing, null, a number, a boolean, a string, or
-// something else (an object or an array, which the iterator skips).
+// something else (an object or an array).
 struct Scalar
 {
     enum class Kind : quint8
@@ -134,70 +139,23 @@ struct Scalar
         Other
     };
     Kind kind = Kind::Missing;
-    double number = 0.0;
-    // Points into the parser's string buffer, which lives until the document is done.
+    bool flag = false;    // a boolean's value
+    bool escaped = false; // a string with escapes
+    // A number's token or a string's contents, in the document, which outlives the parse.
     std::string_view text;
 };
-
-error_code readScalar(od::value& value, Scalar& out)
-{
-    od::json_type type{};
-    if (const error_code error = value.type().get(type)) {
-        return error;
-    }
-    out = Scalar{};
-    switch (type) {
-    case od::json_type::null: {
-        bool isNull = false;
-        if (const error_code error = value.is_null().get(isNull)) {
-            return error;
-        }
-        if (!isNull) {
-            return simdjson::N_ATOM_ERROR;
-        }
-        out.kind = Scalar::Kind::Null;
-        return simdjson::SUCCESS;
-    }
-    case od::json_type::number:
-        out.kind = Scalar::Kind::Number;
-        return readDouble(value, out.number);
-    case od::json_type::boolean: {
-        bool flag = false;
-        if (const error_code error = value.get_bool().get(flag)) {
-            return error;
-        }
-        out.kind = Scalar::Kind::Boolean;
-        out.number = flag ? 1.0 : 0.0;
-        return simdjson::SUCCESS;
-    }
-    case od::json_type::string: {
-        out.kind = Scalar::Kind::String;
-        // Without escapes the text is the document's own bytes (stage 1 has checked their
-        // UTF-8 and found the closing quote), so there is nothing to copy.
-        const std::string_view token = trimmedToken(value.raw_json_token());
-        if (token.size() >= 2 && token.back() == '"') {
-            const std::string_view inner = token.substr(1, token.size() - 2);
-            if (std::memchr(inner.data(), '\\', inner.size()) == nullptr) {
-                out.text = inner;
-                return simdjson::SUCCESS;
-            }
-        }
-        return value.get_string().get(out.text);
-    }
-    case od::json_type::object:
-    case od::json_type::array:
-        out.kind = Scalar::Kind::Other;
-        return simdjson::SUCCESS;
-    }
-    return simdjson::INCORRECT_TYPE;
-}
 
 // Missing keys, null and anything that is no number read as 0; a boolean as 1 or 0.
 double numberReading(const Scalar& scalar)
 {
-    const bool numeric =
-        scalar.kind == Scalar::Kind::Number || scalar.kind == Scalar::Kind::Boolean;
-    return numeric ? scalar.number : 0.0;
+    switch (scalar.kind) {
+    case Scalar::Kind::Number:
+        return numberValue(scalar.text);
+    case Scalar::Kind::Boolean:
+        return scalar.flag ? 1.0 : 0.0;
+    default:
+        return 0.0;
+    }
 }
 
 platform::Date dateReading(const Scalar& scalar)
@@ -210,22 +168,12 @@ QString utf8Text(std::string_view text)
     if (text.empty()) {
         return QStringLiteral("");
     }
-    // Feed texts are nearly always ASCII, which widens straight into a string of the right size;
-    // the UTF-8 decoder would size for the worst case and shrink afterwards.
-    unsigned char any = 0;
-    for (const char c : text) {
-        any |= static_cast<unsigned char>(c);
-    }
-    const auto size = static_cast<qsizetype>(text.size());
-    if (any >= 0x80) {
-        return QString::fromUtf8(text.data(), size);
-    }
-    QString ascii(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(ascii.data());
-    for (const char c : text) {
-        *out++ = static_cast<char16_t>(c);
-    }
-    return ascii;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString stringText(const Scalar& scalar)
+{
+    return scalar.escaped ? utf8Text(unescapedJsonString(scalar.text)) : utf8Text(scalar.text);
 }
 
 // "id" and "url": the string as it is; a null QString when the key is missing, and an empty
@@ -236,7 +184,7 @@ QString identifierText(const Scalar& scalar)
     case Scalar::Kind::Missing:
         return {};
     case Scalar::Kind::String:
-        return utf8Text(scalar.text);
+        return stringText(scalar);
     default:
         return QStringLiteral("");
     }
@@ -249,9 +197,9 @@ FeedValue feedValue(const Scalar& scalar)
         return FeedValue::null();
     case Scalar::Kind::Number:
     case Scalar::Kind::Boolean:
-        return FeedValue::number(scalar.number);
+        return FeedValue::number(numberReading(scalar));
     case Scalar::Kind::String:
-        return FeedValue::string(utf8Text(scalar.text));
+        return FeedValue::string(stringText(scalar));
     case Scalar::Kind::Missing:
     case Scalar::Kind::Other:
         break;
@@ -259,257 +207,118 @@ FeedValue feedValue(const Scalar& scalar)
     return {};
 }
 
-// ---- keys --------------------------------------------------------------------------------------
-
-// Where the first quote or backslash is. Sixteen bytes at a time: there is no telling how long a
-// key is, and a byte loop mispredicts its end at nearly every key. The document is padded, and a
-// key is always followed by more of it, so reading up to 15 bytes beyond the quote is safe.
-std::size_t quoteOrBackslash(const char* text)
-{
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    for (std::size_t at = 0;; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const int hits = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
-        if (hits != 0) {
-            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
-        }
-    }
-#else
-    std::size_t at = 0;
-    while (text[at] != '"' && text[at] != '\\') {
-        ++at;
-    }
-    return at;
-#endif
-}
-
-// The key of a field. Keys without escapes (all of them in practice) are compared in place; a
-// key with an escape is unescaped first, so that "m\u0061g" is still "mag".
-error_code readKey(od::field& field, std::string_view& key)
-{
-    const char* raw = field.key().raw();
-    const std::size_t length = quoteOrBackslash(raw);
-    if (raw[length] == '"') {
-        key = std::string_view(raw, length);
-        return simdjson::SUCCESS;
-    }
-    return field.unescaped_key().get(key);
-}
-
 // ---- one feature -------------------------------------------------------------------------------
 
 struct Properties
 {
-    static constexpr int count = 11;
     Scalar mag, time, place, updated, tz, felt, cdi, mmi, alert, tsunami, url;
+
+    // A scalar's kind says what it holds; the rest is written with it.
+    void clear()
+    {
+        for (Scalar* scalar :
+             {&mag, &time, &place, &updated, &tz, &felt, &cdi, &mmi, &alert, &tsunami, &url}) {
+            scalar->kind = Scalar::Kind::Missing;
+        }
+    }
 };
 
-// Where a key occurs more than once in an object, its first occurrence counts: that lets the
-// reader leave an object as soon as it has what it needs.
-struct Feature
+// A key of at most seven bytes and its length as one word, so that telling the keys that are
+// read from the dozen others of every feature is one switch over words.
+constexpr std::uint64_t packedKey(std::string_view key)
 {
-    Scalar id;
-    bool propertiesSeen = false;
-    bool hasProperties = false;
-    Properties properties;
-    bool geometrySeen = false;
-    bool hasGeometry = false;
-    bool coordinatesSeen = false;
-    bool hasCoordinates = false;
-    bool coordinatesAreNumbers = true;
-    std::size_t coordinateCount = 0;
-    double coordinates[3] = {0.0, 0.0, 0.0};
-};
+    if (key.size() > 7) {
+        return 0;
+    }
+    std::uint64_t word = key.size();
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        word |= std::uint64_t(static_cast<unsigned char>(key[i])) << (8 * (i + 1));
+    }
+    return word;
+}
 
-Scalar* propertySlot(Properties& properties, std::string_view key)
+// The same for a key in the text, in one load where eight bytes of the text are left from the
+// key on.
+std::uint64_t packedKey(std::string_view key, const char* textEnd)
 {
-    switch (key.size()) {
-    case 2:
-        return key == "tz" ? &properties.tz : nullptr;
-    case 3:
-        if (key == "mag") {
-            return &properties.mag;
-        }
-        if (key == "cdi") {
-            return &properties.cdi;
-        }
-        if (key == "mmi") {
-            return &properties.mmi;
-        }
-        if (key == "url") {
-            return &properties.url;
-        }
-        return nullptr;
-    case 4:
-        if (key == "time") {
-            return &properties.time;
-        }
-        if (key == "felt") {
-            return &properties.felt;
-        }
-        return nullptr;
-    case 5:
-        if (key == "place") {
-            return &properties.place;
-        }
-        if (key == "alert") {
-            return &properties.alert;
-        }
-        return nullptr;
-    case 7:
-        if (key == "updated") {
-            return &properties.updated;
-        }
-        if (key == "tsunami") {
-            return &properties.tsunami;
-        }
-        return nullptr;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (key.size() <= 7 && textEnd - key.data() >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data(), sizeof word);
+        word &= (std::uint64_t(1) << (8 * key.size())) - 1;
+        return (word << 8) | key.size();
+    }
+#endif
+    return packedKey(key);
+}
+
+Scalar* propertySlot(Properties& properties, std::uint64_t key)
+{
+    switch (key) {
+    case packedKey("mag"):
+        return &properties.mag;
+    case packedKey("time"):
+        return &properties.time;
+    case packedKey("place"):
+        return &properties.place;
+    case packedKey("updated"):
+        return &properties.updated;
+    case packedKey("tz"):
+        return &properties.tz;
+    case packedKey("felt"):
+        return &properties.felt;
+    case packedKey("cdi"):
+        return &properties.cdi;
+    case packedKey("mmi"):
+        return &properties.mmi;
+    case packedKey("alert"):
+        return &properties.alert;
+    case packedKey("tsunami"):
+        return &properties.tsunami;
+    case packedKey("url"):
+        return &properties.url;
     default:
         return nullptr;
     }
 }
 
-error_code readProperties(od::object& object, Properties& properties)
+// Whether a key is there, and whether its value is an object (or, for "coordinates", an array).
+enum class Shape : quint8
 {
-    int wanted = Properties::count;
-    for (auto item : object) {
-        if (const error_code error = item.error()) {
-            return error;
-        }
-        od::field& field = item.value_unsafe();
-        std::string_view key;
-        if (const error_code error = readKey(field, key)) {
-            return error;
-        }
-        Scalar* slot = propertySlot(properties, key);
-        if (slot == nullptr || slot->kind != Scalar::Kind::Missing) {
-            continue;
-        }
-        if (const error_code error = readScalar(field.value(), *slot)) {
-            return error;
-        }
-        // The dozen or more keys after these are skipped in one go, not field by field.
-        if (--wanted == 0) {
-            break;
-        }
-    }
-    return simdjson::SUCCESS;
-}
+    Missing,
+    Expected,
+    Other
+};
 
-error_code readCoordinates(od::value& value, Feature& feature)
+// What one feature object held. Where a key occurs more than once, the last occurrence counts,
+// as in a dictionary made from the object.
+struct Feature
 {
-    od::json_type type{};
-    if (const error_code error = value.type().get(type)) {
-        return error;
-    }
-    feature.hasCoordinates = type == od::json_type::array;
-    if (!feature.hasCoordinates) {
-        return simdjson::SUCCESS;
-    }
-    od::array array;
-    if (const error_code error = value.get_array().get(array)) {
-        return error;
-    }
-    feature.coordinateCount = 0;
-    feature.coordinatesAreNumbers = true;
-    for (auto item : array) {
-        if (const error_code error = item.error()) {
-            return error;
-        }
-        od::value& entry = item.value_unsafe();
-        if (feature.coordinateCount < 3) {
-            Scalar scalar;
-            if (const error_code error = readScalar(entry, scalar)) {
-                return error;
-            }
-            if (scalar.kind == Scalar::Kind::Number) {
-                feature.coordinates[feature.coordinateCount] = scalar.number;
-            } else {
-                feature.coordinatesAreNumbers = false;
-            }
-        }
-        ++feature.coordinateCount;
-    }
-    return simdjson::SUCCESS;
-}
+    Scalar id;
+    Shape properties = Shape::Missing;
+    Properties values;
+    Shape geometry = Shape::Missing;
+    Shape coordinates = Shape::Missing;
+    std::size_t coordinateCount = 0;
+    bool coordinatesAreNumbers = true;
+    std::array<std::string_view, 3> coordinateTokens;
 
-error_code readGeometry(od::object& object, Feature& feature)
-{
-    for (auto item : object) {
-        if (const error_code error = item.error()) {
-            return error;
-        }
-        od::field& field = item.value_unsafe();
-        std::string_view key;
-        if (const error_code error = readKey(field, key)) {
-            return error;
-        }
-        if (key == "coordinates" && !feature.coordinatesSeen) {
-            feature.coordinatesSeen = true;
-            if (const error_code error = readCoordinates(field.value(), feature)) {
-                return error;
-            }
-        }
+    void clearCoordinates()
+    {
+        coordinates = Shape::Missing;
+        coordinateCount = 0;
+        coordinatesAreNumbers = true;
     }
-    return simdjson::SUCCESS;
-}
 
-// Reads "value" as an object when it is one; isObject tells whether it was.
-template <typename Reader>
-error_code readIfObject(od::value& value, bool& isObject, Reader&& reader)
-{
-    od::json_type type{};
-    if (const error_code error = value.type().get(type)) {
-        return error;
+    void clear()
+    {
+        id.kind = Scalar::Kind::Missing;
+        properties = Shape::Missing;
+        values.clear();
+        geometry = Shape::Missing;
+        clearCoordinates();
     }
-    isObject = type == od::json_type::object;
-    if (!isObject) {
-        return simdjson::SUCCESS;
-    }
-    od::object object;
-    if (const error_code error = value.get_object().get(object)) {
-        return error;
-    }
-    return reader(object);
-}
-
-error_code readFeature(od::value& value, Feature& feature, bool& isObject)
-{
-    return readIfObject(value, isObject, [&feature](od::object& object) {
-        for (auto item : object) {
-            if (const error_code error = item.error()) {
-                return error;
-            }
-            od::field& field = item.value_unsafe();
-            std::string_view key;
-            if (const error_code error = readKey(field, key)) {
-                return error;
-            }
-            error_code error = simdjson::SUCCESS;
-            if (key == "id" && feature.id.kind == Scalar::Kind::Missing) {
-                error = readScalar(field.value(), feature.id);
-            } else if (key == "properties" && !feature.propertiesSeen) {
-                feature.propertiesSeen = true;
-                error = readIfObject(field.value(), feature.hasProperties,
-                                     [&feature](od::object& properties) {
-                                         return readProperties(properties, feature.properties);
-                                     });
-            } else if (key == "geometry" && !feature.geometrySeen) {
-                feature.geometrySeen = true;
-                error = readIfObject(
-                    field.value(), feature.hasGeometry,
-                    [&feature](od::object& geometry) { return readGeometry(geometry, feature); });
-            }
-            if (error) {
-                return error;
-            }
-        }
-        return simdjson::SUCCESS;
-    });
-}
+};
 
 struct Settings
 {
@@ -518,14 +327,16 @@ struct Settings
     std::optional<platform::Location> here;
 };
 
-// The record of a kept feature, or nothing for a dropped one.
+// The record of a kept feature, or nothing for a dropped one. A feature without "properties"
+// reads every property as missing; one whose "properties" is null or no object is dropped.
 std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings& settings)
 {
-    if (!feature.hasProperties || !feature.hasGeometry || !feature.hasCoordinates ||
-        feature.coordinateCount < 3 || !feature.coordinatesAreNumbers) {
+    if (feature.properties == Shape::Other || feature.geometry != Shape::Expected ||
+        feature.coordinates != Shape::Expected || feature.coordinateCount < 3 ||
+        !feature.coordinatesAreNumbers) {
         return nullptr;
     }
-    const Properties& p = feature.properties;
+    const Properties& p = feature.values;
     if (p.mag.kind == Scalar::Kind::Null || p.time.kind == Scalar::Kind::Null) {
         return nullptr;
     }
@@ -539,7 +350,7 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setMagnitude(magnitude);
     record->setEventID(identifierText(feature.id));
     if (p.place.kind == Scalar::Kind::String) {
-        record->setPlaceDescription(utf8Text(p.place.text));
+        record->setPlaceDescription(stringText(p.place));
     }
     record->setTime(dateReading(p.time));
     if (p.updated.kind != Scalar::Kind::Null) {
@@ -554,11 +365,11 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setTsunamiAlert(feedValue(p.tsunami));
     record->setQuakeInfoURL(identifierText(p.url));
 
-    const float longitude = toFloat32(feature.coordinates[0]);
-    const float latitude = toFloat32(feature.coordinates[1]);
+    const float longitude = toFloat32(numberValue(feature.coordinateTokens[0]));
+    const float latitude = toFloat32(numberValue(feature.coordinateTokens[1]));
     record->setLatitude(latitude);
     record->setLongitude(longitude);
-    record->setDepth(toFloat32(feature.coordinates[2]));
+    record->setDepth(toFloat32(numberValue(feature.coordinateTokens[2])));
     record->setGpsPositionFromCoordinates();
 
     if (settings.here) {
@@ -572,156 +383,349 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
 
 // ---- the document ------------------------------------------------------------------------------
 
-QString jsonTypeName(od::json_type type)
+enum class ValueKind : quint8
 {
-    switch (type) {
-    case od::json_type::array:
-        return QStringLiteral("an array");
-    case od::json_type::object:
+    None,
+    Object,
+    Array,
+    String,
+    Number,
+    Boolean,
+    Null
+};
+
+QString valueKindName(ValueKind kind)
+{
+    switch (kind) {
+    case ValueKind::Object:
         return QStringLiteral("an object");
-    case od::json_type::number:
-        return QStringLiteral("a number");
-    case od::json_type::string:
+    case ValueKind::Array:
+        return QStringLiteral("an array");
+    case ValueKind::String:
         return QStringLiteral("a string");
-    case od::json_type::boolean:
+    case ValueKind::Number:
+        return QStringLiteral("a number");
+    case ValueKind::Boolean:
         return QStringLiteral("a boolean");
-    case od::json_type::null:
+    case ValueKind::Null:
         return QStringLiteral("null");
-    }
-    return QStringLiteral("something else");
-}
-
-QString notJsonDescription(error_code error, std::optional<qsizetype> offset)
-{
-    QString what;
-    switch (error) {
-    case simdjson::EMPTY:
-        what = QStringLiteral("The data is empty.");
-        break;
-    case simdjson::UTF8_ERROR:
-        what = QStringLiteral("The data is not valid UTF-8 text.");
-        break;
-    case simdjson::CAPACITY:
-        what = QStringLiteral("The data is too large to read.");
-        break;
-    default:
-        what = QStringLiteral("The data is not valid JSON: %1")
-                   .arg(QString::fromUtf8(simdjson::error_message(error)));
-        if (!what.endsWith(QLatin1Char('.'))) {
-            what += QLatin1Char('.');
-        }
+    case ValueKind::None:
         break;
     }
-    if (offset) {
-        what += QStringLiteral(" The error is near byte %1.").arg(*offset);
-    }
-    return what;
+    return QStringLiteral("nothing");
 }
 
-QString notFeatureCollectionDescription(const QString& detail)
-{
-    return QStringLiteral("The data is not a GeoJSON feature collection: %1.").arg(detail);
-}
-
-class DocumentReader
+// Hears the scanner go through the document and keeps what the records are made of: the
+// top-level object's last "features" array, each feature object in it, and in a feature the
+// keys that are read. Everything else is passed over, checked by the scanner all the same.
+class FeedReader
 {
 public:
-    DocumentReader(const char* begin, const Settings& settings, ParseResult& result)
-        : m_begin(begin), m_settings(settings), m_result(result)
+    FeedReader(std::string_view text, const Settings& settings, ParseResult& result)
+        : m_textEnd(text.data() + text.size()), m_settings(settings), m_result(result)
     {
     }
 
-    // False when the document was refused; the result then carries the reason.
-    bool read(od::document& document)
+    void beginObject()
     {
-        od::json_type type{};
-        if (const error_code error = document.type().get(type)) {
-            return fail(document, error);
+        const Slot slot = m_slot;
+        switch (slot) {
+        case Slot::TopLevel:
+            m_topLevel = ValueKind::Object;
+            push(Context::Top);
+            return;
+        case Slot::Feature:
+            m_feature.clear();
+            push(Context::Feature);
+            return;
+        case Slot::Properties:
+            m_feature.properties = Shape::Expected;
+            push(Context::Properties);
+            return;
+        case Slot::Geometry:
+            m_feature.geometry = Shape::Expected;
+            push(Context::Geometry);
+            return;
+        default:
+            otherValue(slot, ValueKind::Object);
+            push(Context::Passed);
+            return;
         }
-        if (type != od::json_type::object) {
-            m_result.errorDescription = notFeatureCollectionDescription(
-                QStringLiteral("the top level is %1, not an object").arg(jsonTypeName(type)));
-            return false;
-        }
-        od::object top;
-        if (const error_code error = document.get_object().get(top)) {
-            return fail(document, error);
-        }
-        bool featuresSeen = false;
-        for (auto item : top) {
-            if (const error_code error = item.error()) {
-                return fail(document, error);
-            }
-            od::field& field = item.value_unsafe();
-            std::string_view key;
-            if (const error_code error = readKey(field, key)) {
-                return fail(document, error);
-            }
-            if (key != "features" || featuresSeen) {
-                continue;
-            }
-            featuresSeen = true;
-            if (const error_code error = field.value().type().get(type)) {
-                return fail(document, error);
-            }
-            if (type != od::json_type::array) {
-                m_result.errorDescription = notFeatureCollectionDescription(
-                    QStringLiteral("\"features\" is %1, not an array").arg(jsonTypeName(type)));
-                return false;
-            }
-            od::array features;
-            if (const error_code error = field.value().get_array().get(features)) {
-                return fail(document, error);
-            }
-            if (const error_code error = readFeatures(features)) {
-                return fail(document, error);
-            }
-        }
-        // simdjson does not look past the end of the top-level value by itself.
-        const char* rest = nullptr;
-        if (document.current_location().get(rest) == simdjson::SUCCESS) {
-            return fail(document, simdjson::TRAILING_CONTENT);
-        }
-        return true;
     }
 
-private:
-    error_code readFeatures(od::array& features)
+    void endObject()
     {
-        for (auto item : features) {
-            if (const error_code error = item.error()) {
-                return error;
-            }
-            od::value& value = item.value_unsafe();
-            Feature feature;
-            bool isObject = false;
-            if (const error_code error = readFeature(value, feature, isObject)) {
-                return error;
-            }
-            if (!isObject) {
-                continue;
-            }
-            if (auto record = makeRecord(feature, m_settings)) {
+        if (pop() == Context::Feature) {
+            if (auto record = makeRecord(m_feature, m_settings)) {
                 m_result.records.push_back(std::move(record));
             }
         }
-        return simdjson::SUCCESS;
     }
 
-    bool fail(od::document& document, error_code error)
+    void beginArray()
     {
-        std::optional<qsizetype> offset;
-        const char* location = nullptr;
-        if (document.current_location().get(location) == simdjson::SUCCESS && location) {
-            offset = static_cast<qsizetype>(location - m_begin);
+        const Slot slot = m_slot;
+        switch (slot) {
+        case Slot::Features:
+            m_features = ValueKind::Array;
+            push(Context::Features);
+            return;
+        case Slot::Coordinates:
+            m_feature.coordinates = Shape::Expected;
+            push(Context::Coordinates);
+            return;
+        default:
+            otherValue(slot, ValueKind::Array);
+            push(Context::Passed);
+            return;
         }
-        m_result.errorDescription = notJsonDescription(error, offset);
-        return false;
     }
 
-    const char* m_begin;
+    void endArray() { pop(); }
+
+    void key(std::string_view contents, bool escaped)
+    {
+        const Context context = m_contexts[m_depth];
+        if (context == Context::Passed) {
+            return;
+        }
+        if (escaped) {
+            // "m\u0061g" is still "mag".
+            const std::string unescaped = unescapedJsonString(contents);
+            key(context, unescaped, false);
+            return;
+        }
+        key(context, contents, true);
+    }
+
+    void string(std::string_view contents, bool escaped)
+    {
+        if (m_slot == Slot::None) {
+            return;
+        }
+        Scalar scalar;
+        scalar.kind = Scalar::Kind::String;
+        scalar.text = contents;
+        scalar.escaped = escaped;
+        scalarValue(scalar, ValueKind::String);
+    }
+
+    void number(std::string_view token)
+    {
+        if (m_slot == Slot::None) {
+            return;
+        }
+        Scalar scalar;
+        scalar.kind = Scalar::Kind::Number;
+        scalar.text = token;
+        scalarValue(scalar, ValueKind::Number);
+    }
+
+    void literal(JsonLiteral literal)
+    {
+        if (m_slot == Slot::None) {
+            return;
+        }
+        Scalar scalar;
+        if (literal == JsonLiteral::Null) {
+            scalar.kind = Scalar::Kind::Null;
+            scalarValue(scalar, ValueKind::Null);
+            return;
+        }
+        scalar.kind = Scalar::Kind::Boolean;
+        scalar.flag = literal == JsonLiteral::True;
+        scalarValue(scalar, ValueKind::Boolean);
+    }
+
+    // Why a document that is JSON is still no feature collection, or nothing.
+    std::optional<QString> refusal() const
+    {
+        if (m_topLevel != ValueKind::Object) {
+            return QStringLiteral("the top level is %1, not an object")
+                .arg(valueKindName(m_topLevel));
+        }
+        if (m_features != ValueKind::None && m_features != ValueKind::Array) {
+            return QStringLiteral("\"features\" is %1, not an array")
+                .arg(valueKindName(m_features));
+        }
+        return std::nullopt;
+    }
+
+private:
+    // What the values at one level of nesting are to the parser.
+    enum class Context : quint8
+    {
+        Outside, // around the top-level value
+        Top,
+        Features,
+        Feature,
+        Properties,
+        Geometry,
+        Coordinates,
+        Passed, // read by nobody
+    };
+
+    // What the value that starts next is for.
+    enum class Slot : quint8
+    {
+        None,
+        TopLevel,
+        Features,
+        Feature,
+        Id,
+        Properties,
+        Property,
+        Geometry,
+        Coordinates,
+        Coordinate,
+    };
+
+    // inText: contents are a view into the text, not a copy.
+    void key(Context context, std::string_view contents, bool inText)
+    {
+        m_slot = Slot::None;
+        switch (context) {
+        case Context::Top:
+            if (contents == "features") {
+                // A later "features" replaces an earlier one, records and all.
+                m_slot = Slot::Features;
+                m_features = ValueKind::None;
+                m_result.records.clear();
+            }
+            return;
+        case Context::Feature:
+            if (contents == "id") {
+                m_slot = Slot::Id;
+            } else if (contents == "properties") {
+                m_slot = Slot::Properties;
+                m_feature.properties = Shape::Missing;
+                m_feature.values.clear();
+            } else if (contents == "geometry") {
+                m_slot = Slot::Geometry;
+                m_feature.geometry = Shape::Missing;
+                m_feature.clearCoordinates();
+            }
+            return;
+        case Context::Properties:
+            m_property = propertySlot(m_feature.values, inText ? packedKey(contents, m_textEnd)
+                                                               : packedKey(contents));
+            if (m_property != nullptr) {
+                m_slot = Slot::Property;
+            }
+            return;
+        case Context::Geometry:
+            if (contents == "coordinates") {
+                m_slot = Slot::Coordinates;
+                m_feature.clearCoordinates();
+            }
+            return;
+        default:
+            return;
+        }
+    }
+
+    // In an object each key names the slot of its value; in an array, and around the top-level
+    // value, the place does, the same for every element.
+    static Slot elementSlot(Context context)
+    {
+        switch (context) {
+        case Context::Outside:
+            return Slot::TopLevel;
+        case Context::Features:
+            return Slot::Feature;
+        case Context::Coordinates:
+            return Slot::Coordinate;
+        default:
+            return Slot::None;
+        }
+    }
+
+    void push(Context context)
+    {
+        m_contexts[++m_depth] = context;
+        m_slot = elementSlot(context);
+    }
+
+    Context pop()
+    {
+        const Context context = m_contexts[m_depth--];
+        m_slot = elementSlot(m_contexts[m_depth]);
+        return context;
+    }
+
+    void scalarValue(const Scalar& scalar, ValueKind kind)
+    {
+        const Slot slot = m_slot;
+        switch (slot) {
+        case Slot::Property:
+            *m_property = scalar;
+            return;
+        case Slot::Id:
+            m_feature.id = scalar;
+            return;
+        case Slot::Coordinate:
+            if (m_feature.coordinateCount < 3) {
+                if (kind == ValueKind::Number) {
+                    m_feature.coordinateTokens[m_feature.coordinateCount] = scalar.text;
+                } else {
+                    m_feature.coordinatesAreNumbers = false;
+                }
+            }
+            ++m_feature.coordinateCount;
+            return;
+        default:
+            otherValue(slot, kind);
+            return;
+        }
+    }
+
+    // A value of a kind its slot does not read.
+    void otherValue(Slot slot, ValueKind kind)
+    {
+        switch (slot) {
+        case Slot::TopLevel:
+            m_topLevel = kind;
+            return;
+        case Slot::Features:
+            m_features = kind;
+            return;
+        case Slot::Id:
+            m_feature.id = Scalar{Scalar::Kind::Other, false, false, {}};
+            return;
+        case Slot::Properties:
+            m_feature.properties = Shape::Other;
+            return;
+        case Slot::Property:
+            *m_property = Scalar{Scalar::Kind::Other, false, false, {}};
+            return;
+        case Slot::Geometry:
+            m_feature.geometry = Shape::Other;
+            return;
+        case Slot::Coordinates:
+            m_feature.coordinates = Shape::Other;
+            return;
+        case Slot::Coordinate:
+            if (m_feature.coordinateCount < 3) {
+                m_feature.coordinatesAreNumbers = false;
+            }
+            ++m_feature.coordinateCount;
+            return;
+        case Slot::None:
+        case Slot::Feature: // a feature that is no object is passed over
+            return;
+        }
+    }
+
+    const char* const m_textEnd;
     const Settings& m_settings;
     ParseResult& m_result;
+    std::array<Context, maxJsonDepth + 1> m_contexts{};
+    int m_depth = 0;
+    Slot m_slot = Slot::TopLevel;
+    Scalar* m_property = nullptr;
+    Feature m_feature;
+    ValueKind m_topLevel = ValueKind::None;
+    ValueKind m_features = ValueKind::None;
 };
 
 ParseResult refused(QString description)
@@ -743,32 +747,14 @@ ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float mag
         settings.here = platform::Location(lastLocation->latitude(), lastLocation->longitude());
     }
 
-    // simdjson reads up to SIMDJSON_PADDING bytes past the end. The download buffer usually has
-    // that much spare capacity, which saves copying a month of earthquakes.
-    simdjson::padded_string copy;
-    simdjson::padded_string_view view;
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const qsizetype spare = const_cast<QByteArray&>(bytes).data_ptr().freeSpaceAtEnd();
-    if (spare >= qsizetype(simdjson::SIMDJSON_PADDING)) {
-        view = simdjson::padded_string_view(bytes.constData(), size,
-                                            size + static_cast<std::size_t>(spare));
-    } else {
-        copy = simdjson::padded_string(bytes.constData(), size);
-        view = copy;
-    }
-
-    // A parser of its own for every document: a kept one would hold several megabytes of
-    // buffers between downloads for a few milliseconds saved.
-    od::parser parser;
-    od::document document;
-    if (const error_code error = parser.iterate(view).get(document)) {
-        return refused(notJsonDescription(error, std::nullopt));
-    }
-
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     ParseResult result;
-    DocumentReader reader(view.data(), settings, result);
-    if (!reader.read(document)) {
-        return refused(std::move(result.errorDescription));
+    FeedReader reader(text, settings, result);
+    if (const auto error = scanJson(text, reader)) {
+        return refused(describeJsonSyntaxError(text, *error));
+    }
+    if (const auto why = reader.refusal()) {
+        return refused(QStringLiteral("not a GeoJSON feature collection: %1").arg(*why));
     }
     return result;
 }

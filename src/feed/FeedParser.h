@@ -25,12 +25,17 @@ struct ParseResult
     std::vector<std::shared_ptr<TremlaDetails>> records;
 };
 
-// Turns a USGS GeoJSON summary document into records, in one pass. Features whose "mag" or
-// "time" is null are dropped, and so are those below the magnitude filter when it is on (a
-// magnitude equal to the filter value passes). Each record gets its coordinate text and its
-// distance in metres from lastLocation, or the unknown distance (-1) when there is none.
-// Features that are not objects, or lack "properties", "geometry" or three numeric
-// "coordinates", are dropped too.
+// Turns a USGS GeoJSON summary document into records, in one pass that checks every value of
+// the document, read or not, against the JSON grammar: anything that is not JSON is refused,
+// with where and what (see describeJsonSyntaxError). A leading byte-order mark is skipped.
+// Where a key occurs twice in an object the last one counts.
+//
+// Features whose "mag" or "time" is null are dropped, and so are those below the magnitude
+// filter when it is on (a magnitude equal to the filter value passes). A feature without
+// "properties" reads them all as missing; one whose "properties" is null or no object is
+// dropped, as are features that are not objects or lack a "geometry" object with three numeric
+// "coordinates". Each record gets its coordinate text and its distance in metres from
+// lastLocation, or the unknown distance (-1) when there is none.
 ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
                       const std::optional<platform::Location>& lastLocation);
 

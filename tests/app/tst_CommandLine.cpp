@@ -5,6 +5,10 @@
 
 #include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 using Kind = platform::PositionSource::Kind;
@@ -32,6 +36,9 @@ private slots:
             << QStringList{"tremla", "--feed-base-url"} << false << QString() << false;
         QTest::newRow("stray argument")
             << QStringList{"tremla", "extra"} << false << QString() << false;
+        // Qt's own options are read by the application object, not here.
+        QTest::newRow("--help-all is no option")
+            << QStringList{"tremla", "--help-all"} << false << QString() << false;
     }
     void parsesOptions()
     {
@@ -45,6 +52,94 @@ private slots:
             QCOMPARE(options.feedBaseUrl, feed);
             QCOMPARE(options.demo, demo);
         }
+    }
+
+    // A folder's path is taken as that folder, any way it is written; an address keeps its
+    // scheme, which must be one the feed client reads.
+    void feedBaseUrlOption_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("error");
+        const QString noFeedAddress =
+            QStringLiteral("--feed-base-url: \"%1\" is no address Tremla can read feeds from; use "
+                           "an http, https or file address, or the path of a folder.");
+        QTest::newRow("an http address as given") << "http://127.0.0.1:9/feeds/"
+                                                  << "http://127.0.0.1:9/feeds/" << QString();
+        QTest::newRow("an https address as given") << "HTTPS://example.org/x"
+                                                   << "HTTPS://example.org/x" << QString();
+        QTest::newRow("a file address as given") << "file:///tmp"
+                                                 << "file:///tmp" << QString();
+        QTest::newRow("an absolute path") << "/srv/feeds/"
+                                          << "file:///srv/feeds" << QString();
+        QTest::newRow("a relative path")
+            << "feeds/" << QUrl::fromLocalFile(QDir::currentPath() + "/feeds").toString()
+            << QString();
+        QTest::newRow("a path from home")
+            << "~/usgs feeds" << QUrl::fromLocalFile(QDir::homePath() + "/usgs feeds").toString()
+            << QString();
+        QTest::newRow("another scheme") << "ftp://example.org/feeds" << QString()
+                                        << noFeedAddress.arg("ftp://example.org/feeds");
+        QTest::newRow("a host without a scheme")
+            << "localhost:8080/feeds" << QString() << noFeedAddress.arg("localhost:8080/feeds");
+    }
+    void feedBaseUrlOption()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, address);
+        QFETCH(QString, error);
+        const CommandLineOptions options =
+            parseCommandLine({"tremla", "--feed-base-url", argument});
+        QCOMPARE(options.error, error);
+        QCOMPARE(options.feedBaseUrl, address);
+    }
+
+    void nmeaFileMustBeReadable_data()
+    {
+        QTest::addColumn<QString>("file"); // relative to a folder of the test's own
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a readable file") << "track.nmea" << QString();
+        QTest::newRow("no such file") << "missing.nmea"
+                                      << "does not exist";
+        // Root reads any file; a folder where the file should be stops everyone.
+        QTest::newRow("a folder") << "folder.nmea"
+                                  << "cannot be read";
+    }
+    void nmeaFileMustBeReadable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        QVERIFY(
+            QFile::copy(testsupport::fixturesDir() + "/track.nmea", dir.filePath("track.nmea")));
+        QVERIFY(QDir(dir.path()).mkdir("folder.nmea"));
+        const QString path = dir.filePath(file);
+        const CommandLineOptions options =
+            parseCommandLine({"tremla", "--position-source", "nmea:" + path});
+        QVERIFY(options.error.isEmpty());
+        QString error;
+        const auto source = choosePositionSource(options, &error);
+        if (problem.isEmpty()) {
+            QVERIFY2(source, qPrintable(error));
+            QCOMPARE(int(source->kind), int(Kind::Nmea));
+            QCOMPARE(source->nmeaFile, path);
+        } else {
+            QVERIFY(!source);
+            QCOMPARE(
+                error,
+                QStringLiteral("--position-source: the NMEA file \"%1\" %2.").arg(path, problem));
+        }
+    }
+
+    // help2man reads the help: it names the program, however the program file is called.
+    void helpNamesTheProgramTremla()
+    {
+        const CommandLineOptions options = parseCommandLine({"/opt/build/tremla-1.2", "--help"});
+        QVERIFY(options.helpShown);
+        QVERIFY2(options.output.startsWith(
+                     "Usage: tremla [options]\nLists the earthquakes of the USGS real-time "
+                     "GeoJSON summary feeds.\n\nOptions:\n  -h, --help "),
+                 qPrintable(options.output));
     }
 
     // Screenshots open the about panel from the command line; users are not told about it.

@@ -202,6 +202,29 @@ private slots:
         QTest::newRow("not JSON") << 200 << QByteArray("{\"features\": [") << QString();
         QTest::newRow("HTTP 500 page")
             << 500 << QByteArray("<html>oops</html>") << QStringLiteral("HTTP status 500");
+        QTest::newRow("a broken token where nothing is read")
+            << 200 << QByteArray("{\"features\":[],\"metadata\":{\"a\":nul}}")
+            << QStringLiteral(
+                   "not JSON: unexpected character at line 1, column 32 (byte offset 31)");
+    }
+
+    // The parser itself adds nothing and leaves the count line alone; emptying the list is
+    // the download handler's part.
+    void documentThatIsNotJsonLeavesTheListToTheCaller()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        const RecordList before = *m_app->earthquakes();
+        const QString countLine = m_app->numberOfEarthquakesLabel()->text();
+        QVERIFY(!before.empty());
+        QString error;
+        const QByteArray broken = "{\"features\":[{\"type\":Feature}]}";
+        QCOMPARE(m_app->parseDataWithError(broken, &error), 1);
+        QCOMPARE(
+            error,
+            QStringLiteral("not JSON: unexpected character at line 1, column 22 (byte offset 21)"));
+        QCOMPARE(*m_app->earthquakes(), before);
+        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLine);
     }
     void documentThatIsNotJsonShowsParseError()
     {

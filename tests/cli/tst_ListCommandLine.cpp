@@ -523,7 +523,6 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::newRow("off") << "--position-source=off";
-        QTest::newRow("unreadable track") << "--position-source=nmea:/nonexistent/track.nmea";
         // The wait for a first fix is bounded: the list comes after a few seconds anyway.
         QTest::newRow("track without a fix") << "--position-source=nmea:%1";
     }
@@ -567,28 +566,33 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("ending");
-        QTest::newRow("no JSON") << 200 << QByteArray("this is no JSON") << "";
-        QTest::newRow("no feature collection") << 200 << QByteArray("[1,2,3]") << "";
-        QTest::newRow("HTTP 404 page") << 404 << QByteArray("<html>Not Found</html>")
-                                       << " (the server answered with HTTP status 404)";
+        QTest::addColumn<QString>("detail");
+        const QString atTheStart =
+            QStringLiteral("not JSON: unexpected character at line 1, column 1 (byte offset 0)");
+        QTest::newRow("no JSON") << 200 << QByteArray("this is no JSON") << atTheStart;
+        QTest::newRow("no feature collection")
+            << 200 << QByteArray("[1,2,3]")
+            << "not a GeoJSON feature collection: the top level is an array, not an object";
+        QTest::newRow("a broken token where nothing is read")
+            << 200 << QByteArray("{\"features\":[],\"metadata\":{\"a\":nul}}")
+            << "not JSON: unexpected character at line 1, column 32 (byte offset 31)";
+        QTest::newRow("HTTP 404 page")
+            << 404 << QByteArray("<html>Not Found</html>")
+            << atTheStart + " (the server answered with HTTP status 404)";
         QTest::newRow("HTTP 503 page")
-            << 503 << QByteArray("busy") << " (the server answered with HTTP status 503)";
+            << 503 << QByteArray("busy")
+            << atTheStart + " (the server answered with HTTP status 503)";
     }
     void anUnreadableDocumentExitsWith2()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(QString, ending);
+        QFETCH(QString, detail);
         m_routes[QStringLiteral("/2.5_day.geojson")] = HttpResponse{status, body, {}, {}};
         const CliRun run = list({});
         QCOMPARE(run.exitStatus, 2);
         QVERIFY(run.out.isEmpty());
-        const QStringList lines = run.errorLines();
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], QStringLiteral("Error parsing data"));
-        QVERIFY(lines[1].size() > ending.size());
-        QVERIFY2(lines[1].endsWith(ending), qPrintable(lines[1]));
+        QCOMPARE(run.errorLines(), QStringList({"Error parsing data", detail}));
     }
 
     void unusableOptionsExitWith64_data()
@@ -612,6 +616,11 @@ private slots:
         QTest::newRow("sort without --list") << QStringList{"--sort", "time"};
         QTest::newRow("filter without --list") << QStringList{"--no-magnitude-filter"};
         QTest::newRow("magnitude without --list") << QStringList{"--min-magnitude=2"};
+        QTest::newRow("unknown option") << QStringList{"--list", "--bogus"};
+        QTest::newRow("feed address of another scheme")
+            << QStringList{"--list", "--feed-base-url", "ftp://127.0.0.1/feeds"};
+        QTest::newRow("NMEA file missing")
+            << QStringList{"--list", "--position-source", "nmea:/nonexistent/track.nmea"};
     }
     void unusableOptionsExitWith64()
     {
@@ -622,19 +631,37 @@ private slots:
         QCOMPARE(run.exitStatus, 64);
         QVERIFY(!run.crashed);
         QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.startsWith("tremla: "), run.err.constData());
+        // What is wrong, then where to look, not the whole help.
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith("tremla: ") && lines[0].size() > 12, run.err.constData());
+        QCOMPARE(lines[1], QStringLiteral("Try 'tremla --help' for more information."));
         // Nothing was downloaded, and no window was tried (there is no display to try).
         QVERIFY(m_server->requests().isEmpty());
     }
 
-    void usageNamesTheListOptions()
+    void helpNamesTheListOptions()
     {
-        const CliRun run = m_cli->run({"--list", "--format", "kml"});
-        QCOMPARE(run.exitStatus, 64);
+        const CliRun run = m_cli->run({"--help"});
+        QCOMPARE(run.exitStatus, 0);
         for (const char* option : {"--list", "--period", "--min-magnitude", "--no-magnitude-filter",
                                    "--search", "--sort", "--format"}) {
-            QVERIFY2(run.err.contains(option), option);
+            QVERIFY2(run.out.contains(option), option);
         }
+    }
+
+    // A folder's path, without file://, is that folder.
+    void aFolderPathIsTheFeedFolder()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(testsupport::fixturesDir() + "/" + hourFixture,
+                            folder.filePath("all_hour.geojson")));
+        const CliRun run =
+            m_cli->run({"--list", "--feed-base-url", folder.path() + "/", "--period", "hour",
+                        "--no-magnitude-filter", "--position-source", "off"});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(run.errorLines(), QStringList{"1 earthquake found"});
+        QCOMPARE(run.csvRecords().size(), 2);
     }
 
     void geoJsonReadsBackAsTheListedRecords()
@@ -710,7 +737,7 @@ private slots:
     {
         const CliRun run = m_cli->run({"--help"});
         QCOMPARE(run.exitStatus, 0);
-        QVERIFY(run.out.contains("--list"));
+        QVERIFY2(run.out.startsWith("Usage: tremla [options]\n"), run.out.constData());
     }
 };
 

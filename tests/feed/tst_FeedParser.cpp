@@ -70,6 +70,49 @@ std::shared_ptr<TremlaDetails> onlyRecord(const QByteArray& bytes)
     return result.records.front();
 }
 
+// The ids of the records kept from three features: the tested one between two that are always
+// kept (the first only while the filter lets magnitude 1 through).
+QStringList keptAround(const QByteArray& tested, bool filterOn, float filterValue,
+                       ParseResult* result = nullptr)
+{
+    const QByteArray bytes =
+        collection(feature("\"mag\":1,\"time\":1", sanFrancisco, "\"before\"") + "," + tested +
+                   "," + feature("\"mag\":9,\"time\":1", sanFrancisco, "\"after\""));
+    ParseResult parsed = parse(bytes, filterOn, filterValue);
+    QStringList ids;
+    for (const auto& record : parsed.records) {
+        ids << record->eventID();
+    }
+    if (result) {
+        *result = std::move(parsed);
+    }
+    return ids;
+}
+
+QStringList expectedAround(bool filterOn, float filterValue, bool kept)
+{
+    QStringList ids;
+    if (!filterOn || !(filterValue > 1.0f)) {
+        ids << "before";
+    }
+    if (kept) {
+        ids << "tested";
+    }
+    return ids << "after";
+}
+
+// The description of a syntax error at offset in a text that is ASCII up to there.
+QString notJsonAt(const QByteArray& bytes, qsizetype offset, const QString& what)
+{
+    const QByteArray before = bytes.left(offset);
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    return QStringLiteral("not JSON: %1 at line %2, column %3 (byte offset %4)")
+        .arg(what)
+        .arg(before.count('\n') + 1)
+        .arg(offset - lineStart + 1)
+        .arg(offset);
+}
+
 float metresBetween(double lat1, double lon1, double lat2, double lon2)
 {
     double metres = 0.0;
@@ -163,6 +206,8 @@ private slots:
 
     void magnitudeAndTimeDecideWhatIsKept_data();
     void magnitudeAndTimeDecideWhatIsKept();
+    void featuresWithoutAPropertiesObject_data();
+    void featuresWithoutAPropertiesObject();
     void dates_data();
     void dates();
     void integerFields_data();
@@ -368,8 +413,10 @@ void TestFeedParser::magnitudeAndTimeDecideWhatIsKept_data()
     QTest::newRow("just above the largest float rounds to it")
         << QByteArray("\"mag\":3.4028235e38,\"time\":1") << false << 0.0f << true
         << std::numeric_limits<float>::max();
-    QTest::newRow("a repeated key: the first one counts")
-        << QByteArray("\"mag\":3,\"time\":1,\"mag\":null") << false << 0.0f << true << 3.0f;
+    QTest::newRow("a repeated key: the last one counts")
+        << QByteArray("\"mag\":3,\"time\":1,\"mag\":null") << false << 0.0f << false << 0.0f;
+    QTest::newRow("a repeated key: the last one counts, null first")
+        << QByteArray("\"mag\":null,\"time\":1,\"mag\":3") << false << 0.0f << true << 3.0f;
     QTest::newRow("a string mag reads 0")
         << QByteArray("\"mag\":\"4.5\",\"time\":1") << false << 0.0f << true << 0.0f;
     QTest::newRow("an integer beyond 64 bits")
@@ -384,29 +431,67 @@ void TestFeedParser::magnitudeAndTimeDecideWhatIsKept()
     QFETCH(float, filterValue);
     QFETCH(bool, kept);
     QFETCH(float, magnitude);
-    const QByteArray bytes =
-        collection(feature("\"mag\":1,\"time\":1", sanFrancisco, "\"before\"") + "," +
-                   feature(properties, sanFrancisco, "\"tested\"") + "," +
-                   feature("\"mag\":9,\"time\":1", sanFrancisco, "\"after\""));
-    const ParseResult result = parse(bytes, filterOn, filterValue);
+    ParseResult result;
+    QCOMPARE(
+        keptAround(feature(properties, sanFrancisco, "\"tested\""), filterOn, filterValue, &result),
+        expectedAround(filterOn, filterValue, kept));
     QCOMPARE(result.result, 0);
-    QStringList ids;
-    for (const auto& record : result.records) {
-        ids << record->eventID();
-    }
-    QStringList expectedIds;
-    if (!filterOn || !(filterValue > 1.0f)) {
-        expectedIds << "before";
-    }
-    if (kept) {
-        expectedIds << "tested";
-    }
-    expectedIds << "after";
-    QCOMPARE(ids, expectedIds);
     if (kept) {
         const auto tested = std::find_if(result.records.begin(), result.records.end(),
                                          [](const auto& r) { return r->eventID() == "tested"; });
         COMPARE_EXACT((*tested)->magnitude(), magnitude);
+    }
+}
+
+void TestFeedParser::featuresWithoutAPropertiesObject_data()
+{
+    QTest::addColumn<QByteArray>("member"); // the feature's "properties" member, if any
+    QTest::addColumn<bool>("filterOn");
+    QTest::addColumn<float>("filterValue");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<float>("magnitude");
+    QTest::addColumn<double>("time");
+    QTest::newRow("no properties: magnitude 0 with the filter off")
+        << QByteArray() << false << 0.0f << true << 0.0f << 0.0;
+    QTest::newRow("no properties: dropped by a positive filter")
+        << QByteArray() << true << 0.1f << false << 0.0f << 0.0;
+    QTest::newRow("properties null: dropped")
+        << QByteArray("\"properties\":null,") << false << 0.0f << false << 0.0f << 0.0;
+    QTest::newRow("properties an array: dropped")
+        << QByteArray("\"properties\":[{\"mag\":2,\"time\":1}],") << false << 0.0f << false << 0.0f
+        << 0.0;
+    QTest::newRow("properties null, then an object: the object counts")
+        << QByteArray("\"properties\":null,\"properties\":{\"mag\":2,\"time\":1},") << false << 0.0f
+        << true << 2.0f << 0.001;
+    QTest::newRow("properties an object, then null: dropped")
+        << QByteArray("\"properties\":{\"mag\":2,\"time\":1},\"properties\":null,") << false << 0.0f
+        << false << 0.0f << 0.0;
+    QTest::newRow("a later properties object replaces all of an earlier one")
+        << QByteArray("\"properties\":{\"mag\":null,\"place\":\"x\"},\"properties\":{\"time\":2},")
+        << false << 0.0f << true << 0.0f << 0.002;
+}
+
+void TestFeedParser::featuresWithoutAPropertiesObject()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(bool, filterOn);
+    QFETCH(float, filterValue);
+    QFETCH(bool, kept);
+    QFETCH(float, magnitude);
+    QFETCH(double, time);
+    const QByteArray tested =
+        "{\"type\":\"Feature\"," + member +
+        "\"geometry\":{\"type\":\"Point\",\"coordinates\":[1,2,3]},\"id\":\"tested\"}";
+    ParseResult result;
+    QCOMPARE(keptAround(tested, filterOn, filterValue, &result),
+             expectedAround(filterOn, filterValue, kept));
+    QCOMPARE(result.result, 0);
+    if (kept) {
+        const TremlaDetails& record = *result.records[1];
+        COMPARE_EXACT(record.magnitude(), magnitude);
+        QVERIFY(record.time().has_value());
+        COMPARE_EXACT(record.time()->secondsSince1970, time);
+        QCOMPARE(record.placeDescription(), std::nullopt);
     }
 }
 
@@ -426,6 +511,9 @@ void TestFeedParser::dates_data()
     QTest::newRow("before 1970") << QByteArray("\"time\":-86400000") << D(-86400.0) << D(0.0);
     QTest::newRow("fractional milliseconds")
         << QByteArray("\"time\":1.5,\"updated\":2e3") << D(0.0015) << D(2.0);
+    // Beyond 15 digits the digits are no exact double: a division would round twice.
+    QTest::newRow("17 digits, rounded once")
+        << QByteArray("\"time\":1.0000000000000003") << D(1.0000000000000003 / 1000.0) << D(0.0);
     QTest::newRow("an integer beyond 64 bits")
         << QByteArray("\"time\":123456789012345678901234567890")
         << D(123456789012345678901234567890.0 / 1000.0) << D(0.0);
@@ -660,11 +748,8 @@ void TestFeedParser::malformedFeaturesAreSkipped()
 {
     const QByteArray good = feature("\"mag\":1,\"time\":1", sanFrancisco, "\"a\"");
     const QByteArray bytes = collection(
-        "5,null,\"x\",[]," + good + "," +
-        "{\"id\":\"noProperties\",\"geometry\":{\"coordinates\":[1,2,3]}}," +
-        "{\"id\":\"noGeometry\",\"properties\":{\"mag\":1}}," +
+        "5,null,\"x\",[]," + good + "," + "{\"id\":\"noGeometry\",\"properties\":{\"mag\":1}}," +
         "{\"id\":\"nullGeometry\",\"properties\":{\"mag\":1},\"geometry\":null}," +
-        "{\"id\":\"nullProperties\",\"properties\":null,\"geometry\":{\"coordinates\":[1,2,3]}}," +
         "{\"id\":\"noCoordinates\",\"properties\":{\"mag\":1},\"geometry\":{\"type\":\"Point\"}}," +
         "{}," + feature("\"mag\":2,\"time\":1", "[1,2,3]", "\"b\""));
     const ParseResult result = parse(bytes);
@@ -725,9 +810,10 @@ void TestFeedParser::noFeaturesIsAnEmptyResult_data()
     QTest::newRow("only dropped features")
         << collection(feature("\"mag\":null,\"time\":1") + "," + feature("\"time\":null"));
     QTest::newRow("whitespace around") << QByteArray(" \n\t{ \"features\" : [ ] } \r\n");
-    QTest::newRow("deep nesting in a key that is not read")
-        << QByteArray("{\"metadata\":" + QByteArray(5000, '[') + QByteArray(5000, ']') +
-                      ",\"features\":[" + QByteArray(5000, '[') + QByteArray(5000, ']') + "]}");
+    QTest::newRow("a later features array replaces an earlier one")
+        << QByteArray("{\"features\":[" + feature("\"mag\":1,\"time\":1") + "],\"features\":[]}");
+    QTest::newRow("nesting at the limit in a key that is not read") << QByteArray(
+        "{\"metadata\":" + QByteArray(1023, '[') + QByteArray(1023, ']') + ",\"features\":[]}");
 }
 
 void TestFeedParser::noFeaturesIsAnEmptyResult()
@@ -742,50 +828,100 @@ void TestFeedParser::noFeaturesIsAnEmptyResult()
 void TestFeedParser::notJsonIsRefusedWithNothingKept_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("mentions");
+    QTest::addColumn<QString>("description");
     const QByteArray good = feature("\"mag\":1,\"time\":1");
     const QByteArray fixture =
         testsupport::fixture("gildation__gildation.github.io__all_day.geojson");
+    // A syntax error at the first occurrence of marker in bytes (plus shift bytes).
+    const auto at = [](const char* name, const QByteArray& bytes, const QByteArray& marker,
+                       const char* what, qsizetype shift = 0) {
+        QVERIFY2(bytes.contains(marker), name);
+        QTest::newRow(name) << bytes << notJsonAt(bytes, bytes.indexOf(marker) + shift, what);
+    };
+    const auto endsEarly = [](const char* name, const QByteArray& bytes) {
+        QTest::newRow(name) << bytes << notJsonAt(bytes, bytes.size(), "the data ends early");
+    };
+    const QString empty = "not JSON: the data is empty";
+    const QString notACollection = "not a GeoJSON feature collection: %1";
 
-    QTest::newRow("nothing") << QByteArray() << "empty";
-    QTest::newRow("only whitespace") << QByteArray(" \n ") << "empty";
-    QTest::newRow("an HTML error page")
-        << QByteArray("<html><body>502 Bad Gateway</body></html>") << "JSON";
-    QTest::newRow("cut short") << fixture.left(fixture.size() / 2) << "JSON";
-    QTest::newRow("last brace missing") << fixture.chopped(2) << "JSON";
-    QTest::newRow("an open brace") << QByteArray("{") << "JSON";
-    QTest::newRow("two commas") << collection(feature("\"mag\":1,,\"time\":1")) << "byte";
-    QTest::newRow("comma missing between features") << collection(good + good) << "byte";
-    QTest::newRow("invalid UTF-8") << oneFeature("\"place\":\"\xff\xfe\"") << "UTF-8";
-    QTest::newRow("overlong UTF-8") << oneFeature("\"place\":\"\xc0\xaf\"") << "UTF-8";
-    QTest::newRow("bad escape in a string read") << oneFeature("\"place\":\"\\x41\"") << "JSON";
-    QTest::newRow("bad literal read") << oneFeature("\"mag\":nul,\"time\":1") << "JSON";
-    QTest::newRow("bad number read") << oneFeature("\"mag\":1.2.3,\"time\":1") << "JSON";
-    QTest::newRow("a lone minus") << oneFeature("\"mag\":-,\"time\":1") << "JSON";
-    QTest::newRow("leading zero") << oneFeature("\"mag\":01,\"time\":1") << "JSON";
-    QTest::newRow("garbage after the object") << QByteArray("{\"features\":[]} x") << "JSON";
-    QTest::newRow("two objects") << QByteArray("{}{}") << "JSON";
-    QTest::newRow("a closing brace too many") << QByteArray("{\"features\":[]}}") << "JSON";
-    QTest::newRow("top level array") << QByteArray("[1,2]") << "not an object";
-    QTest::newRow("top level string") << QByteArray("\"features\"") << "not an object";
-    QTest::newRow("top level null") << QByteArray("null") << "not an object";
-    QTest::newRow("top level number") << QByteArray("42") << "not an object";
+    QTest::newRow("nothing") << QByteArray() << empty;
+    QTest::newRow("only whitespace") << QByteArray(" \n ") << empty;
+    QTest::newRow("only a byte-order mark") << QByteArray("\xef\xbb\xbf") << empty;
+    at("a word", "not json", "not", "unexpected character");
+    at("an HTML error page", "<html><body>502 Bad Gateway</body></html>", "<",
+       "unexpected character");
+    endsEarly("cut short", fixture.left(fixture.size() / 2));
+    endsEarly("last brace missing", fixture.chopped(2));
+    endsEarly("an open brace", "{");
+    at("two commas", collection(feature("\"mag\":1,,\"time\":1")), ",,",
+       "expected a key in double quotes", 1);
+    at("comma missing between features", collection(good + good), "}{", "expected ',' or ']'", 1);
+    at("invalid UTF-8", oneFeature("\"place\":\"\xff\xfe\""), "\xff", "invalid UTF-8");
+    at("overlong UTF-8", oneFeature("\"place\":\"\xc0\xaf\""), "\xc0", "invalid UTF-8");
+    at("bad escape in a string read", oneFeature("\"place\":\"\\x41\""), "\\x",
+       "invalid escape sequence");
+    at("bad literal read", oneFeature("\"mag\":nul,\"time\":1"), "nul,", "unexpected character");
+    at("bad number read", oneFeature("\"mag\":1.2.3,\"time\":1"), "1.2.3", "invalid number");
+    at("a lone minus", oneFeature("\"mag\":-,\"time\":1"), "-,", "invalid number");
+    at("leading zero", oneFeature("\"mag\":01,\"time\":1"), "01", "invalid number");
+    at("garbage after the object", "{\"features\":[]} x", "x",
+       "more data after the end of the document");
+    at("two objects", "{}{}", "{}", "more data after the end of the document", 2);
+    at("a closing brace too many", "{\"features\":[]}}", "}}",
+       "more data after the end of the document", 1);
+    // The first mark is skipped and takes no column; the second is where the text goes wrong.
+    QTest::newRow("two byte-order marks")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf{\"features\":[]}")
+        << "not JSON: unexpected character at line 1, column 1 (byte offset 3)";
+
+    // Broken tokens where nothing is read: the document is no JSON all the same.
+    at("a misspelt literal in metadata", "{\"features\":[],\"metadata\":{\"a\":nul}}", "nul",
+       "unexpected character");
+    at("letters after a number in a property not read", oneFeature("\"mag\":1,\"sig\":12abc"),
+       "12abc", "invalid number");
+    at("a bad escape in a property not read", oneFeature("\"mag\":1,\"status\":\"rev\\qiewed\""),
+       "\\q", "invalid escape sequence");
+    at("an unquoted string as a feature's type",
+       collection("{\"type\":Feature,\"properties\":{\"mag\":1},\"geometry\":{\"coordinates\":[1,2,"
+                  "3]}}"),
+       "Feature,", "unexpected character");
+    at("a trailing comma in bbox", "{\"features\":[],\"bbox\":[1,2,]}", ",]",
+       "unexpected character", 1);
+    at("a comma missing in bbox", "{\"features\":[],\"bbox\":[1 2]}", " 2", "expected ',' or ']'",
+       1);
+    at("a colon missing in metadata", "{\"metadata\":{\"b\" 1},\"features\":[]}", " 1",
+       "expected ':' after the key", 1);
+    at("nested too deeply in metadata",
+       "{\"metadata\":" + QByteArray(1024, '[') + QByteArray(1024, ']') + ",\"features\":[]}",
+       QByteArray(1024, '['), "objects and arrays nested more than 1024 deep", 1023);
+
+    QTest::newRow("top level array")
+        << QByteArray("[1,2]") << notACollection.arg("the top level is an array, not an object");
+    QTest::newRow("top level string")
+        << QByteArray("\"features\"")
+        << notACollection.arg("the top level is a string, not an object");
+    QTest::newRow("top level null")
+        << QByteArray("null") << notACollection.arg("the top level is null, not an object");
+    QTest::newRow("top level number")
+        << QByteArray("42") << notACollection.arg("the top level is a number, not an object");
     QTest::newRow("features an object")
-        << QByteArray("{\"features\":{\"a\":1}}") << "\"features\" is an object, not an array";
-    QTest::newRow("features null")
-        << QByteArray("{\"features\":null}") << "\"features\" is null, not an array";
+        << QByteArray("{\"features\":{\"a\":1}}")
+        << notACollection.arg("\"features\" is an object, not an array");
+    QTest::newRow("features null") << QByteArray("{\"features\":null}")
+                                   << notACollection.arg("\"features\" is null, not an array");
+    QTest::newRow("the last of two features keys is no array")
+        << collection(good).replace("\"bbox\"", "\"features\":true,\"bbox\"")
+        << notACollection.arg("\"features\" is a boolean, not an array");
 }
 
 void TestFeedParser::notJsonIsRefusedWithNothingKept()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, mentions);
+    QFETCH(QString, description);
     const ParseResult result = parse(bytes);
     QCOMPARE(result.result, 1);
     QVERIFY(result.records.empty());
-    QVERIFY(!result.errorDescription.isEmpty());
-    QVERIFY2(result.errorDescription.contains(mentions, Qt::CaseInsensitive),
-             qPrintable(result.errorDescription));
+    QCOMPARE(result.errorDescription, description);
 }
 
 void TestFeedParser::errorAfterGoodFeaturesDiscardsThem()
@@ -795,7 +931,8 @@ void TestFeedParser::errorAfterGoodFeaturesDiscardsThem()
     const ParseResult result = parse(bytes);
     QCOMPARE(result.result, 1);
     QVERIFY(result.records.empty());
-    QVERIFY2(result.errorDescription.contains("byte"), qPrintable(result.errorDescription));
+    QCOMPARE(result.errorDescription,
+             notJsonAt(bytes, bytes.indexOf("tru"), "unexpected character"));
 }
 
 // ---- the count line
@@ -827,6 +964,8 @@ void TestFeedParser::countLineOfFixtures_data()
     QTest::newRow("one kept") << collection(one + "," + feature("\"mag\":null"))
                               << "1 earthquake found";
     QTest::newRow("two kept") << collection(one + "," + one) << "2 earthquakes found";
+    QTest::newRow("a byte-order mark before the document")
+        << "\xef\xbb\xbf" + collection(one + "," + one) << "2 earthquakes found";
     QTest::newRow("one-feature hour feed")
         << testsupport::fixture("jbalonso__storm-hackathon__all_hour.geojson")
         << "1 earthquake found";

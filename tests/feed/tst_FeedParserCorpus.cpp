@@ -1,6 +1,8 @@
 // The fuzzer's hand-made seeds and every input it ever broke the parser with, read in the
 // normal test run (and so under the sanitizer build too): each must give records or a refusal
-// with a reason, and the ones below exactly what is written there.
+// with a reason that the fuzz target's two other readers agree with, and the ones below exactly
+// what is written there.
+#include "FeedOracles.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaDetails.h"
 
@@ -83,6 +85,11 @@ private slots:
             parseFeed(roomy, true, 2.5f, platform::Location(37.7749, -122.4194));
         verifyResult(filtered, true, 2.5f, true);
         QCOMPARE(filtered.result, plain.result);
+        for (const auto& [parsed, filterOn] :
+             {std::pair(&plain, false), std::pair(&filtered, true)}) {
+            const auto disagreement = oracle::disagreement(bytes, *parsed, filterOn, 2.5f);
+            QVERIFY2(!disagreement, disagreement.value_or(""));
+        }
     }
 
     void handMadeSeeds_data()
@@ -90,47 +97,95 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("records");
-        const auto row = [](const char* name, int result, int records) {
-            QTest::newRow(name) << QString::fromLatin1(name) << result << records;
+        QTest::addColumn<QString>("description"); // what a refusal says
+        const auto read = [](const char* name, int records) {
+            QTest::newRow(name) << QString::fromLatin1(name) << 0 << records << QString();
         };
-        row("good-two-features.json", 0, 2);
-        row("empty.json", 1, 0);
-        row("whitespace.json", 0, 0);
-        row("truncated-in-properties.json", 1, 0);
-        row("truncated-before-last-brace.json", 1, 0);
-        row("truncated-after-colon.json", 1, 0);
-        row("truncated-in-string.json", 1, 0);
-        // A BOM is no JSON to this reader: refused with a reason, not misread.
-        row("byte-order-mark.json", 1, 0);
-        row("only-byte-order-mark.json", 1, 0);
-        row("deep-arrays-unclosed.json", 1, 0);
-        row("deep-arrays-in-features.json", 0, 0);
-        row("deep-arrays-in-mag.json", 0, 1);
-        row("deep-objects-in-geometry.json", 0, 0);
-        row("deep-arrays-in-coordinates.json", 0, 0);
-        row("long-number.json", 0, 1);
-        row("huge-numbers.json", 0, 1);
-        row("huge-negative-numbers.json", 0, 1);
-        row("edge-numbers.json", 0, 1);
-        row("nan-literal.json", 1, 0);
-        row("infinity-literal.json", 1, 0);
-        row("strings-where-numbers-belong.json", 0, 0);
-        row("numbers-where-strings-belong.json", 0, 1);
-        row("objects-where-strings-belong.json", 0, 1);
-        row("invalid-utf8-in-place.json", 1, 0);
-        row("invalid-utf8-in-key.json", 1, 0);
-        row("bad-escapes-in-place.json", 1, 0);
-        row("lone-surrogate-in-place.json", 1, 0);
-        row("escapes-in-place.json", 0, 1);
-        row("escaped-keys.json", 0, 1);
-        row("trailing-nul.json", 1, 0);
-        row("nul-inside.json", 1, 0);
-        // A repeated key is read once, at its first occurrence, as for the feature's own keys.
-        row("repeated-features-key.json", 0, 1);
-        row("features-that-are-not-features.json", 0, 0);
-        row("features-an-object.json", 1, 0);
-        row("top-level-array.json", 1, 0);
-        row("html-error-page.json", 1, 0);
+        const auto refused = [](const char* name, const char* description) {
+            QTest::newRow(name) << QString::fromLatin1(name) << 1 << 0
+                                << QString::fromUtf8(description);
+        };
+        const auto deep = [](const char* name, int column) {
+            QTest::newRow(name) << QString::fromLatin1(name) << 1 << 0
+                                << QStringLiteral("not JSON: objects and arrays nested more than "
+                                                  "1024 deep at line 1, column %1 (byte offset %2)")
+                                       .arg(column)
+                                       .arg(column - 1);
+        };
+        read("good-two-features.json", 2);
+        refused("empty.json", "not JSON: the data is empty");
+        read("whitespace.json", 0);
+        refused("truncated-in-properties.json",
+                "not JSON: the data ends early at line 1, column 151 (byte offset 150)");
+        refused("truncated-before-last-brace.json",
+                "not JSON: the data ends early at line 1, column 692 (byte offset 691)");
+        refused("truncated-after-colon.json",
+                "not JSON: the data ends early at line 1, column 35 (byte offset 34)");
+        refused("truncated-in-string.json",
+                "not JSON: the data ends early at line 1, column 50 (byte offset 49)");
+        // A leading byte-order mark is skipped; with nothing after it the data is empty.
+        read("byte-order-mark.json", 2);
+        refused("only-byte-order-mark.json", "not JSON: the data is empty");
+        // Nesting is limited as in Qt's own reader, read or not.
+        deep("deep-arrays-unclosed.json", 1036);
+        deep("deep-arrays-in-features.json", 1036);
+        deep("deep-arrays-in-mag.json", 1055);
+        deep("deep-objects-in-geometry.json", 15373);
+        deep("deep-arrays-in-coordinates.json", 1093);
+        read("long-number.json", 1);
+        read("huge-numbers.json", 1);
+        read("huge-negative-numbers.json", 1);
+        read("edge-numbers.json", 1);
+        refused("nan-literal.json",
+                "not JSON: unexpected character at line 1, column 44 (byte offset 43)");
+        refused("infinity-literal.json",
+                "not JSON: unexpected character at line 1, column 44 (byte offset 43)");
+        read("strings-where-numbers-belong.json", 0);
+        read("numbers-where-strings-belong.json", 1);
+        read("objects-where-strings-belong.json", 1);
+        // Its "bytes" are written as backslash escapes, which JSON does not have.
+        refused("invalid-utf8-in-place.json",
+                "not JSON: invalid escape sequence at line 1, column 67 (byte offset 66)");
+        refused("invalid-utf8-in-key.json",
+                "not JSON: invalid UTF-8 at line 1, column 31 (byte offset 30)");
+        refused(
+            "bad-escapes-in-place.json",
+            "not JSON: unpaired surrogate in a \\u escape at line 1, column 64 (byte offset 63)");
+        refused(
+            "lone-surrogate-in-place.json",
+            "not JSON: unpaired surrogate in a \\u escape at line 1, column 83 (byte offset 82)");
+        read("escapes-in-place.json", 1);
+        read("escaped-keys.json", 1);
+        refused("trailing-nul.json", "not JSON: more data after the end of the document at line "
+                                     "1, column 84 (byte offset 83)");
+        refused("nul-inside.json",
+                "not JSON: expected a key in double quotes at line 1, column 37 (byte offset 36)");
+        // A repeated key counts at its last occurrence, as in a dictionary made from the object.
+        refused("repeated-features-key.json",
+                "not a GeoJSON feature collection: \"features\" is a number, not an array");
+        read("features-that-are-not-features.json", 0);
+        refused("features-an-object.json",
+                "not a GeoJSON feature collection: \"features\" is an object, not an array");
+        refused("top-level-array.json",
+                "not a GeoJSON feature collection: the top level is an array, not an object");
+        refused("html-error-page.json",
+                "not JSON: unexpected character at line 1, column 1 (byte offset 0)");
+        // Broken tokens in keys that are not read.
+        refused("bad-literal-in-metadata.json",
+                "not JSON: unexpected character at line 1, column 75 (byte offset 74)");
+        refused("bad-number-in-unread-property.json",
+                "not JSON: invalid number at line 1, column 253 (byte offset 252)");
+        refused("bad-escape-in-unread-property.json",
+                "not JSON: invalid escape sequence at line 1, column 228 (byte offset 227)");
+        refused("unquoted-feature-type.json",
+                "not JSON: unexpected character at line 1, column 49 (byte offset 48)");
+        refused("trailing-comma-in-bbox.json",
+                "not JSON: unexpected character at line 1, column 377 (byte offset 376)");
+        refused("missing-colon-in-metadata.json",
+                "not JSON: expected ':' after the key at line 1, column 49 (byte offset 48)");
+        // The later "properties" of each feature counts: null after an object drops the second.
+        read("repeated-feature-keys.json", 1);
+        read("feature-without-properties.json", 1);
     }
 
     void handMadeSeeds()
@@ -138,10 +193,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, result);
         QFETCH(int, records);
+        QFETCH(QString, description);
         const ParseResult parsed = parseFeed(readFile(fuzzDir(QStringLiteral("seeds/") + name)),
                                              false, 0.0f, std::nullopt);
         QCOMPARE(parsed.result, result);
         QCOMPARE(static_cast<int>(parsed.records.size()), records);
+        QCOMPARE(parsed.errorDescription, description);
     }
 
     void hugeAndInfiniteNumbersStayInfinite()
