@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -23,9 +25,43 @@ std::optional<double> roundedMilliseconds(const platform::Date& date)
     return ms;
 }
 
+// Room for "%.6f" of the largest double.
+constexpr std::size_t fixedTextCapacity = 320;
+
+// "%.*f" as the list has always written it (Qt's asprintf): an exact tie goes away from zero
+// (1.125 with two decimals gives "1.13"), negative zero has no sign, NaN is "nan". Returns the
+// length written.
+std::size_t fixedText(double value, int decimals, char* out)
+{
+    if (std::isnan(value)) {
+        std::memcpy(out, "nan", 3);
+        return 3;
+    }
+    if (value == 0.0) {
+        value = 0.0;
+    }
+    // A tie at the digit after the last has that many binary fractional digits at most, so
+    // value * 2^(decimals + 1) is whole; only then can the text with one more decimal, which is
+    // exact, end in 5. std::to_chars would give a tie to the even neighbour: the next double away
+    // from zero rounds the way Qt does.
+    const double scaled = std::ldexp(value, decimals + 1);
+    if (std::isfinite(scaled) && scaled == std::trunc(scaled)) {
+        char longer[fixedTextCapacity];
+        const auto exact = std::to_chars(longer, longer + sizeof longer, value,
+                                         std::chars_format::fixed, decimals + 1);
+        if (exact.ec == std::errc() && exact.ptr[-1] == '5') {
+            value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+        }
+    }
+    const auto result =
+        std::to_chars(out, out + fixedTextCapacity, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - out) : 0;
+}
+
 QString fixed(double value, int decimals)
 {
-    return QString::asprintf("%.*f", decimals, value);
+    char text[fixedTextCapacity];
+    return QString::fromLatin1(text, static_cast<qsizetype>(fixedText(value, decimals, text)));
 }
 
 QString alertText(const FeedValue& value)
@@ -40,47 +76,139 @@ QString alertText(const FeedValue& value)
 }
 
 // ---- csv and tsv --------------------------------------------------------------------------
+//
+// Written straight into one buffer of UTF-8, a row at a time, with no text of each cell made on
+// the way; the cells are those of listRowTexts all the same.
 
-QString csvField(const QString& text)
+enum class Delimited
 {
-    const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-    if (!quoted) {
-        return text;
+    Csv,
+    Tsv
+};
+
+// A cell as UTF-8: in csv quoted (and its quotes doubled) when it holds a comma, a quote or a
+// line break; in tsv with tabs and line breaks made spaces.
+void appendCell(std::string& out, QStringView text, Delimited style)
+{
+    const qsizetype size = text.size();
+    const char16_t* const chars = text.utf16();
+    bool ascii = true;
+    bool quoted = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i];
+        ascii = ascii && c < 0x80;
+        quoted = quoted || c == u',' || c == u'"' || c == u'\n' || c == u'\r';
     }
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-QString tsvField(const QString& field)
-{
-    QString text = field;
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            c = QLatin1Char(' ');
-        }
+    const bool csvQuoted = style == Delimited::Csv && quoted;
+    if (csvQuoted) {
+        out += '"';
     }
-    return text;
-}
-
-QByteArray delimited(const RecordList& records, QChar separator, QString (*field)(const QString&))
-{
-    QString text;
-    const auto appendLine = [&](const QStringList& values) {
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            if (i > 0) {
-                text += separator;
+    if (ascii) {
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = static_cast<char>(chars[i]);
+            if (style == Delimited::Tsv && (c == '\t' || c == '\n' || c == '\r')) {
+                out += ' ';
+            } else {
+                if (csvQuoted && c == '"') {
+                    out += '"';
+                }
+                out += c;
             }
-            text += field(values[i]);
         }
-        text += QLatin1Char('\n');
-    };
-    appendLine(listColumnNames());
-    for (const RecordPtr& record : records) {
-        appendLine(listRowTexts(*record));
+    } else {
+        // Every character that matters here is ASCII, so the bytes of the UTF-8 text can be
+        // treated one by one.
+        const QByteArray utf8 = text.toUtf8();
+        for (const char c : utf8) {
+            if (style == Delimited::Tsv && (c == '\t' || c == '\n' || c == '\r')) {
+                out += ' ';
+            } else {
+                if (csvQuoted && c == '"') {
+                    out += '"';
+                }
+                out += c;
+            }
+        }
     }
-    return text.toUtf8();
+    if (csvQuoted) {
+        out += '"';
+    }
+}
+
+void appendFixed(std::string& out, double value, int decimals)
+{
+    char text[fixedTextCapacity];
+    out.append(text, fixedText(value, decimals, text));
+}
+
+void appendRow(std::string& out, const TremlaDetails& record, char separator, Delimited style)
+{
+    const std::optional<EpicentreZone> zone = EpicentreZone::of(record);
+    appendCell(out, record.eventID(), style);
+    out += separator;
+    if (record.time()) {
+        char digits[platform::isoDateTimeLength];
+        const std::optional<double> ms = roundedMilliseconds(*record.time());
+        if (ms && platform::isoDateTimeText(static_cast<qint64>(*ms), digits)) {
+            out.append(digits, sizeof digits);
+            out += 'Z';
+        } else {
+            appendCell(out, isoTimeText(record.time()), style);
+        }
+    }
+    out += separator;
+    appendFixed(out, static_cast<double>(record.magnitude()), 2);
+    out += separator;
+    if (record.placeDescription()) {
+        appendCell(out, *record.placeDescription(), style);
+    }
+    out += separator;
+    appendCell(out, record.gpsPosition(), style);
+    out += separator;
+    appendFixed(out, record.latitude(), 6);
+    out += separator;
+    appendFixed(out, record.longitude(), 6);
+    out += separator;
+    appendFixed(out, static_cast<double>(record.depth()), 2);
+    out += separator;
+    if (!record.isUnknownDistance()) {
+        appendCell(out, distanceCellText(record.distanceFromHere()), style);
+    }
+    out += separator;
+    out += record.hasTsunamiAlert() ? '1' : '0';
+    out += separator;
+    appendCell(out, alertText(record.alertColor()), style);
+    out += separator;
+    appendCell(out, record.quakeInfoURL(), style);
+    out += separator;
+    if (zone) {
+        appendCell(out, localIsoTimeText(record.time(), *zone), style);
+        out += separator;
+        appendCell(out, zone->name(), style);
+    } else {
+        out += separator;
+    }
+    out += '\n';
+}
+
+QByteArray delimited(const RecordList& records, Delimited style)
+{
+    const char separator = style == Delimited::Csv ? ',' : '\t';
+    std::string out;
+    // A row of a summary feed takes about 250 bytes; a guess too small only costs a regrowth.
+    out.reserve(records.size() * 320 + 256);
+    const QStringList& names = listColumnNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            out += separator;
+        }
+        appendCell(out, names[i], style);
+    }
+    out += '\n';
+    for (const RecordPtr& record : records) {
+        appendRow(out, *record, separator, style);
+    }
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 // ---- geojson ------------------------------------------------------------------------------
@@ -336,6 +464,10 @@ QString isoTimeText(const std::optional<platform::Date>& date)
     if (!ms) {
         return QString();
     }
+    char digits[platform::isoDateTimeLength];
+    if (platform::isoDateTimeText(static_cast<qint64>(*ms), digits)) {
+        return QString::fromLatin1(digits, sizeof digits) + QLatin1Char('Z');
+    }
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*ms), QTimeZone::utc())
         .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
 }
@@ -344,9 +476,9 @@ QByteArray listDocument(const RecordList& records, ListFormat format)
 {
     switch (format) {
     case ListFormat::Csv:
-        return delimited(records, QLatin1Char(','), csvField);
+        return delimited(records, Delimited::Csv);
     case ListFormat::Tsv:
-        return delimited(records, QLatin1Char('\t'), tsvField);
+        return delimited(records, Delimited::Tsv);
     case ListFormat::GeoJson:
         return geoJson(records);
     }

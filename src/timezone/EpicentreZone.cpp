@@ -63,10 +63,13 @@ int icuOffsetSecondsAt(const icu::TimeZone& zone, const platform::Date& date)
 QString isoOffset(int seconds)
 {
     const int minutes = std::abs(seconds) / 60;
-    return QStringLiteral("%1%2:%3")
-        .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const char text[] = {seconds < 0 ? '-' : '+',
+                         static_cast<char>('0' + minutes / 600 % 10),
+                         static_cast<char>('0' + minutes / 60 % 10),
+                         ':',
+                         static_cast<char>('0' + minutes % 60 / 10),
+                         static_cast<char>('0' + minutes % 10)};
+    return QString::fromLatin1(text, sizeof text);
 }
 
 // "UTC−7", "UTC+5:45", "UTC+0", with a true minus sign as in running text.
@@ -173,6 +176,10 @@ QString localIsoTimeText(const std::optional<platform::Date>& date, const Epicen
     }
     const int offset = zone.offsetSecondsAt(
         platform::Date::fromSecondsSince1970(static_cast<double>(utc.toMSecsSinceEpoch()) / 1000));
+    char digits[platform::isoDateTimeLength];
+    if (platform::isoDateTimeText(utc.toMSecsSinceEpoch() + qint64(offset) * 1000, digits)) {
+        return QString::fromLatin1(digits, sizeof digits) + isoOffset(offset);
+    }
     return utc.addSecs(offset).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
            isoOffset(offset);
 }
