@@ -5,11 +5,11 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -86,129 +86,161 @@ enum class Delimited
     Tsv
 };
 
-// A cell as UTF-8: in csv quoted (and its quotes doubled) when it holds a comma, a quote or a
-// line break; in tsv with tabs and line breaks made spaces.
-void appendCell(std::string& out, QStringView text, Delimited style)
+// One growing buffer with a write position: room is made before each cell, so that the bytes
+// are then stored without a check each.
+class RowBuffer
 {
-    const qsizetype size = text.size();
-    const char16_t* const chars = text.utf16();
-    bool ascii = true;
-    bool quoted = false;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = chars[i];
-        ascii = ascii && c < 0x80;
-        quoted = quoted || c == u',' || c == u'"' || c == u'\n' || c == u'\r';
+public:
+    explicit RowBuffer(qsizetype expected) { m_bytes.resize(expected); }
+
+    char* room(qsizetype needed)
+    {
+        if (m_size + needed > m_bytes.size()) {
+            m_bytes.resize(std::max(m_bytes.size() * 2, m_size + needed));
+        }
+        return m_bytes.data() + m_size;
     }
-    const bool csvQuoted = style == Delimited::Csv && quoted;
-    if (csvQuoted) {
-        out += '"';
+    void wrote(char* end) { m_size = end - m_bytes.constData(); }
+    void append(const char* text, qsizetype size)
+    {
+        std::memcpy(room(size), text, static_cast<std::size_t>(size));
+        m_size += size;
     }
-    if (ascii) {
+    void append(char c) { *room(1) = c, ++m_size; }
+
+    QByteArray take()
+    {
+        m_bytes.truncate(m_size);
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_size = 0;
+};
+
+// A cell's bytes, in csv quoted (and its quotes doubled) when they hold a comma, a quote or a
+// line break, in tsv with tabs and line breaks made spaces. Every byte that matters here is
+// ASCII, so the bytes of UTF-8 can be looked at one by one.
+template<typename Byte>
+void appendCellBytes(RowBuffer& out, const Byte* text, qsizetype size, Delimited style)
+{
+    char* p = out.room(2 * size + 2);
+    if (style == Delimited::Tsv) {
         for (qsizetype i = 0; i < size; ++i) {
-            const char c = static_cast<char>(chars[i]);
-            if (style == Delimited::Tsv && (c == '\t' || c == '\n' || c == '\r')) {
-                out += ' ';
-            } else {
-                if (csvQuoted && c == '"') {
-                    out += '"';
-                }
-                out += c;
-            }
+            const char c = static_cast<char>(text[i]);
+            *p++ = c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
         }
-    } else {
-        // Every character that matters here is ASCII, so the bytes of the UTF-8 text can be
-        // treated one by one.
-        const QByteArray utf8 = text.toUtf8();
-        for (const char c : utf8) {
-            if (style == Delimited::Tsv && (c == '\t' || c == '\n' || c == '\r')) {
-                out += ' ';
-            } else {
-                if (csvQuoted && c == '"') {
-                    out += '"';
-                }
-                out += c;
-            }
+        out.wrote(p);
+        return;
+    }
+    bool quoted = false;
+    for (qsizetype i = 0; i < size && !quoted; ++i) {
+        const auto c = text[i];
+        quoted = c == ',' || c == '"' || c == '\n' || c == '\r';
+    }
+    if (quoted) {
+        *p++ = '"';
+    }
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = static_cast<char>(text[i]);
+        if (c == '"') {
+            *p++ = '"';
         }
+        *p++ = c;
     }
-    if (csvQuoted) {
-        out += '"';
+    if (quoted) {
+        *p++ = '"';
     }
+    out.wrote(p);
 }
 
-void appendFixed(std::string& out, double value, int decimals)
+void appendCell(RowBuffer& out, QStringView text, Delimited style)
 {
-    char text[fixedTextCapacity];
-    out.append(text, fixedText(value, decimals, text));
+    const char16_t* chars = text.utf16();
+    const bool ascii = std::all_of(chars, chars + text.size(), [](char16_t c) { return c < 0x80; });
+    if (ascii) {
+        appendCellBytes(out, chars, text.size(), style);
+    } else {
+        const QByteArray utf8 = text.toUtf8();
+        appendCellBytes(out, utf8.constData(), utf8.size(), style);
+    }
 }
 
-void appendRow(std::string& out, const TremlaDetails& record, char separator, Delimited style)
+void appendFixed(RowBuffer& out, double value, int decimals)
+{
+    char* p = out.room(fixedTextCapacity);
+    out.wrote(p + fixedText(value, decimals, p));
+}
+
+void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Delimited style)
 {
     const std::optional<EpicentreZone> zone = EpicentreZone::of(record);
     appendCell(out, record.eventID(), style);
-    out += separator;
+    out.append(separator);
     if (record.time()) {
-        char digits[platform::isoDateTimeLength];
+        char* p = out.room(platform::isoDateTimeLength + 1);
         const std::optional<double> ms = roundedMilliseconds(*record.time());
-        if (ms && platform::isoDateTimeText(static_cast<qint64>(*ms), digits)) {
-            out.append(digits, sizeof digits);
-            out += 'Z';
+        if (ms && platform::isoDateTimeText(static_cast<qint64>(*ms), p)) {
+            p[platform::isoDateTimeLength] = 'Z';
+            out.wrote(p + platform::isoDateTimeLength + 1);
         } else {
             appendCell(out, isoTimeText(record.time()), style);
         }
     }
-    out += separator;
+    out.append(separator);
     appendFixed(out, static_cast<double>(record.magnitude()), 2);
-    out += separator;
+    out.append(separator);
     if (record.placeDescription()) {
         appendCell(out, *record.placeDescription(), style);
     }
-    out += separator;
+    out.append(separator);
     appendCell(out, record.gpsPosition(), style);
-    out += separator;
+    out.append(separator);
     appendFixed(out, record.latitude(), 6);
-    out += separator;
+    out.append(separator);
     appendFixed(out, record.longitude(), 6);
-    out += separator;
+    out.append(separator);
     appendFixed(out, static_cast<double>(record.depth()), 2);
-    out += separator;
+    out.append(separator);
     if (!record.isUnknownDistance()) {
         appendCell(out, distanceCellText(record.distanceFromHere()), style);
     }
-    out += separator;
-    out += record.hasTsunamiAlert() ? '1' : '0';
-    out += separator;
+    out.append(separator);
+    out.append(record.hasTsunamiAlert() ? '1' : '0');
+    out.append(separator);
     appendCell(out, alertText(record.alertColor()), style);
-    out += separator;
+    out.append(separator);
     appendCell(out, record.quakeInfoURL(), style);
-    out += separator;
+    out.append(separator);
     if (zone) {
-        appendCell(out, localIsoTimeText(record.time(), *zone), style);
-        out += separator;
+        char* p = out.room(localIsoTimeCapacity);
+        out.wrote(p + localIsoTimeText(record.time(), *zone, p));
+        out.append(separator);
         appendCell(out, zone->name(), style);
     } else {
-        out += separator;
+        out.append(separator);
     }
-    out += '\n';
+    out.append('\n');
 }
 
 QByteArray delimited(const RecordList& records, Delimited style)
 {
     const char separator = style == Delimited::Csv ? ',' : '\t';
-    std::string out;
     // A row of a summary feed takes about 250 bytes; a guess too small only costs a regrowth.
-    out.reserve(records.size() * 320 + 256);
+    RowBuffer out(static_cast<qsizetype>(records.size()) * 320 + 256);
     const QStringList& names = listColumnNames();
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i > 0) {
-            out += separator;
+            out.append(separator);
         }
         appendCell(out, names[i], style);
     }
-    out += '\n';
+    out.append('\n');
     for (const RecordPtr& record : records) {
         appendRow(out, *record, separator, style);
     }
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+    return out.take();
 }
 
 // ---- geojson ------------------------------------------------------------------------------
