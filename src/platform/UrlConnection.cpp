@@ -21,10 +21,6 @@ std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manag
         return nullptr;
     }
 
-    if (url.isLocalFile()) {
-        return std::unique_ptr<UrlConnection>(new UrlConnection(url, delegate, bodyLimit));
-    }
-
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);

@@ -70,11 +70,6 @@ public:
 private:
     UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectionDelegate& delegate,
                   qint64 bodyLimit);
-    // A file on this machine is read whole, in one go, instead of through a network reply
-    // (UrlConnectionLocalFile.cpp): the same callbacks, failures and limit, in a later turn of
-    // the event loop.
-    UrlConnection(const QUrl& url, UrlConnectionDelegate& delegate, qint64 bodyLimit);
-    void readLocalFile();
     void onMetaData();
     void onReadyRead();
     void onFinished();
