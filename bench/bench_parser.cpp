@@ -74,6 +74,14 @@ void parseBenchmark(benchmark::State& state, const QByteArray& bytes,
     for (auto _ : state) {
         ParseResult result = parseFeed(bytes, false, 0.0f, here);
         records = result.records.size();
+        if (here) {
+            // Distances are worked out on first read; a listing reads them all.
+            float sum = 0;
+            for (const auto& record : result.records) {
+                sum += record->distanceFromHere();
+            }
+            benchmark::DoNotOptimize(sum);
+        }
         benchmark::DoNotOptimize(result.records.data());
         // Dropping the records is the next download's business, not this one's.
         state.PauseTiming();
