@@ -245,11 +245,13 @@ QByteArray delimited(const RecordList& records, Delimited style)
 
 // ---- geojson ------------------------------------------------------------------------------
 
-void appendJsonString(QByteArray& out, const QString& text)
+// A JSON string of UTF-8 bytes, or of UTF-16 code units that are all ASCII.
+template<typename Char>
+void appendJsonChars(QByteArray& out, const Char* text, qsizetype size)
 {
     out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = static_cast<char>(text[i]);
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
         case '"':
@@ -278,6 +280,17 @@ void appendJsonString(QByteArray& out, const QString& text)
         }
     }
     out += '"';
+}
+
+void appendJsonString(QByteArray& out, QStringView text)
+{
+    const char16_t* chars = text.utf16();
+    if (std::all_of(chars, chars + text.size(), [](char16_t c) { return c < 0x80; })) {
+        appendJsonChars(out, chars, text.size());
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    appendJsonChars(out, utf8.constData(), utf8.size());
 }
 
 // The shortest text that reads back as exactly this double; null for what JSON cannot hold.
@@ -311,15 +324,15 @@ void appendJsonFloat(QByteArray& out, float value)
     }
 }
 
-// A column text that is a plain decimal number goes out as a JSON number with its decimals;
-// anything else ("inf", "nan") as null.
-void appendJsonDecimal(QByteArray& out, const QString& text, double value)
+// A column's decimal text goes out as a JSON number with its decimals; "inf" and "nan" as null.
+void appendJsonDecimal(QByteArray& out, double value, int decimals)
 {
     if (!std::isfinite(value)) {
         out += "null";
         return;
     }
-    out += text.toLatin1();
+    char text[fixedTextCapacity];
+    out.append(text, static_cast<qsizetype>(fixedText(value, decimals, text)));
 }
 
 // Feed times are whole milliseconds: those are written as integers, other moments exactly.
@@ -352,7 +365,6 @@ void appendFeedValue(QByteArray& out, const char* key, const FeedValue& value)
 
 void appendFeature(QByteArray& out, const TremlaDetails& record)
 {
-    const QStringList texts = listRowTexts(record);
     out += "{\"type\":\"Feature\"";
     if (!record.eventID().isNull()) {
         out += ",\"id\":";
@@ -393,32 +405,45 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
         out += ",\"url\":";
         appendJsonString(out, record.quakeInfoURL());
     }
+    // The list's columns, as listRowTexts gives them.
     out += ",\"id\":";
-    appendJsonString(out, texts[0]);
+    appendJsonString(out, record.eventID());
     out += ",\"isoTime\":";
-    appendJsonString(out, texts[1]);
+    const std::optional<double> ms =
+        record.time() ? roundedMilliseconds(*record.time()) : std::nullopt;
+    char digits[platform::isoDateTimeLength + 1];
+    if (ms && platform::isoDateTimeText(static_cast<qint64>(*ms), digits)) {
+        digits[platform::isoDateTimeLength] = 'Z';
+        appendJsonChars(out, digits, sizeof digits);
+    } else {
+        appendJsonString(out, isoTimeText(record.time()));
+    }
     out += ",\"magnitude\":";
-    appendJsonDecimal(out, texts[2], static_cast<double>(record.magnitude()));
+    appendJsonDecimal(out, static_cast<double>(record.magnitude()), 2);
     out += ",\"coordinates\":";
-    appendJsonString(out, texts[4]);
+    appendJsonString(out, record.gpsPosition());
     out += ",\"latitude\":";
-    appendJsonDecimal(out, texts[5], record.latitude());
+    appendJsonDecimal(out, record.latitude(), 6);
     out += ",\"longitude\":";
-    appendJsonDecimal(out, texts[6], record.longitude());
+    appendJsonDecimal(out, record.longitude(), 6);
     out += ",\"depth\":";
-    appendJsonDecimal(out, texts[7], static_cast<double>(record.depth()));
+    appendJsonDecimal(out, static_cast<double>(record.depth()), 2);
     out += ",\"distance\":";
     if (record.isUnknownDistance()) {
         out += "null";
     } else {
-        appendJsonString(out, texts[8]);
+        appendJsonString(out, distanceCellText(record.distanceFromHere()));
     }
     out += ",\"tsunamiFlag\":";
     out += record.hasTsunamiAlert() ? '1' : '0';
+    const std::optional<EpicentreZone> zone = EpicentreZone::of(record);
     out += ",\"localTime\":";
-    appendJsonString(out, texts[12]);
+    char local[localIsoTimeCapacity];
+    appendJsonChars(out, local,
+                    zone ? static_cast<qsizetype>(localIsoTimeText(record.time(), *zone, local))
+                         : 0);
     out += ",\"timeZone\":";
-    appendJsonString(out, texts[13]);
+    appendJsonString(out, zone ? zone->name() : QString());
     out += "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[";
     appendJsonFloat(out, static_cast<float>(record.longitude()));
     out += ',';
