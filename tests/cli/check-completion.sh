@@ -22,10 +22,13 @@ cd "$tree/work"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
+# compopt works only while bash completes; this one notes what the completion asks of it.
+compopt() { compopt_asked+=("$*"); }
+
 # What completing at the end of LINE offers, sorted, one a line.
 complete_line() {
     COMP_LINE=$1 COMP_POINT=${#1}
-    COMPREPLY=()
+    COMPREPLY=() compopt_asked=()
     # Completion functions run without errexit, as in an interactive shell.
     set +e
     _tremla
@@ -60,6 +63,16 @@ expect "tremla --position-source=nmea:fix." "fix.nmea"
 expect "tremla --feed-base-url fe" "feeds/"
 expect "tremla --position " ""
 expect "tremla --search " ""
+
+# A unique value that goes on ("nmea:", a folder) leaves the cursor at its end; others get a space.
+nospace() {
+    complete_line "$1" >/dev/null
+    [[ " ${compopt_asked[*]} " == *" -o nospace "* ]]
+}
+nospace "tremla --position-source n" || fail "a space would follow nmea:"
+nospace "tremla --feed-base-url fe" || fail "a space would follow feeds/"
+! nospace "tremla --period w" || fail "no space would follow week"
+! nospace "tremla --position-source nmea:fix." || fail "no space would follow fix.nmea"
 
 # The sort keys are those the program accepts: it names them when refusing one.
 keys=$("$tremla" --list --sort '?' 2>&1 | sed -n 's/.*use one of \(.*\)\.$/\1/p') || true

@@ -43,8 +43,10 @@ columns=$(section "LIST OUTPUT")
 header=$("$tremla" --list --demo --format csv 2>/dev/null | sed -n 1p)
 [[ -n $header ]] || fail "tremla --list --demo printed no header"
 IFS=, read -r -a names <<<"$header"
+# Each column is the tag of an entry of its own, or one of a few names sharing a tag.
 for column in "${names[@]}"; do
-    grep -qw -- "$column" <<<"$columns" || fail "LIST OUTPUT does not name the column $column"
+    grep -qE "^ {7}([^ ]+, )*$column(, [^ ]+)*( {2,}|$)" <<<"$columns" ||
+        fail "LIST OUTPUT has no entry for the column $column"
 done
 
 keys=$("$tremla" --list --sort '?' 2>&1 | sed -n 's/.*use one of \(.*\)\.$/\1/p') || true
