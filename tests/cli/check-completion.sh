@@ -6,21 +6,17 @@
 set -euo pipefail
 build=$1 tremla=$2 tree=$3 completions=$4
 
-rm -rf "$tree"
-cmake --install "$build" --component commandline --prefix "$tree/usr" >/dev/null
+source "$(dirname "$0")/shell-checks.sh"
+install_commandline "$build" "$tree"
 script=$tree/usr/$completions/tremla
 [[ -f $script ]] || { echo "FAIL: the completion is not installed as $script"; exit 1; }
 # shellcheck source=/dev/null
 source "$script"
 [[ $(complete -p tremla) == *"-F _tremla tremla"* ]] || { echo "FAIL: no completion for tremla"; exit 1; }
 
-export XDG_CONFIG_HOME=$tree/config XDG_CACHE_HOME=$tree/cache
 mkdir -p "$tree/work/feeds" "$tree/work/fixes"
 touch "$tree/work/fix.nmea"
 cd "$tree/work"
-
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 # compopt works only while bash completes; this one notes what the completion asks of it.
 compopt() { compopt_asked+=("$*"); }
@@ -74,10 +70,8 @@ nospace "tremla --feed-base-url fe" || fail "a space would follow feeds/"
 ! nospace "tremla --period w" || fail "no space would follow week"
 ! nospace "tremla --position-source nmea:fix." || fail "no space would follow fix.nmea"
 
-# The sort keys are those the program accepts: it names them when refusing one.
-keys=$("$tremla" --list --sort '?' 2>&1 | sed -n 's/.*use one of \(.*\)\.$/\1/p') || true
-[[ -n $keys ]] || fail "tremla --list --sort ? named no sort keys"
-expect "tremla --sort " "${keys//,/}"
+# The sort keys are those the program accepts.
+expect "tremla --sort " "$(sort_keys "$tremla")"
 
 # Every period and format offered is accepted.
 for value in $(complete_line "tremla --period "); do

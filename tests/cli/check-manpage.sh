@@ -7,15 +7,11 @@
 set -euo pipefail
 build=$1 tremla=$2 tree=$3
 
+source "$(dirname "$0")/shell-checks.sh"
 command -v man >/dev/null || { echo "SKIPPED: man is not installed"; exit 0; }
-rm -rf "$tree"
-cmake --install "$build" --component commandline --prefix "$tree/usr" >/dev/null
+install_commandline "$build" "$tree"
 page=$tree/usr/share/man/man1/tremla.1.gz
 [[ -f $page ]] || { echo "SKIPPED: no manual page was built (help2man)"; exit 0; }
-
-export XDG_CONFIG_HOME=$tree/config XDG_CACHE_HOME=$tree/cache
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 if ! MANWIDTH=80 man --warnings -l "$page" >"$tree/page.txt" 2>"$tree/warnings.txt"; then
     fail "man could not render the page"
@@ -49,9 +45,7 @@ for column in "${names[@]}"; do
         fail "LIST OUTPUT has no entry for the column $column"
 done
 
-keys=$("$tremla" --list --sort '?' 2>&1 | sed -n 's/.*use one of \(.*\)\.$/\1/p') || true
-[[ -n $keys ]] || fail "tremla --list --sort ? named no sort keys"
-for key in ${keys//,/ }; do
+for key in $(sort_keys "$tremla"); do
     grep -qw -- "$key" <<<"$options" || fail "OPTIONS does not name the sort key $key"
 done
 
