@@ -14,9 +14,9 @@ script=$tree/usr/$completions/tremla
 source "$script"
 [[ $(complete -p tremla) == *"-F _tremla tremla"* ]] || { echo "FAIL: no completion for tremla"; exit 1; }
 
-mkdir -p "$tree/work/feeds" "$tree/work/fixes"
-touch "$tree/work/fix.nmea"
-cd "$tree/work"
+mkdir -p "$tree/here/feeds" "$tree/here/fixes"
+touch "$tree/here/fix.nmea"
+cd "$tree/here"
 
 # compopt works only while bash completes; this one notes what the completion asks of it.
 compopt() { compopt_asked+=("$*"); }
