@@ -9,6 +9,7 @@
 // without repeated ids, are repeated (each repeat gets "-r<n>" added to its id) until there are
 // 15,000 of them, about the size of an all-magnitudes month feed.
 
+#include "MedianTimes.h"
 #include "MonthDocument.h"
 
 #include "feed/FeedParser.h"
@@ -306,28 +307,11 @@ void reportPeakMemory(const char* label, const QByteArray& bytes)
 // ---- ratios
 // ----------------------------------------------------------------------------------------
 
-class RatioReporter final : public benchmark::ConsoleReporter
+class RatioReporter final : public MedianTimesReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (!median && !single) {
-                continue;
-            }
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
     void printRatios() const
     {
-        const auto time = [this](const char* name) {
-            const auto found = m_times.find(name);
-            return found == m_times.end() ? 0.0 : found->second;
-        };
         const double parser = time("BM_Parser");
         const double withPosition = time("BM_ParserWithPosition");
         const double floor = time("BM_BareOnDemandWalk");
@@ -348,9 +332,6 @@ public:
         std::printf("distance per record      = %.3f us (target <= 1.2)\n",
                     (withPosition - parser) * 1000.0 / records);
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 
 } // namespace

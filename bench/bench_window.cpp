@@ -6,6 +6,7 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise, on settings of its own in a temporary
 // folder, with a fixed position (so that distances are worked out, as with a position known).
 
+#include "MedianTimes.h"
 #include "MonthDocument.h"
 
 #include "app/EarthquakeList.h"
@@ -33,9 +34,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -193,33 +192,13 @@ BENCHMARK(BM_SortOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropRecordsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 
-class MedianReporter final : public benchmark::ConsoleReporter
+void printTarget(const MedianTimesReporter& reporter)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (median || single) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
+    const double step = reporter.time("BM_MonthArrivedToPaintedTable");
+    if (step > 0) {
+        std::printf("\nmonth arrived to painted table: %.2f ms (target <= 30)\n", step);
     }
-
-    void print() const
-    {
-        const auto found = m_times.find("BM_MonthArrivedToPaintedTable");
-        if (found != m_times.end()) {
-            std::printf("\nmonth arrived to painted table: %.2f ms (target <= 30)\n",
-                        found->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+}
 
 } // namespace
 
@@ -242,12 +221,11 @@ int main(int argc, char** argv)
         return 1;
     }
     theWindow = std::make_unique<Window>();
-    std::printf("input: %d features, %.1f MB; %d rows listed\n", monthFeatures,
-                static_cast<double>(window().month.size()) / 1e6,
-                window().app->tableModel()->rowCount());
-    MedianReporter reporter;
+    std::printf("input: %d features, %.1f MB\n", monthFeatures,
+                static_cast<double>(window().month.size()) / 1e6);
+    MedianTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print();
+    printTarget(reporter);
     benchmark::Shutdown();
     theWindow.reset();
     return 0;
