@@ -71,7 +71,8 @@ inline Document build(int monthFeatures)
         "{\"type\":\"FeatureCollection\",\"metadata\":{\"generated\":1528967979000,"
         "\"url\":\"https://earthquake.usgs.gov/earthquakes/feed/v1.0/summary/"
         "all_month.geojson\",\"title\":\"USGS All Earthquakes, Past Month\","
-        "\"status\":200,\"api\":\"1.5.8\",\"count\":" + QByteArray::number(monthFeatures) + "},\"features\":[";
+        "\"status\":200,\"api\":\"1.5.8\",\"count\":" +
+        QByteArray::number(monthFeatures) + "},\"features\":[";
     for (int i = 0; i < monthFeatures; ++i) {
         const auto& [id, raw] = unique[static_cast<std::size_t>(i) % unique.size()];
         const int round = i / static_cast<int>(unique.size());

@@ -46,8 +46,7 @@ class FailingAlerts final : public platform::Alerts
 protected:
     void show(const platform::Alert& alert) override
     {
-        std::fprintf(stderr, "alert: %s %s\n", qPrintable(alert.message),
-                     qPrintable(alert.detail));
+        std::fprintf(stderr, "alert: %s %s\n", qPrintable(alert.message), qPrintable(alert.detail));
         std::exit(1);
     }
 };
@@ -149,7 +148,8 @@ void BM_ParseOnly(benchmark::State& state)
 void BM_SortOnly(benchmark::State& state)
 {
     Window& w = window();
-    const ParseResult parsed = parseFeed(w.month, false, 0.0f, w.app->locationManager()->location());
+    const ParseResult parsed =
+        parseFeed(w.month, false, 0.0f, w.app->locationManager()->location());
     RecordList records(parsed.records.begin(), parsed.records.end());
     for (auto _ : state) {
         state.PauseTiming();

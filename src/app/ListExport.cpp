@@ -122,7 +122,7 @@ private:
 // A cell's bytes, in csv quoted (and its quotes doubled) when they hold a comma, a quote or a
 // line break, in tsv with tabs and line breaks made spaces. Every byte that matters here is
 // ASCII, so the bytes of UTF-8 can be looked at one by one.
-template<typename Byte>
+template <typename Byte>
 void appendCellBytes(RowBuffer& out, const Byte* text, qsizetype size, Delimited style)
 {
     char* p = out.room(2 * size + 2);
@@ -246,8 +246,7 @@ QByteArray delimited(const RecordList& records, Delimited style)
 // ---- geojson ------------------------------------------------------------------------------
 
 // A JSON string of UTF-8 bytes, or of UTF-16 code units that are all ASCII.
-template<typename Char>
-void appendJsonChars(QByteArray& out, const Char* text, qsizetype size)
+template <typename Char> void appendJsonChars(QByteArray& out, const Char* text, qsizetype size)
 {
     out += '"';
     for (qsizetype i = 0; i < size; ++i) {

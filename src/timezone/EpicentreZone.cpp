@@ -189,8 +189,8 @@ std::size_t localIsoTimeText(const std::optional<platform::Date>& date, const Ep
         // Years QDateTime writes its own way ("-0001", "10000").
         const QByteArray text =
             utc.addSecs(offset).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")).toLatin1();
-        length = std::min<std::size_t>(static_cast<std::size_t>(text.size()),
-                                       localIsoTimeCapacity - 6);
+        length =
+            std::min<std::size_t>(static_cast<std::size_t>(text.size()), localIsoTimeCapacity - 6);
         std::memcpy(out, text.constData(), length);
     }
     isoOffset(offset, out + length);

@@ -224,8 +224,9 @@ private slots:
         record->setGpsPosition(QString()); // no commas in the row but the separators
         const qsizetype index = listColumnNames().indexOf(column);
         QCOMPARE(listRowTexts(*record).at(index), text);
-        QCOMPARE(secondLine(listDocument({record}, ListFormat::Csv)).split(QLatin1Char(',')).at(index),
-                 text);
+        QCOMPARE(
+            secondLine(listDocument({record}, ListFormat::Csv)).split(QLatin1Char(',')).at(index),
+            text);
     }
 
     // Times are written without QDateTime for years 1 to 9999 and by it beyond: the texts must be
@@ -286,17 +287,17 @@ private slots:
             QStringList csvCells;
             QStringList tsvCells;
             for (QString text : listRowTexts(*record)) {
-                const bool quoted = text.contains(QLatin1Char(',')) ||
-                                    text.contains(QLatin1Char('"')) ||
-                                    text.contains(QLatin1Char('\n')) ||
-                                    text.contains(QLatin1Char('\r'));
+                const bool quoted =
+                    text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                    text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
                 csvCells << (quoted ? QLatin1Char('"') +
                                           QString(text).replace(QLatin1String("\""),
                                                                 QLatin1String("\"\"")) +
                                           QLatin1Char('"')
                                     : text);
                 for (QChar& c : text) {
-                    if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+                    if (c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+                        c == QLatin1Char('\r')) {
                         c = QLatin1Char(' ');
                     }
                 }
