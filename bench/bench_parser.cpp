@@ -9,6 +9,9 @@
 // without repeated ids, are repeated (each repeat gets "-r<n>" added to its id) until there are
 // 15,000 of them, about the size of an all-magnitudes month feed.
 
+#include "MedianTimes.h"
+#include "MonthDocument.h"
+
 #include "feed/FeedParser.h"
 #include "feed/JsonScanner.h"
 #include "platform/Location.h"
@@ -43,75 +46,14 @@ struct Input
     int uniqueFeatures = 0;
 };
 
-QByteArray readData(const char* name)
-{
-    QFile file(QStringLiteral(TREMLA_BENCH_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(file.fileName()));
-        std::exit(1);
-    }
-    return file.readAll();
-}
-
-// The raw text and id of every feature of a document, in order.
-std::vector<std::pair<QString, QByteArray>> featuresOf(const QByteArray& bytes)
-{
-    std::vector<std::pair<QString, QByteArray>> features;
-    const QJsonArray parsed = QJsonDocument::fromJson(bytes).object().value("features").toArray();
-    simdjson::padded_string padded(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    simdjson::ondemand::parser parser;
-    simdjson::ondemand::document document = parser.iterate(padded);
-    qsizetype index = 0;
-    for (auto item : document["features"].get_array()) {
-        simdjson::ondemand::object object = item.get_object();
-        const std::string_view raw = object.raw_json();
-        features.emplace_back(parsed.at(index++).toObject().value("id").toString(),
-                              QByteArray(raw.data(), static_cast<qsizetype>(raw.size())));
-    }
-    return features;
-}
-
 Input buildInput()
 {
-    std::vector<std::pair<QString, QByteArray>> unique;
-    QSet<QString> seen;
-    for (const char* name :
-         {"chadspratt__earthquakes__all_week.geojson", "tgomez__Quakes__all_week.geojson"}) {
-        for (auto& feature : featuresOf(readData(name))) {
-            if (!seen.contains(feature.first)) {
-                seen.insert(feature.first);
-                unique.push_back(std::move(feature));
-            }
-        }
-    }
-    QByteArray document =
-        "{\"type\":\"FeatureCollection\",\"metadata\":{\"generated\":1528967979000,"
-        "\"url\":\"https://earthquake.usgs.gov/earthquakes/feed/v1.0/summary/"
-        "all_month.geojson\",\"title\":\"USGS All Earthquakes, Past Month\","
-        "\"status\":200,\"api\":\"1.5.8\",\"count\":15000},\"features\":[";
-    for (int i = 0; i < monthFeatures; ++i) {
-        const auto& [id, raw] = unique[static_cast<std::size_t>(i) % unique.size()];
-        const int round = i / static_cast<int>(unique.size());
-        if (i > 0) {
-            document += ",\n";
-        }
-        if (round == 0) {
-            document += raw;
-        } else {
-            QByteArray repeated = raw;
-            const QByteArray idField = "\"id\":\"" + id.toUtf8() + "\"";
-            repeated.replace(idField,
-                             "\"id\":\"" + id.toUtf8() + "-r" + QByteArray::number(round) + "\"");
-            document += repeated;
-        }
-    }
-    document += "],\"bbox\":[-179.9,-62.3,-3.5,179.9,85.9,640.9]}";
-
+    const monthdocument::Document document = monthdocument::build(monthFeatures);
     Input input;
-    input.uniqueFeatures = static_cast<int>(unique.size());
-    input.roomy.reserve(document.size() + 4096);
-    input.roomy.append(document);
-    input.tight = QByteArray(document.constData(), document.size());
+    input.uniqueFeatures = document.uniqueFeatures;
+    input.roomy.reserve(document.bytes.size() + 4096);
+    input.roomy.append(document.bytes);
+    input.tight = QByteArray(document.bytes.constData(), document.bytes.size());
     input.tight.squeeze();
     return input;
 }
@@ -133,6 +75,14 @@ void parseBenchmark(benchmark::State& state, const QByteArray& bytes,
     for (auto _ : state) {
         ParseResult result = parseFeed(bytes, false, 0.0f, here);
         records = result.records.size();
+        if (here) {
+            // Distances are worked out on first read; a listing reads them all.
+            float sum = 0;
+            for (const auto& record : result.records) {
+                sum += record->distanceFromHere();
+            }
+            benchmark::DoNotOptimize(sum);
+        }
         benchmark::DoNotOptimize(result.records.data());
         // Dropping the records is the next download's business, not this one's.
         state.PauseTiming();
@@ -357,28 +307,11 @@ void reportPeakMemory(const char* label, const QByteArray& bytes)
 // ---- ratios
 // ----------------------------------------------------------------------------------------
 
-class RatioReporter final : public benchmark::ConsoleReporter
+class RatioReporter final : public MedianTimesReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (!median && !single) {
-                continue;
-            }
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
     void printRatios() const
     {
-        const auto time = [this](const char* name) {
-            const auto found = m_times.find(name);
-            return found == m_times.end() ? 0.0 : found->second;
-        };
         const double parser = time("BM_Parser");
         const double withPosition = time("BM_ParserWithPosition");
         const double floor = time("BM_BareOnDemandWalk");
@@ -399,9 +332,6 @@ public:
         std::printf("distance per record      = %.3f us (target <= 1.2)\n",
                     (withPosition - parser) * 1000.0 / records);
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 
 } // namespace

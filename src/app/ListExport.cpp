@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -23,9 +25,43 @@ std::optional<double> roundedMilliseconds(const platform::Date& date)
     return ms;
 }
 
+// Room for "%.6f" of the largest double.
+constexpr std::size_t fixedTextCapacity = 320;
+
+// "%.*f" as the list has always written it (Qt's asprintf): an exact tie goes away from zero
+// (1.125 with two decimals gives "1.13"), negative zero has no sign, NaN is "nan". Returns the
+// length written.
+std::size_t fixedText(double value, int decimals, char* out)
+{
+    if (std::isnan(value)) {
+        std::memcpy(out, "nan", 3);
+        return 3;
+    }
+    if (value == 0.0) {
+        value = 0.0;
+    }
+    // A tie at the digit after the last has that many binary fractional digits at most, so
+    // value * 2^(decimals + 1) is whole; only then can the text with one more decimal, which is
+    // exact, end in 5. std::to_chars would give a tie to the even neighbour: the next double away
+    // from zero rounds the way Qt does.
+    const double scaled = std::ldexp(value, decimals + 1);
+    if (std::isfinite(scaled) && scaled == std::trunc(scaled)) {
+        char longer[fixedTextCapacity];
+        const auto exact = std::to_chars(longer, longer + sizeof longer, value,
+                                         std::chars_format::fixed, decimals + 1);
+        if (exact.ec == std::errc() && exact.ptr[-1] == '5') {
+            value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+        }
+    }
+    const auto result =
+        std::to_chars(out, out + fixedTextCapacity, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - out) : 0;
+}
+
 QString fixed(double value, int decimals)
 {
-    return QString::asprintf("%.*f", decimals, value);
+    char text[fixedTextCapacity];
+    return QString::fromLatin1(text, static_cast<qsizetype>(fixedText(value, decimals, text)));
 }
 
 QString alertText(const FeedValue& value)
@@ -40,56 +76,181 @@ QString alertText(const FeedValue& value)
 }
 
 // ---- csv and tsv --------------------------------------------------------------------------
+//
+// Written straight into one buffer of UTF-8, a row at a time, with no text of each cell made on
+// the way; the cells are those of listRowTexts all the same.
 
-QString csvField(const QString& text)
+enum class Delimited
 {
-    const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-    if (!quoted) {
-        return text;
+    Csv,
+    Tsv
+};
+
+// One growing buffer with a write position: room is made before each cell, so that the bytes
+// are then stored without a check each.
+class RowBuffer
+{
+public:
+    explicit RowBuffer(qsizetype expected) { m_bytes.resize(expected); }
+
+    char* room(qsizetype needed)
+    {
+        if (m_size + needed > m_bytes.size()) {
+            m_bytes.resize(std::max(m_bytes.size() * 2, m_size + needed));
+        }
+        return m_bytes.data() + m_size;
     }
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    void wrote(char* end) { m_size = end - m_bytes.constData(); }
+    void append(const char* text, qsizetype size)
+    {
+        std::memcpy(room(size), text, static_cast<std::size_t>(size));
+        m_size += size;
+    }
+    void append(char c) { *room(1) = c, ++m_size; }
+
+    QByteArray take()
+    {
+        m_bytes.truncate(m_size);
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_size = 0;
+};
+
+// A cell's bytes, in csv quoted (and its quotes doubled) when they hold a comma, a quote or a
+// line break, in tsv with tabs and line breaks made spaces. Every byte that matters here is
+// ASCII, so the bytes of UTF-8 can be looked at one by one.
+template <typename Byte>
+void appendCellBytes(RowBuffer& out, const Byte* text, qsizetype size, Delimited style)
+{
+    char* p = out.room(2 * size + 2);
+    if (style == Delimited::Tsv) {
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = static_cast<char>(text[i]);
+            *p++ = c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+        }
+        out.wrote(p);
+        return;
+    }
+    bool quoted = false;
+    for (qsizetype i = 0; i < size && !quoted; ++i) {
+        const auto c = text[i];
+        quoted = c == ',' || c == '"' || c == '\n' || c == '\r';
+    }
+    if (quoted) {
+        *p++ = '"';
+    }
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = static_cast<char>(text[i]);
+        if (c == '"') {
+            *p++ = '"';
+        }
+        *p++ = c;
+    }
+    if (quoted) {
+        *p++ = '"';
+    }
+    out.wrote(p);
 }
 
-QString tsvField(const QString& field)
+void appendCell(RowBuffer& out, QStringView text, Delimited style)
 {
-    QString text = field;
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            c = QLatin1Char(' ');
-        }
+    const char16_t* chars = text.utf16();
+    const bool ascii = std::all_of(chars, chars + text.size(), [](char16_t c) { return c < 0x80; });
+    if (ascii) {
+        appendCellBytes(out, chars, text.size(), style);
+    } else {
+        const QByteArray utf8 = text.toUtf8();
+        appendCellBytes(out, utf8.constData(), utf8.size(), style);
     }
-    return text;
 }
 
-QByteArray delimited(const RecordList& records, QChar separator, QString (*field)(const QString&))
+void appendFixed(RowBuffer& out, double value, int decimals)
 {
-    QString text;
-    const auto appendLine = [&](const QStringList& values) {
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            if (i > 0) {
-                text += separator;
-            }
-            text += field(values[i]);
+    char* p = out.room(fixedTextCapacity);
+    out.wrote(p + fixedText(value, decimals, p));
+}
+
+void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Delimited style)
+{
+    const std::optional<EpicentreZone> zone = EpicentreZone::of(record);
+    appendCell(out, record.eventID(), style);
+    out.append(separator);
+    if (record.time()) {
+        char* p = out.room(platform::isoDateTimeLength + 1);
+        const std::optional<double> ms = roundedMilliseconds(*record.time());
+        if (ms && platform::isoDateTimeText(static_cast<qint64>(*ms), p)) {
+            p[platform::isoDateTimeLength] = 'Z';
+            out.wrote(p + platform::isoDateTimeLength + 1);
+        } else {
+            appendCell(out, isoTimeText(record.time()), style);
         }
-        text += QLatin1Char('\n');
-    };
-    appendLine(listColumnNames());
+    }
+    out.append(separator);
+    appendFixed(out, static_cast<double>(record.magnitude()), 2);
+    out.append(separator);
+    if (record.placeDescription()) {
+        appendCell(out, *record.placeDescription(), style);
+    }
+    out.append(separator);
+    appendCell(out, record.gpsPosition(), style);
+    out.append(separator);
+    appendFixed(out, record.latitude(), 6);
+    out.append(separator);
+    appendFixed(out, record.longitude(), 6);
+    out.append(separator);
+    appendFixed(out, static_cast<double>(record.depth()), 2);
+    out.append(separator);
+    if (!record.isUnknownDistance()) {
+        appendCell(out, distanceCellText(record.distanceFromHere()), style);
+    }
+    out.append(separator);
+    out.append(record.hasTsunamiAlert() ? '1' : '0');
+    out.append(separator);
+    appendCell(out, alertText(record.alertColor()), style);
+    out.append(separator);
+    appendCell(out, record.quakeInfoURL(), style);
+    out.append(separator);
+    if (zone) {
+        char* p = out.room(localIsoTimeCapacity);
+        out.wrote(p + localIsoTimeText(record.time(), *zone, p));
+        out.append(separator);
+        appendCell(out, zone->name(), style);
+    } else {
+        out.append(separator);
+    }
+    out.append('\n');
+}
+
+QByteArray delimited(const RecordList& records, Delimited style)
+{
+    const char separator = style == Delimited::Csv ? ',' : '\t';
+    // A row of a summary feed takes about 250 bytes; a guess too small only costs a regrowth.
+    RowBuffer out(static_cast<qsizetype>(records.size()) * 320 + 256);
+    const QStringList& names = listColumnNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            out.append(separator);
+        }
+        appendCell(out, names[i], style);
+    }
+    out.append('\n');
     for (const RecordPtr& record : records) {
-        appendLine(listRowTexts(*record));
+        appendRow(out, *record, separator, style);
     }
-    return text.toUtf8();
+    return out.take();
 }
 
 // ---- geojson ------------------------------------------------------------------------------
 
-void appendJsonString(QByteArray& out, const QString& text)
+// A JSON string of UTF-8 bytes, or of UTF-16 code units that are all ASCII.
+template <typename Char> void appendJsonChars(QByteArray& out, const Char* text, qsizetype size)
 {
     out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = static_cast<char>(text[i]);
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
         case '"':
@@ -118,6 +279,17 @@ void appendJsonString(QByteArray& out, const QString& text)
         }
     }
     out += '"';
+}
+
+void appendJsonString(QByteArray& out, QStringView text)
+{
+    const char16_t* chars = text.utf16();
+    if (std::all_of(chars, chars + text.size(), [](char16_t c) { return c < 0x80; })) {
+        appendJsonChars(out, chars, text.size());
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    appendJsonChars(out, utf8.constData(), utf8.size());
 }
 
 // The shortest text that reads back as exactly this double; null for what JSON cannot hold.
@@ -151,15 +323,15 @@ void appendJsonFloat(QByteArray& out, float value)
     }
 }
 
-// A column text that is a plain decimal number goes out as a JSON number with its decimals;
-// anything else ("inf", "nan") as null.
-void appendJsonDecimal(QByteArray& out, const QString& text, double value)
+// A column's decimal text goes out as a JSON number with its decimals; "inf" and "nan" as null.
+void appendJsonDecimal(QByteArray& out, double value, int decimals)
 {
     if (!std::isfinite(value)) {
         out += "null";
         return;
     }
-    out += text.toLatin1();
+    char text[fixedTextCapacity];
+    out.append(text, static_cast<qsizetype>(fixedText(value, decimals, text)));
 }
 
 // Feed times are whole milliseconds: those are written as integers, other moments exactly.
@@ -192,7 +364,6 @@ void appendFeedValue(QByteArray& out, const char* key, const FeedValue& value)
 
 void appendFeature(QByteArray& out, const TremlaDetails& record)
 {
-    const QStringList texts = listRowTexts(record);
     out += "{\"type\":\"Feature\"";
     if (!record.eventID().isNull()) {
         out += ",\"id\":";
@@ -233,32 +404,45 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
         out += ",\"url\":";
         appendJsonString(out, record.quakeInfoURL());
     }
+    // The list's columns, as listRowTexts gives them.
     out += ",\"id\":";
-    appendJsonString(out, texts[0]);
+    appendJsonString(out, record.eventID());
     out += ",\"isoTime\":";
-    appendJsonString(out, texts[1]);
+    const std::optional<double> ms =
+        record.time() ? roundedMilliseconds(*record.time()) : std::nullopt;
+    char digits[platform::isoDateTimeLength + 1];
+    if (ms && platform::isoDateTimeText(static_cast<qint64>(*ms), digits)) {
+        digits[platform::isoDateTimeLength] = 'Z';
+        appendJsonChars(out, digits, sizeof digits);
+    } else {
+        appendJsonString(out, isoTimeText(record.time()));
+    }
     out += ",\"magnitude\":";
-    appendJsonDecimal(out, texts[2], static_cast<double>(record.magnitude()));
+    appendJsonDecimal(out, static_cast<double>(record.magnitude()), 2);
     out += ",\"coordinates\":";
-    appendJsonString(out, texts[4]);
+    appendJsonString(out, record.gpsPosition());
     out += ",\"latitude\":";
-    appendJsonDecimal(out, texts[5], record.latitude());
+    appendJsonDecimal(out, record.latitude(), 6);
     out += ",\"longitude\":";
-    appendJsonDecimal(out, texts[6], record.longitude());
+    appendJsonDecimal(out, record.longitude(), 6);
     out += ",\"depth\":";
-    appendJsonDecimal(out, texts[7], static_cast<double>(record.depth()));
+    appendJsonDecimal(out, static_cast<double>(record.depth()), 2);
     out += ",\"distance\":";
     if (record.isUnknownDistance()) {
         out += "null";
     } else {
-        appendJsonString(out, texts[8]);
+        appendJsonString(out, distanceCellText(record.distanceFromHere()));
     }
     out += ",\"tsunamiFlag\":";
     out += record.hasTsunamiAlert() ? '1' : '0';
+    const std::optional<EpicentreZone> zone = EpicentreZone::of(record);
     out += ",\"localTime\":";
-    appendJsonString(out, texts[12]);
+    char local[localIsoTimeCapacity];
+    appendJsonChars(out, local,
+                    zone ? static_cast<qsizetype>(localIsoTimeText(record.time(), *zone, local))
+                         : 0);
     out += ",\"timeZone\":";
-    appendJsonString(out, texts[13]);
+    appendJsonString(out, zone ? zone->name() : QString());
     out += "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[";
     appendJsonFloat(out, static_cast<float>(record.longitude()));
     out += ',';
@@ -336,6 +520,10 @@ QString isoTimeText(const std::optional<platform::Date>& date)
     if (!ms) {
         return QString();
     }
+    char digits[platform::isoDateTimeLength];
+    if (platform::isoDateTimeText(static_cast<qint64>(*ms), digits)) {
+        return QString::fromLatin1(digits, sizeof digits) + QLatin1Char('Z');
+    }
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*ms), QTimeZone::utc())
         .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
 }
@@ -344,9 +532,9 @@ QByteArray listDocument(const RecordList& records, ListFormat format)
 {
     switch (format) {
     case ListFormat::Csv:
-        return delimited(records, QLatin1Char(','), csvField);
+        return delimited(records, Delimited::Csv);
     case ListFormat::Tsv:
-        return delimited(records, QLatin1Char('\t'), tsvField);
+        return delimited(records, Delimited::Tsv);
     case ListFormat::GeoJson:
         return geoJson(records);
     }

@@ -741,8 +741,7 @@ void TremlaAppDelegate::locationManagerDidChangeAuthorizationStatus(
 void TremlaAppDelegate::recalculateDistanceToEarthquakesFrom(const platform::Location& location)
 {
     for (const RecordPtr& record : *m_earthquakes) {
-        const platform::Location position(record->latitude(), record->longitude());
-        record->setDistanceFromHere(static_cast<float>(location.distanceFromLocation(position)));
+        record->setDistanceFromPosition(location.latitude(), location.longitude());
     }
 }
 

@@ -373,8 +373,7 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setGpsPositionFromCoordinates();
 
     if (settings.here) {
-        const platform::Location there(record->latitude(), record->longitude());
-        record->setDistanceFromHere(toFloat32(settings.here->distanceFromLocation(there)));
+        record->setDistanceFromPosition(settings.here->latitude(), settings.here->longitude());
     } else {
         record->setDistanceFromHere(TremlaDetails::unknownDistance);
     }

@@ -1,6 +1,7 @@
 #include "feed/TremlaDetails.h"
 
 #include "feed/CoordinateText.h"
+#include "platform/Location.h"
 #include "platform/TextMatch.h"
 
 #include <QHash>
@@ -129,14 +130,42 @@ const QString& TremlaDetails::foldedPlace() const
 
 void TremlaDetails::setLatitude(double latitude)
 {
-    gpsPosition(); // a pending text keeps the coordinates it was asked for
+    // A pending text or distance keeps the coordinates it was asked for.
+    gpsPosition();
+    distanceFromHere();
     m_latitude = latitude;
 }
 
 void TremlaDetails::setLongitude(double longitude)
 {
     gpsPosition();
+    distanceFromHere();
     m_longitude = longitude;
+}
+
+float TremlaDetails::distanceFromHere() const
+{
+    if (m_distancePending) {
+        const platform::Location here(m_hereLatitude, m_hereLongitude);
+        // A distance on the Earth is far within the float range; NaN stays NaN.
+        m_distanceFromHere = static_cast<float>(
+            here.distanceFromLocation(platform::Location(m_latitude, m_longitude)));
+        m_distancePending = false;
+    }
+    return m_distanceFromHere;
+}
+
+void TremlaDetails::setDistanceFromHere(float metres)
+{
+    m_distanceFromHere = metres;
+    m_distancePending = false;
+}
+
+void TremlaDetails::setDistanceFromPosition(double latitude, double longitude)
+{
+    m_hereLatitude = latitude;
+    m_hereLongitude = longitude;
+    m_distancePending = true;
 }
 
 const QString& TremlaDetails::gpsPosition() const

@@ -120,9 +120,14 @@ public:
     void setGpsPositionFromCoordinates();
 
     // Metres from the user's position, or exactly unknownDistance (-1) when none was known.
-    float distanceFromHere() const { return m_distanceFromHere; }
-    void setDistanceFromHere(float metres) { m_distanceFromHere = metres; }
-    bool isUnknownDistance() const { return m_distanceFromHere == unknownDistance; }
+    float distanceFromHere() const;
+    void setDistanceFromHere(float metres);
+    // Sets distanceFromHere to the geodesic distance from that position to the record's
+    // coordinates, as a 32-bit float. Worked out on first read: a month feed has thousands of
+    // records, of which the window reads the distance of the few rows on screen unless the list
+    // is sorted by it. Changing a coordinate afterwards does not change the distance.
+    void setDistanceFromPosition(double latitude, double longitude);
+    bool isUnknownDistance() const { return distanceFromHere() == unknownDistance; }
 
 private:
     QString m_eventID;
@@ -144,9 +149,13 @@ private:
     float m_depth = 0.0f;
     // Made from the coordinates on first read while m_gpsPositionPending.
     mutable QString m_gpsPosition;
-    float m_distanceFromHere = 0.0f;
+    mutable float m_distanceFromHere = 0.0f;
+    // The position the distance is to be worked out from while m_distancePending.
+    double m_hereLatitude = 0.0;
+    double m_hereLongitude = 0.0;
     mutable bool m_foldedPlacePending = false;
     mutable bool m_gpsPositionPending = false;
+    mutable bool m_distancePending = false;
     bool m_hasTimeZoneOffset = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <cstddef>
+
 namespace platform {
 
 // A moment as seconds since 1970-01-01 00:00:00 UTC, in 64-bit floating point, so that
@@ -19,5 +21,12 @@ struct Date
 
     friend auto operator<=>(const Date&, const Date&) = default;
 };
+
+// The text of moments in whole milliseconds since 1970 as "yyyy-MM-ddTHH:mm:ss.zzz" (23
+// characters, the same as QDateTime writes in UTC), made without QDateTime for the thousands of
+// rows of a listing. Writes nothing and returns false for a year outside 1 to 9999, which
+// QDateTime writes in forms of its own ("-0001", "10000").
+constexpr std::size_t isoDateTimeLength = 23;
+bool isoDateTimeText(qint64 msSince1970, char* out);
 
 } // namespace platform

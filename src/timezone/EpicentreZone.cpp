@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,14 +60,23 @@ int icuOffsetSecondsAt(const icu::TimeZone& zone, const platform::Date& date)
     return (raw + daylight) / 1000;
 }
 
-// "+05:45", "-08:00", "+00:00".
-QString isoOffset(int seconds)
+// "+05:45", "-08:00", "+00:00": six characters.
+void isoOffset(int seconds, char* out)
 {
     const int minutes = std::abs(seconds) / 60;
-    return QStringLiteral("%1%2:%3")
-        .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    out[0] = seconds < 0 ? '-' : '+';
+    out[1] = static_cast<char>('0' + minutes / 600 % 10);
+    out[2] = static_cast<char>('0' + minutes / 60 % 10);
+    out[3] = ':';
+    out[4] = static_cast<char>('0' + minutes % 60 / 10);
+    out[5] = static_cast<char>('0' + minutes % 10);
+}
+
+QString isoOffset(int seconds)
+{
+    char text[6];
+    isoOffset(seconds, text);
+    return QString::fromLatin1(text, sizeof text);
 }
 
 // "UTC−7", "UTC+5:45", "UTC+0", with a true minus sign as in running text.
@@ -162,17 +172,34 @@ QString EpicentreZone::description(const platform::Date& date) const
            QStringLiteral(" at that time");
 }
 
-QString localIsoTimeText(const std::optional<platform::Date>& date, const EpicentreZone& zone)
+std::size_t localIsoTimeText(const std::optional<platform::Date>& date, const EpicentreZone& zone,
+                             char* out)
 {
     if (!date) {
-        return QString();
+        return 0;
     }
     const QDateTime utc = date->toQDateTime();
     if (!utc.isValid()) {
-        return QString();
+        return 0;
     }
     const int offset = zone.offsetSecondsAt(
         platform::Date::fromSecondsSince1970(static_cast<double>(utc.toMSecsSinceEpoch()) / 1000));
-    return utc.addSecs(offset).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
-           isoOffset(offset);
+    std::size_t length = platform::isoDateTimeLength;
+    if (!platform::isoDateTimeText(utc.toMSecsSinceEpoch() + qint64(offset) * 1000, out)) {
+        // Years QDateTime writes its own way ("-0001", "10000").
+        const QByteArray text =
+            utc.addSecs(offset).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")).toLatin1();
+        length =
+            std::min<std::size_t>(static_cast<std::size_t>(text.size()), localIsoTimeCapacity - 6);
+        std::memcpy(out, text.constData(), length);
+    }
+    isoOffset(offset, out + length);
+    return length + 6;
+}
+
+QString localIsoTimeText(const std::optional<platform::Date>& date, const EpicentreZone& zone)
+{
+    char text[localIsoTimeCapacity];
+    const std::size_t length = localIsoTimeText(date, zone, text);
+    return length == 0 ? QString() : QString::fromLatin1(text, static_cast<qsizetype>(length));
 }

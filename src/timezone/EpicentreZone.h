@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <cstddef>
 #include <optional>
 
 #include <unicode/uversion.h>
@@ -53,3 +54,8 @@ private:
 // "2025-10-29T07:00:24.224-07:00": the moment in the zone, rounded to the millisecond; empty
 // without a time or for a moment no calendar date can name.
 QString localIsoTimeText(const std::optional<platform::Date>& date, const EpicentreZone& zone);
+// The same text into out, which has room for localIsoTimeCapacity characters; its length, 0 for
+// the empty text.
+constexpr std::size_t localIsoTimeCapacity = 48;
+std::size_t localIsoTimeText(const std::optional<platform::Date>& date, const EpicentreZone& zone,
+                             char* out);

@@ -4,10 +4,15 @@
 
 #include "TestEnvironment.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -175,6 +180,134 @@ private slots:
         const qsizetype index = listColumnNames().indexOf(column);
         QVERIFY(index >= 0);
         QCOMPARE(listRowTexts(*record).at(index), text);
+    }
+
+    // Numbers are written as the list has always written them (Qt's "%.*f"), in the row's texts
+    // and in the csv that is written without them.
+    void numberCellsRoundAsBefore_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("tie goes up") << "magnitude" << 1.125 << "1.13";
+        QTest::newRow("tie goes down below zero") << "magnitude" << -1.125 << "-1.13";
+        QTest::newRow("tie below the first decimal") << "magnitude" << 0.125 << "0.13";
+        QTest::newRow("no tie: 2.675f is below it") << "magnitude" << double(2.675f) << "2.67";
+        QTest::newRow("negative zero") << "magnitude" << -0.0 << "0.00";
+        QTest::newRow("rounds to zero from below") << "magnitude" << -0.001 << "-0.00";
+        QTest::newRow("NaN") << "magnitude" << nan << "nan";
+        QTest::newRow("NaN with its sign") << "depth" << -nan << "nan";
+        QTest::newRow("infinity") << "magnitude" << inf << "inf";
+        QTest::newRow("whole depth") << "depth" << 10.0 << "10.00";
+        QTest::newRow("latitude tie") << "latitude" << 0.0078125 << "0.007813";
+        QTest::newRow("longitude tie below zero") << "longitude" << -37.0078125 << "-37.007813";
+        QTest::newRow("no tie: 5e-7 is below it") << "latitude" << 5e-7 << "0.000000";
+        QTest::newRow("minus infinity") << "longitude" << -inf << "-inf";
+    }
+    void numberCellsRoundAsBefore()
+    {
+        QFETCH(QString, column);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        const RecordPtr record = plainRecord();
+        if (column == QLatin1String("magnitude")) {
+            record->setMagnitude(static_cast<float>(value));
+        } else if (column == QLatin1String("depth")) {
+            record->setDepth(static_cast<float>(value));
+        } else if (column == QLatin1String("latitude")) {
+            record->setLatitude(value);
+        } else {
+            record->setLongitude(value);
+        }
+        record->setGpsPosition(QString()); // no commas in the row but the separators
+        const qsizetype index = listColumnNames().indexOf(column);
+        QCOMPARE(listRowTexts(*record).at(index), text);
+        QCOMPARE(
+            secondLine(listDocument({record}, ListFormat::Csv)).split(QLatin1Char(',')).at(index),
+            text);
+    }
+
+    // Times are written without QDateTime for years 1 to 9999 and by it beyond: the texts must be
+    // QDateTime's throughout, leap days and the ends of that range included.
+    void timeCellsAreQDateTimesTexts_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<int>("tzMinutes");
+        QTest::newRow("leap day 2024") << qint64(1709208000123) << 0;
+        QTest::newRow("leap day 2000") << qint64(951782400000) << 0;
+        QTest::newRow("1900 had no leap day") << qint64(-2203891200000) << 0;
+        QTest::newRow("before 1970") << qint64(-1) << 0;
+        QTest::newRow("first moment of year 1") << qint64(-62135596800000) << 0;
+        QTest::newRow("last moment before year 1") << qint64(-62135596800001) << 0;
+        QTest::newRow("local time before year 1") << qint64(-62135596800000) << -60;
+        QTest::newRow("last moment of 9999") << qint64(253402300799999) << 0;
+        QTest::newRow("local time in year 10000") << qint64(253402300799999) << 14 * 60;
+        QTest::newRow("year 10000") << qint64(253402300800000) << 0;
+        QTest::newRow("half-hour zone") << qint64(1797606245123) << 5 * 60 + 30;
+        QTest::newRow("west of UTC across midnight") << qint64(1797552000000) << -8 * 60;
+    }
+    void timeCellsAreQDateTimesTexts()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(int, tzMinutes);
+        const RecordPtr record = plainRecord();
+        record->setTime(platform::Date::fromSecondsSince1970(static_cast<double>(ms) / 1000));
+        record->setTimeZoneOffset(tzMinutes);
+        record->setHasTimeZoneOffset(true);
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+        const QString time = utc.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+        const QString local =
+            utc.addSecs(tzMinutes * 60).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
+            QStringLiteral("%1%2:%3")
+                .arg(tzMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                .arg(std::abs(tzMinutes) / 60, 2, 10, QLatin1Char('0'))
+                .arg(std::abs(tzMinutes) % 60, 2, 10, QLatin1Char('0'));
+        const QStringList texts = listRowTexts(*record);
+        QCOMPARE(texts.at(1), time);
+        QCOMPARE(texts.at(12), local);
+        const QStringList cells = secondLine(listDocument({record}, ListFormat::Csv)).split(',');
+        QCOMPARE(cells.at(1), time);
+        QCOMPARE(cells.at(12), local);
+    }
+
+    // The csv and tsv rows are written straight into bytes: they must be the row's texts, joined
+    // and quoted, for every record of real feeds (places with accents, commas and quotes).
+    void delimitedRowsAreTheRowTexts_data() { geoJsonReadsBackAsTheSameRecords_data(); }
+    void delimitedRowsAreTheRowTexts()
+    {
+        QFETCH(QString, name);
+        const RecordList records =
+            parse(testsupport::fixture(name), platform::Location(35.6895, 139.6917));
+        QVERIFY(!records.empty());
+        QString csv = listColumnNames().join(QLatin1Char(',')) + QLatin1Char('\n');
+        QString tsv = listColumnNames().join(QLatin1Char('\t')) + QLatin1Char('\n');
+        for (const RecordPtr& record : records) {
+            QStringList csvCells;
+            QStringList tsvCells;
+            for (QString text : listRowTexts(*record)) {
+                const bool quoted =
+                    text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                    text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+                csvCells << (quoted ? QLatin1Char('"') +
+                                          QString(text).replace(QLatin1String("\""),
+                                                                QLatin1String("\"\"")) +
+                                          QLatin1Char('"')
+                                    : text);
+                for (QChar& c : text) {
+                    if (c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+                        c == QLatin1Char('\r')) {
+                        c = QLatin1Char(' ');
+                    }
+                }
+                tsvCells << text;
+            }
+            csv += csvCells.join(QLatin1Char(',')) + QLatin1Char('\n');
+            tsv += tsvCells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        }
+        QCOMPARE(listDocument(records, ListFormat::Csv), csv.toUtf8());
+        QCOMPARE(listDocument(records, ListFormat::Tsv), tsv.toUtf8());
     }
 
     void zoneColumns_data()

@@ -2,6 +2,7 @@
 
 #include "feed/CoordinateText.h"
 
+#include "platform/Location.h"
 #include "platform/TextMatch.h"
 
 #include <QDateTime>
@@ -33,6 +34,7 @@ private slots:
     void foldedPlaceFollowsThePlace_data();
     void foldedPlaceFollowsThePlace();
     void coordinateTextIsThatOfTheCoordinatesWhenItWasAskedFor();
+    void distanceIsThatOfTheCoordinatesWhenItWasAskedFor();
 };
 
 void TestTremlaDetails::propertyNamesAreTheFieldsInOrder()
@@ -307,6 +309,36 @@ void TestTremlaDetails::coordinateTextIsThatOfTheCoordinatesWhenItWasAskedFor()
     QCOMPARE(record.gpsPosition(), QStringLiteral("by hand"));
     record.setGpsPositionFromCoordinates();
     QCOMPARE(record.gpsPosition(), coordinateText(-33.8688f, 151.2093f));
+}
+
+void TestTremlaDetails::distanceIsThatOfTheCoordinatesWhenItWasAskedFor()
+{
+    const platform::Location tokyo(35.6895, 139.6917);
+    const platform::Location sanFrancisco(37.7749, -122.4194);
+    const platform::Location sydney(-33.8688, 151.2093);
+    const float toSanFrancisco = static_cast<float>(tokyo.distanceFromLocation(sanFrancisco));
+    const float toSydney = static_cast<float>(tokyo.distanceFromLocation(sydney));
+    QVERIFY(toSanFrancisco != toSydney);
+
+    TremlaDetails record;
+    record.setLatitude(sanFrancisco.latitude());
+    record.setLongitude(sanFrancisco.longitude());
+    record.setDistanceFromPosition(tokyo.latitude(), tokyo.longitude());
+    // Moving the record afterwards, before anyone has read the distance, must not change it.
+    record.setLatitude(sydney.latitude());
+    record.setLongitude(sydney.longitude());
+    QCOMPARE(record.valueForKey("distanceFromHere"), QVariant(toSanFrancisco));
+    QVERIFY(!record.isUnknownDistance());
+
+    record.setDistanceFromPosition(tokyo.latitude(), tokyo.longitude());
+    QCOMPARE(record.distanceFromHere(), toSydney);
+
+    // A distance set by hand wins over a pending one, and the other way round.
+    record.setDistanceFromPosition(tokyo.latitude(), tokyo.longitude());
+    record.setDistanceFromHere(TremlaDetails::unknownDistance);
+    QVERIFY(record.isUnknownDistance());
+    record.setDistanceFromPosition(tokyo.latitude(), tokyo.longitude());
+    QCOMPARE(record.distanceFromHere(), toSydney);
 }
 
 QTEST_GUILESS_MAIN(TestTremlaDetails)

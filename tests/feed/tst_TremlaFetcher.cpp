@@ -140,6 +140,8 @@ private slots:
     void announcementKeepsItsDocumentWhenTheNextDownloadStarts_data();
     void announcementKeepsItsDocumentWhenTheNextDownloadStarts();
     void fileAddress();
+    void fileAddressLimitAndFaults_data();
+    void fileAddressLimitAndFaults();
     void fetcherDestroyedDuringDownload();
 
     // Hostile and broken servers.
@@ -692,6 +694,57 @@ void tst_TremlaFetcher::fileAddress()
     QCOMPARE(recorder.last().name, notifications::ZKVfetchFinished);
     QVERIFY(recorder.last().shakeData == document);
     QVERIFY(recorder.last().inOwnEvent);
+}
+
+// A file is read whole, not through a network reply; the limit and the failures stay those of
+// any address.
+void tst_TremlaFetcher::fileAddressLimitAndFaults_data()
+{
+    QTest::addColumn<QByteArray>("body"); // written to the feed's file
+    QTest::addColumn<bool>("directory");  // a folder stands where the file should be
+    QTest::addColumn<QString>("failure"); // empty when the download succeeds
+    const QString tooLarge = QStringLiteral("The feed is too large (more than 1000 bytes)");
+    QTest::newRow("exactly the limit") << QByteArray(1000, 'x') << false << QString();
+    QTest::newRow("one byte more") << QByteArray(1001, 'x') << false << tooLarge;
+    QTest::newRow("much more") << QByteArray(100000, 'x') << false << tooLarge;
+    QTest::newRow("empty file") << QByteArray() << false << QString();
+    QTest::newRow("a folder") << QByteArray() << true
+                              << QStringLiteral("Cannot open %1: Path is a directory");
+}
+
+void tst_TremlaFetcher::fileAddressLimitAndFaults()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, directory);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("2.5_week.geojson"));
+    if (directory) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    }
+    auto fetcher = makeFetcher(2, QVariant::fromValue(2.5f));
+    fetcher->setBaseUrl(QUrl::fromLocalFile(dir.path()).toString());
+    fetcher->setMaximumBodySize(1000);
+
+    const Posted p = fetchOnce(*fetcher);
+
+    if (failure.isEmpty()) {
+        QCOMPARE(p.name, notifications::ZKVfetchFinished);
+        QVERIFY(p.shakeData == body);
+        QCOMPARE(p.userInfo.value(QStringLiteral("httpStatus")).toInt(), 0);
+        return;
+    }
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QCOMPARE(p.userInfo.value(errorTitle).toString(),
+             failure.contains(QLatin1String("%1")) ? failure.arg(fetcher->buildURL()) : failure);
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(p.shakeData.isEmpty());
+    QVERIFY(!p.reloadInProgress);
 }
 
 void tst_TremlaFetcher::fetcherDestroyedDuringDownload()

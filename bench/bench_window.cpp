@@ -1,0 +1,232 @@
+// The window after a month-size download: from the moment the document has arrived (the
+// controller's fetchComplete on the bytes) to a filled, sorted table with the count line,
+// painted once. Beside it, the pieces that make it up, measured alone in the same run, to show
+// where the time goes.
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise, on settings of its own in a temporary
+// folder, with a fixed position (so that distances are worked out, as with a position known).
+
+#include "MedianTimes.h"
+#include "MonthDocument.h"
+
+#include "app/EarthquakeList.h"
+#include "app/EarthquakeTableModel.h"
+#include "app/TremlaAppDelegate.h"
+#include "feed/FeedParser.h"
+#include "feed/TremlaFetcher.h"
+#include "platform/Alerts.h"
+#include "platform/Formatters.h"
+#include "platform/LocationManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int monthFeatures = 20000;
+
+// The alerts of a failed download would wait for a click; here they end the run.
+class FailingAlerts final : public platform::Alerts
+{
+protected:
+    void show(const platform::Alert& alert) override
+    {
+        std::fprintf(stderr, "alert: %s %s\n", qPrintable(alert.message), qPrintable(alert.detail));
+        std::exit(1);
+    }
+};
+
+struct Window
+{
+    QTemporaryDir folder;
+    QNetworkAccessManager network;
+    std::unique_ptr<TremlaAppDelegate> app;
+    QByteArray month;
+
+    Window()
+    {
+        platform::UserDefaults::setStandardFile(folder.filePath(QStringLiteral("settings.conf")));
+        TremlaAppDelegate::initialize();
+        // Every earthquake of the month, as an all-magnitudes feed lists them.
+        PreferencesController::setPreferenceMagnitudeFilter(false);
+        PreferencesController::setPreferenceHistoricalData(3);
+        month = monthdocument::build(monthFeatures).bytes;
+        // The launch downloads the feed: a small document for it, so that launching costs
+        // nothing here.
+        QFile feed(folder.filePath(QStringLiteral("all_month.geojson")));
+        if (!feed.open(QIODevice::WriteOnly)) {
+            std::abort();
+        }
+        feed.write("{\"type\":\"FeatureCollection\",\"features\":[]}");
+        feed.close();
+
+        app = std::make_unique<TremlaAppDelegate>(network);
+        app->setFeedBaseUrl(QUrl::fromLocalFile(folder.path()).toString());
+        platform::PositionSource here;
+        here.kind = platform::PositionSource::Kind::Fixed;
+        here.fixed = {37.7749, -122.4194};
+        app->setPositionSource(here);
+        app->setPositionSourceOverridden(true);
+        app->applicationDidFinishLaunching();
+        app->window()->resize(1200, 800);
+        app->window()->show();
+        // The launch's download and the first position.
+        QElapsedTimer waited;
+        waited.start();
+        while ((app->fetcher()->reloadInProgress() || !app->locationManager() ||
+                !app->locationManager()->location()) &&
+               waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // What the fetcher's announcement of the month carries.
+    platform::Notification arrival() const
+    {
+        return {notifications::ZKVfetchFinished,
+                app->fetcher(),
+                {{QStringLiteral("shakeData"), month}, {QStringLiteral("httpStatus"), 200}}};
+    }
+};
+
+// Made in main, once the application object is there, and gone before it is.
+std::unique_ptr<Window> theWindow;
+
+Window& window()
+{
+    return *theWindow;
+}
+
+// The whole step: records replaced, parsed, sorted, filtered, the model reset, the count line
+// written, then one paint of the window (the table's rows laid out and drawn).
+void BM_MonthArrivedToPaintedTable(benchmark::State& state)
+{
+    Window& w = window();
+    const platform::Notification arrival = w.arrival();
+    for (auto _ : state) {
+        w.app->fetchComplete(arrival);
+        w.app->window()->repaint();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(w.app->tableModel()->rowCount());
+    state.SetLabel(w.app->numberOfEarthquakesLabel()->text().toStdString());
+}
+
+// ---- the pieces ----------------------------------------------------------------------------
+
+void BM_ParseOnly(benchmark::State& state)
+{
+    Window& w = window();
+    const std::optional<platform::Location> here = w.app->locationManager()->location();
+    for (auto _ : state) {
+        ParseResult parsed = parseFeed(w.month, false, 0.0f, here);
+        benchmark::DoNotOptimize(parsed.records.data());
+        state.PauseTiming();
+        parsed = ParseResult();
+        state.ResumeTiming();
+    }
+}
+
+void BM_SortOnly(benchmark::State& state)
+{
+    Window& w = window();
+    const ParseResult parsed =
+        parseFeed(w.month, false, 0.0f, w.app->locationManager()->location());
+    RecordList records(parsed.records.begin(), parsed.records.end());
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordList copy = records;
+        state.ResumeTiming();
+        sortRecords(copy, w.app->sortDescriptors());
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+
+// Dropping the last download's records, which the step starts with.
+void BM_DropRecordsOnly(benchmark::State& state)
+{
+    Window& w = window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ParseResult parsed = parseFeed(w.month, false, 0.0f, std::nullopt);
+        state.ResumeTiming();
+        parsed.records.clear();
+        benchmark::ClobberMemory();
+    }
+}
+
+// One paint of the filled window, nothing changed.
+void BM_PaintOnly(benchmark::State& state)
+{
+    Window& w = window();
+    w.app->fetchComplete(w.arrival());
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w.app->window()->update();
+        w.app->tableView()->viewport()->update();
+        w.app->window()->repaint();
+    }
+}
+
+BENCHMARK(BM_MonthArrivedToPaintedTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropRecordsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
+
+void printTarget(const MedianTimesReporter& reporter)
+{
+    const double step = reporter.time("BM_MonthArrivedToPaintedTable");
+    if (step > 0) {
+        std::printf("\nmonth arrived to painted table: %.2f ms (target <= 30)\n", step);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QTemporaryDir home;
+    // Caches and the session bus stay this run's own: no desktop notification leaves it.
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            "unix:path=" + home.filePath(QStringLiteral("no-session-bus")).toLocal8Bit());
+    QApplication application(argc, argv);
+    Q_INIT_RESOURCE(tremla);
+    platform::setFormattingLocale(QStringLiteral("en_US"));
+    platform::Alerts::setShared(std::make_unique<FailingAlerts>());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    theWindow = std::make_unique<Window>();
+    std::printf("input: %d features, %.1f MB\n", monthFeatures,
+                static_cast<double>(window().month.size()) / 1e6);
+    MedianTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printTarget(reporter);
+    benchmark::Shutdown();
+    theWindow.reset();
+    return 0;
+}
