@@ -75,7 +75,9 @@ void ListCommand::fetchComplete(const platform::Notification& notification)
     m_downloaded = true;
     m_data = TremlaFetcher::finishedDocument(notification);
     m_httpStatus = TremlaFetcher::finishedHttpStatus(notification);
-    finishIfReady();
+    // In a later turn, when this announcement, which holds the document too, is gone: then the
+    // document can be let go of as soon as it is read.
+    QMetaObject::invokeMethod(this, &ListCommand::finishIfReady, Qt::QueuedConnection);
 }
 
 void ListCommand::fetchFailed(const platform::Notification& notification)
@@ -107,7 +109,12 @@ void ListCommand::finishIfReady()
     }
     const std::optional<platform::Location> here =
         m_locationManager ? m_locationManager->location() : std::nullopt;
+    // The client is done with, and so is its copy of the document (kept for a next request).
+    m_fetcher.reset();
     ParseResult parsed = parseFeed(m_data, m_magnitudeFilter, m_magnitudeFilterValue, here);
+    // The records hold texts of their own: a month document is megabytes the listing no longer
+    // needs while it writes.
+    m_data = QByteArray();
     ListOutcome outcome;
     if (parsed.result != ParseResult::read) {
         const platform::Alert alert = parseErrorAlert(parsed.errorDescription, m_httpStatus);
@@ -118,8 +125,7 @@ void ListCommand::finishIfReady()
     }
     // As after a download in the window: the full list sorted, then the search applied,
     // which keeps that order.
-    RecordList records(std::make_move_iterator(parsed.records.begin()),
-                       std::make_move_iterator(parsed.records.end()));
+    RecordList records = std::move(parsed.records);
     sortRecords(records, m_request.sortDescriptors);
     outcome.shown = m_request.searchText.isEmpty() ? std::move(records)
                                                    : filterRecords(records, m_request.searchText);
