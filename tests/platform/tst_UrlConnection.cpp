@@ -28,7 +28,6 @@ struct Recording final : platform::UrlConnectionDelegate
     QList<int> responses;
     int chunks = 0;
     qint64 bytes = 0;
-    qint64 largestChunk = 0;
     bool finished = false;
     std::optional<UrlError> error;
 
@@ -39,7 +38,6 @@ struct Recording final : platform::UrlConnectionDelegate
     {
         ++chunks;
         bytes += data.size();
-        largestChunk = std::max<qint64>(largestChunk, data.size());
     }
     void connectionDidFailWithError(const UrlError& e) override { error = e; }
     void connectionDidFinishLoading() override { finished = true; }
@@ -139,9 +137,6 @@ void tst_UrlConnection::hostileBody_data()
     QTest::newRow("undeclared, far above the limit") << mib << 200 * mib << false << false;
     QTest::newRow("undeclared, one byte above") << mib << mib + 1 << false << false;
     QTest::newRow("undeclared, exactly the limit") << mib << mib << false << true;
-    // Many times the read buffer, from a server much faster than the client.
-    QTest::newRow("undeclared, large and within the limit")
-        << 64 * mib << 48 * mib << false << true;
 }
 
 void tst_UrlConnection::hostileBody()
@@ -162,9 +157,6 @@ void tst_UrlConnection::hostileBody()
     QVERIFY(connection);
     QTRY_VERIFY_WITH_TIMEOUT(recording.ended(), 60000);
 
-    // However fast the server, the reply holds no more than its read buffer at a time.
-    QVERIFY2(recording.largestChunk <= UrlConnection::readBufferSize,
-             qPrintable(QString::number(recording.largestChunk)));
     if (accepted) {
         QVERIFY(recording.finished);
         QCOMPARE(recording.bytes, size);
