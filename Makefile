@@ -105,9 +105,13 @@ bench: deps
 	  fi; \
 	done
 
-# A Debian package of a Release build: $(PACKAGE_BUILD)/tremla_<version>_<arch>.deb
+# A Debian package of a Release build: $(PACKAGE_BUILD)/tremla_<version>_<arch>.deb, built with
+# Debian's compiler and linker flags and all hardening on.
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTREMLA_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTREMLA_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 

@@ -6,10 +6,43 @@ else()
   set(_tremla_homepage "https://tremla.org/")
 endif()
 
-# Debian wants the licence as /usr/share/doc/<package>/copyright.
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tremla
-  RENAME copyright)
+# Debian wants /usr/share/doc/<package>/copyright, here in its machine-readable format with
+# LICENSE as the Expat text, and a changelog, compressed without a time stamp.
+set(_debian ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE _licence)
+string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" _licence "${_licence}")
+string(STRIP "${_licence}" _licence)
+string(REGEX REPLACE "\n\n" "\n.\n" _licence "${_licence}")
+string(REPLACE "\n" "\n " _licence "${_licence}")
+set(TREMLA_LICENSE_TEXT " ${_licence}")
+configure_file(${_debian}/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tremla)
+
+# The changelog's newest entry must be the version built.
+file(STRINGS ${_debian}/changelog _newest LIMIT_COUNT 1)
+if(NOT _newest MATCHES "^tremla \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "resources/debian/changelog begins with \"${_newest}\", "
+                      "not an entry for version ${PROJECT_VERSION}")
+endif()
+find_program(GZIP gzip REQUIRED)
+set(_changelog ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
+add_custom_command(OUTPUT ${_changelog}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_debian}/changelog ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog
+  COMMAND ${GZIP} -9nf ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog
+  DEPENDS ${_debian}/changelog
+  VERBATIM)
+add_custom_target(tremla_changelog ALL DEPENDS ${_changelog})
+install(FILES ${_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tremla)
+
+# A stripped install (CPack's) also drops the compiler's ident section from the program, as
+# Debian's own package tools do; CPack's strip leaves it.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tremla\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tremla)
@@ -35,7 +68,8 @@ the user's position to every earthquake.")
 # are named here: the window-system plug-ins and the position sources.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6positioning6-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "geoclue-2.0")
+# bash-completion loads the completion; without it only the shell's own completion applies.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "geoclue-2.0, bash-completion")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -29,9 +29,9 @@ void StatusModel::setTimeZone(const QTimeZone& zone)
     emit changed();
 }
 
-void StatusModel::downloadSucceeded()
+void StatusModel::downloadSucceeded(bool unchanged)
 {
-    m_state = State::Updated;
+    m_state = unchanged ? State::Checked : State::Updated;
     m_at = platform::Clock::now();
     m_reason.clear();
     emit changed();
@@ -76,6 +76,9 @@ QString StatusModel::statusText() const
         break;
     case State::Updated:
         text = QStringLiteral("Updated at %1").arg(clockText(m_at));
+        break;
+    case State::Checked:
+        text = QStringLiteral("Checked at %1 (no change)").arg(clockText(m_at));
         break;
     case State::Failed:
         text = QStringLiteral("Download failed at %1").arg(clockText(m_at));

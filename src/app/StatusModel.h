@@ -22,15 +22,17 @@ public:
     // The zone of the clock times shown; the system's unless set.
     void setTimeZone(const QTimeZone& zone);
 
-    // A download ended now, with a list, or with the alert the user is shown.
-    void downloadSucceeded();
+    // A download ended now, with a list, or with the alert the user is shown. An unchanged
+    // download is the server's word that the list held is still its document.
+    void downloadSucceeded(bool unchanged = false);
     void downloadFailed(const platform::Alert& alert);
     // Whether automatic reload is on, and the seconds until the next one may come (the period
     // less the controller's elapsedTime, or the wait after failures).
     void setSchedule(bool automaticReload, double secondsUntilNextReload);
 
-    // "Not loaded yet", "Updated at 14:02" or "Download failed at 14:05" (the date joins the
-    // time when it is not today), then " · next in 12 min" while automatic reload is on.
+    // "Not loaded yet", "Updated at 14:02", "Checked at 14:05 (no change)" or "Download failed
+    // at 14:05" (the date joins the time when it is not today), then " · next in 12 min" while
+    // automatic reload is on.
     QString statusText() const;
     // Why the last download failed, while the text says it did; else empty.
     QString statusToolTip() const;
@@ -50,6 +52,7 @@ private:
     {
         NotLoaded,
         Updated,
+        Checked,
         Failed
     };
     State m_state = State::NotLoaded;

@@ -347,7 +347,7 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure)
         m_status->downloadFailed(*failure);
         m_model->setNewEventIDs({});
     } else {
-        m_status->downloadSucceeded();
+        m_status->downloadSucceeded(m_lastDownloadUnchanged);
         m_model->setNewEventIDs(
             m_newArrivals.downloadFinished(*m_earthquakes, m_status->feedText()));
     }

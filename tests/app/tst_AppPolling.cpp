@@ -12,6 +12,7 @@
 #include "TestHttpServer.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QtTest>
@@ -168,6 +169,9 @@ private slots:
             // The same parse of the same document: the same list, no alert.
             QCOMPARE(eventIDs(*m_app->earthquakes()), listed);
             QVERIFY(m_app->lastDownloadUnchanged());
+            // The window says the list was checked, not that it came anew.
+            QVERIFY2(m_app->elapsedTimeLabel()->text().startsWith(QStringLiteral("Checked at ")),
+                     qPrintable(m_app->elapsedTimeLabel()->text()));
         }
         QCOMPARE(m_alerts->alerts.size(), 0);
         QCOMPARE(m_server->requests().size(), reloads + 1);

@@ -43,7 +43,8 @@ private slots:
         platform::setFormattingLocale(QStringLiteral("en_US"));
     }
 
-    // Each event is "ok TIME" or "fail TIME" (UTC); the text is read at the last time.
+    // Each event is "ok TIME", "same TIME" (the server said nothing changed) or "fail TIME"
+    // (UTC); the text is read at the last time.
     void statusTexts_data()
     {
         QTest::addColumn<QString>("locale");
@@ -93,6 +94,16 @@ private slots:
             << "2024-03-14T14:08:00Z"
             << "Updated at 14:07"
             << "";
+        QTest::newRow("unchanged: checked, not updated")
+            << gb << 0 << QStringList{"ok 2024-03-14T14:02:00Z", "same 2024-03-14T14:05:00Z"}
+            << "2024-03-14T14:06:00Z"
+            << "Checked at 14:05 (no change)"
+            << "";
+        QTest::newRow("a changed document after an unchanged one")
+            << gb << 0 << QStringList{"same 2024-03-14T14:05:00Z", "ok 2024-03-14T14:07:00Z"}
+            << "2024-03-14T14:08:00Z"
+            << "Updated at 14:07"
+            << "";
         QTest::newRow("the clock as the user's locale writes it")
             << "en_US" << 0 << QStringList{"ok 2024-03-14T14:02:00Z"} << "2024-03-14T14:30:00Z"
             << QString("Updated at 2:02\u202fPM") << "";
@@ -110,6 +121,8 @@ private slots:
             m_now = referenceSeconds(event.section(QLatin1Char(' '), 1));
             if (event.startsWith(QLatin1String("ok"))) {
                 model.downloadSucceeded();
+            } else if (event.startsWith(QLatin1String("same"))) {
+                model.downloadSucceeded(true);
             } else {
                 model.downloadFailed(
                     {unreachable,
