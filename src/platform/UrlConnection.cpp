@@ -88,8 +88,7 @@ QByteArray UrlConnection::responseHeader(const QByteArray& name) const
 qint64 UrlConnection::readDeclaredBodySize() const
 {
     // No body follows these, whatever length they name.
-    if ((m_httpStatus >= 100 && m_httpStatus < 200) || m_httpStatus == 204 ||
-        m_httpStatus == 304) {
+    if ((m_httpStatus >= 100 && m_httpStatus < 200) || m_httpStatus == 204 || m_httpStatus == 304) {
         return -1;
     }
     // The length of an encoded body is that of the bytes on the wire, not of the document we

@@ -953,8 +953,7 @@ void tst_TremlaFetcher::bodyBufferNeverOutgrowsTheLimit_data()
     QTest::newRow("declared, exactly the limit") << mib << mib << true;
     // Growing by doubling would pass a limit that is no power of two.
     QTest::newRow("undeclared, exactly the limit") << qint64(1000000) << qint64(1000000) << false;
-    QTest::newRow("undeclared, above half the limit")
-        << qint64(1000000) << qint64(600000) << false;
+    QTest::newRow("undeclared, above half the limit") << qint64(1000000) << qint64(600000) << false;
 }
 
 void tst_TremlaFetcher::bodyBufferNeverOutgrowsTheLimit()
@@ -972,7 +971,8 @@ void tst_TremlaFetcher::bodyBufferNeverOutgrowsTheLimit()
     QCOMPARE(p.name, notifications::ZKVfetchFinished);
     QCOMPARE(p.shakeData.size(), size);
     const qint64 largest = announced ? size : limit;
-    QVERIFY2(p.shakeData.capacity() <= largest, qPrintable(QString::number(p.shakeData.capacity())));
+    QVERIFY2(p.shakeData.capacity() <= largest,
+             qPrintable(QString::number(p.shakeData.capacity())));
 }
 
 // A feed server that answers conditional requests: 304 while the validator sent matches the

@@ -152,8 +152,8 @@ void tst_UrlConnection::hostileBody()
     Recording recording;
     const QUrl address = server.url(QStringLiteral("/all_month.geojson"));
 
-    const auto connection = UrlConnection::start(network, address, recording,
-                                                 std::chrono::milliseconds(60000), limit);
+    const auto connection =
+        UrlConnection::start(network, address, recording, std::chrono::milliseconds(60000), limit);
     QVERIFY(connection);
     QTRY_VERIFY_WITH_TIMEOUT(recording.ended(), 60000);
 
@@ -195,9 +195,10 @@ void tst_UrlConnection::bodyShorterThanDeclared_data()
     QTest::newRow("200 whole") << 200 << declared100 << QByteArray(100, 'x') << QString();
     QTest::newRow("200 without a length") << 200 << HttpHeaders{} << forty << QString();
     // The length is that of the encoded bytes; the decoded document is another size.
-    QTest::newRow("200 encoded")
-        << 200 << HttpHeaders{{"Content-Length", "100"}, {"Content-Encoding", "gzip"}} << forty
-        << QString();
+    QTest::newRow("200 encoded") << 200
+                                 << HttpHeaders{{"Content-Length", "100"},
+                                                {"Content-Encoding", "gzip"}}
+                                 << forty << QString();
     QTest::newRow("204 with a length") << 204 << declared100 << QByteArray() << QString();
     // An error page is the document either way; the parser tells the user what it is.
     QTest::newRow("404 cut short") << 404 << declared100 << forty << QString();
