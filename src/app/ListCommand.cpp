@@ -7,6 +7,8 @@
 
 #include <QEventLoop>
 
+#include <utility>
+
 using platform::NotificationCenter;
 
 ListCommand::ListCommand(QNetworkAccessManager& network, ListRequest request, QObject* parent)
@@ -111,10 +113,9 @@ void ListCommand::finishIfReady()
         m_locationManager ? m_locationManager->location() : std::nullopt;
     // The client is done with, and so is its copy of the document (kept for a next request).
     m_fetcher.reset();
-    ParseResult parsed = parseFeed(m_data, m_magnitudeFilter, m_magnitudeFilterValue, here);
-    // The records hold texts of their own: a month document is megabytes the listing no longer
-    // needs while it writes.
-    m_data = QByteArray();
+    // The records hold texts of their own: the document goes as it is read.
+    ParseResult parsed = parseFeedReleasing(std::exchange(m_data, QByteArray()), m_magnitudeFilter,
+                                            m_magnitudeFilterValue, here);
     ListOutcome outcome;
     if (parsed.result != ParseResult::read) {
         const platform::Alert alert = parseErrorAlert(parsed.errorDescription, m_httpStatus);
