@@ -423,6 +423,8 @@ QString valueKindName(ValueKind kind)
 class ReadTextReleaser
 {
 public:
+    static constexpr bool releases = true;
+
     explicit ReadTextReleaser(std::string_view text)
         : m_text(text), m_mark(jsonTextStart(text)), m_pageSize(systemPageSize()),
           m_releasedUntil(pageAbove(text.data()))
@@ -478,14 +480,21 @@ private:
     std::uintptr_t m_releasedUntil;
 };
 
+// For a text the caller still reads: nothing is given back.
+struct NoRelease
+{
+    static constexpr bool releases = false;
+    void readUpTo(const char*) {}
+};
+
 // Hears the scanner go through the document and keeps what the records are made of: the
 // top-level object's last "features" array, each feature object in it, and in a feature the
 // keys that are read. Everything else is passed over, checked by the scanner all the same.
-class FeedReader
+template <typename Releaser> class FeedReader
 {
 public:
     FeedReader(std::string_view text, const Settings& settings, ParseResult& result,
-               ReadTextReleaser* releaser)
+               Releaser& releaser)
         : m_textEnd(text.data() + text.size()), m_settings(settings), m_result(result),
           m_releaser(releaser)
     {
@@ -525,8 +534,10 @@ public:
                 m_result.records.push_back(std::move(record));
             }
             // What the feature's values pointed to is in its record now.
-            if (m_releaser != nullptr && m_lastKey != nullptr) {
-                m_releaser->readUpTo(m_lastKey);
+            if constexpr (Releaser::releases) {
+                if (m_lastKey != nullptr) {
+                    m_releaser.readUpTo(m_lastKey);
+                }
             }
         }
     }
@@ -554,7 +565,9 @@ public:
 
     void key(std::string_view contents, bool escaped)
     {
-        m_lastKey = contents.data();
+        if constexpr (Releaser::releases) {
+            m_lastKey = contents.data();
+        }
         const Context context = m_contexts[m_depth];
         if (context == Context::Passed) {
             return;
@@ -789,7 +802,7 @@ private:
     const char* const m_textEnd;
     const Settings& m_settings;
     ParseResult& m_result;
-    ReadTextReleaser* const m_releaser;
+    Releaser& m_releaser;
     // The contents of the last key heard, in the text: everything before it has been read.
     const char* m_lastKey = nullptr;
     std::array<Context, maxJsonDepth + 1> m_contexts{};
@@ -813,13 +826,17 @@ ParseResult refused(QString description)
 
 namespace {
 
-ParseResult parse(std::string_view text, const Settings& settings, ReadTextReleaser* releaser)
+template <typename Releaser>
+ParseResult parse(std::string_view text, const Settings& settings, Releaser& releaser)
 {
     ParseResult result;
-    FeedReader reader(text, settings, result, releaser);
+    FeedReader<Releaser> reader(text, settings, result, releaser);
     if (const auto error = scanJson(text, reader)) {
-        return refused(releaser != nullptr ? describeJsonSyntaxError(text, *error, releaser->mark())
-                                           : describeJsonSyntaxError(text, *error));
+        if constexpr (Releaser::releases) {
+            return refused(describeJsonSyntaxError(text, *error, releaser.mark()));
+        } else {
+            return refused(describeJsonSyntaxError(text, *error));
+        }
     }
     if (const auto why = reader.refusal()) {
         return refused(QStringLiteral("not a GeoJSON feature collection: %1").arg(*why));
@@ -848,8 +865,9 @@ std::string_view textOf(const QByteArray& bytes)
 ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
                       const std::optional<platform::Location>& lastLocation)
 {
+    NoRelease none;
     return parse(textOf(bytes), settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation),
-                 nullptr);
+                 none);
 }
 
 ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
@@ -858,11 +876,12 @@ ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float m
     const Settings settings = settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation);
     // Bytes that anything else holds are read as they are.
     if (!bytes.isDetached()) {
-        return parse(textOf(bytes), settings, nullptr);
+        NoRelease none;
+        return parse(textOf(bytes), settings, none);
     }
     const std::string_view text = textOf(bytes);
     ReadTextReleaser releaser(text);
-    return parse(text, settings, &releaser);
+    return parse(text, settings, releaser);
 }
 
 QString countLineText(qint64 n)
