@@ -7,6 +7,8 @@
 
 #include <QNetworkAccessManager>
 
+#include <algorithm>
+
 namespace {
 const QString errorTitleKey = QStringLiteral("errorTitle");
 const QString errorMsgKey = QStringLiteral("errorMsg");
@@ -134,10 +136,23 @@ void TremlaFetcher::connectionDidReceiveResponse(int httpStatus)
 {
     m_lastHttpStatus = httpStatus;
     m_shakeData.truncate(0);
+    // A body of known length needs one buffer of that size, and no regrowing.
+    const qint64 declared = m_connection ? m_connection->declaredBodySize() : -1;
+    if (declared > 0 && declared <= m_maximumBodySize) {
+        m_shakeData.reserve(static_cast<qsizetype>(declared));
+    }
 }
 
 void TremlaFetcher::connectionDidReceiveData(const QByteArray& data)
 {
+    // The connection never hands over more than the limit in all, so the buffer can grow by
+    // doubling as QByteArray's own would, but stop at the limit instead of nearly twice it.
+    const qint64 needed = qint64(m_shakeData.size()) + data.size();
+    if (needed > m_shakeData.capacity()) {
+        const qint64 doubled = 2 * qint64(m_shakeData.capacity());
+        m_shakeData.reserve(
+            static_cast<qsizetype>(std::max(needed, std::min(doubled, m_maximumBodySize))));
+    }
     m_shakeData.append(data);
 }
 

@@ -56,6 +56,7 @@ UrlConnection::UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectio
     connect(reply, &QNetworkReply::metaDataChanged, this, &UrlConnection::onMetaData);
     connect(reply, &QNetworkReply::readyRead, this, &UrlConnection::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &UrlConnection::onFinished);
+    reply->setReadBufferSize(readBufferSize);
 }
 
 UrlConnection::~UrlConnection()
@@ -84,6 +85,35 @@ QByteArray UrlConnection::responseHeader(const QByteArray& name) const
     return {};
 }
 
+qint64 UrlConnection::readDeclaredBodySize() const
+{
+    // No body follows these, whatever length they name.
+    if ((m_httpStatus >= 100 && m_httpStatus < 200) || m_httpStatus == 204 || m_httpStatus == 304) {
+        return -1;
+    }
+    // The length of an encoded body is that of the bytes on the wire, not of the document we
+    // are handed; Qt drops it from a reply it decodes, but we do not count on that.
+    const QByteArray encoding = responseHeader("Content-Encoding").trimmed();
+    if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0) {
+        return -1;
+    }
+    bool ok = false;
+    const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    return ok && length >= 0 ? length : -1;
+}
+
+QString UrlConnection::failingAddress() const
+{
+    return m_reply && !m_reply->url().isEmpty() ? m_reply->url().toString() : m_url.toString();
+}
+
+void UrlConnection::fail(const QString& description)
+{
+    const QString address = failingAddress();
+    cancel();
+    m_delegate.connectionDidFailWithError({description, address});
+}
+
 void UrlConnection::onMetaData()
 {
     if (m_done || !m_reply) {
@@ -99,6 +129,12 @@ void UrlConnection::onMetaData()
     m_responseHeaders = m_reply->rawHeaderPairs();
     m_responseSeen = true;
     m_bodyBytes = 0;
+    m_declaredBodySize = readDeclaredBodySize();
+    // Refused before a byte of it is read.
+    if (m_declaredBodySize > m_bodyLimit) {
+        fail(tooLargeDescription(m_bodyLimit));
+        return;
+    }
     m_delegate.connectionDidReceiveResponse(m_httpStatus);
 }
 
@@ -109,6 +145,9 @@ void UrlConnection::onReadyRead()
     }
     if (!m_responseSeen) {
         onMetaData();
+        if (m_done) {
+            return;
+        }
     }
     const QByteArray chunk = m_reply->readAll();
     if (chunk.isEmpty()) {
@@ -116,9 +155,7 @@ void UrlConnection::onReadyRead()
     }
     m_bodyBytes += chunk.size();
     if (m_bodyBytes > m_bodyLimit) {
-        const QString address = m_url.toString();
-        cancel();
-        m_delegate.connectionDidFailWithError({tooLargeDescription(m_bodyLimit), address});
+        fail(tooLargeDescription(m_bodyLimit));
         return;
     }
     m_delegate.connectionDidReceiveData(chunk);
@@ -143,6 +180,16 @@ void UrlConnection::onFinished()
         if (m_done) {
             return;
         }
+        // A connection reset can reach Qt as the end of the body; the declared length tells.
+        const bool success = m_httpStatus >= 200 && m_httpStatus < 300;
+        if (success && m_declaredBodySize >= 0 && m_bodyBytes < m_declaredBodySize) {
+            fail(QCoreApplication::translate(
+                     "UrlConnection",
+                     "The connection closed before the whole document arrived (%1 of %2 bytes).")
+                     .arg(m_bodyBytes)
+                     .arg(m_declaredBodySize));
+            return;
+        }
         m_done = true;
         m_reply = nullptr;
         reply->deleteLater();
@@ -155,8 +202,7 @@ void UrlConnection::onFinished()
         reply->error() == QNetworkReply::OperationCanceledError
             ? QCoreApplication::translate("UrlConnection", "The request timed out.")
             : reply->errorString();
-    UrlError error{description,
-                   reply->url().isEmpty() ? m_url.toString() : reply->url().toString()};
+    UrlError error{description, failingAddress()};
     m_done = true;
     m_reply = nullptr;
     reply->deleteLater();

@@ -48,6 +48,9 @@ public:
     // Upper bound on a body (after any content decoding); a larger one fails the connection
     // rather than filling memory.
     static constexpr qint64 maximumBodySize = 64LL * 1024 * 1024;
+    // What the reply may hold before we read it: a server faster than we are waits for us
+    // instead of filling memory.
+    static constexpr qint64 readBufferSize = 1024 * 1024;
 
     // Starts the request at once, with the headers given besides our own. Returns null when no
     // connection can be made for the address (not a valid http, https, file or qrc URL).
@@ -64,6 +67,9 @@ public:
     int httpStatus() const { return m_httpStatus; }
     // A header of the last response (names compare without case); empty when it has none.
     QByteArray responseHeader(const QByteArray& name) const;
+    // The length the last response declared for the body we are handed, in bytes; -1 when it
+    // declared none, or one that measures something else (an encoded body, no body at all).
+    qint64 declaredBodySize() const { return m_declaredBodySize; }
     // Stops the transfer; no further callbacks arrive.
     void cancel();
 
@@ -73,6 +79,9 @@ private:
     void onMetaData();
     void onReadyRead();
     void onFinished();
+    qint64 readDeclaredBodySize() const;
+    QString failingAddress() const;
+    void fail(const QString& description);
 
     QPointer<QNetworkReply> m_reply;
     QUrl m_url;
@@ -81,6 +90,7 @@ private:
     HttpHeaders m_responseHeaders;
     qint64 m_bodyLimit = maximumBodySize;
     qint64 m_bodyBytes = 0;
+    qint64 m_declaredBodySize = -1;
     bool m_responseSeen = false;
     bool m_done = false;
 };

@@ -153,6 +153,8 @@ private slots:
     void bodyAboveTheLimitFails_data();
     void bodyAboveTheLimitFails();
     void realLimitIs64MiB();
+    void bodyBufferNeverOutgrowsTheLimit_data();
+    void bodyBufferNeverOutgrowsTheLimit();
 
     // Polite polling.
     void conditionalRequestRoundTrip_data();
@@ -991,6 +993,39 @@ void tst_TremlaFetcher::realLimitIs64MiB()
              QStringLiteral("The feed is too large (more than 64 MiB)"));
     QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
     QVERIFY(p.shakeData.isEmpty());
+}
+
+void tst_TremlaFetcher::bodyBufferNeverOutgrowsTheLimit_data()
+{
+    constexpr qint64 mib = 1024 * 1024;
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("announced");
+    // A known length is the buffer's size from the start.
+    QTest::newRow("declared, within the limit") << mib << qint64(700000) << true;
+    QTest::newRow("declared, exactly the limit") << mib << mib << true;
+    // Growing by doubling would pass a limit that is no power of two.
+    QTest::newRow("undeclared, exactly the limit") << qint64(1000000) << qint64(1000000) << false;
+    QTest::newRow("undeclared, above half the limit") << qint64(1000000) << qint64(600000) << false;
+}
+
+void tst_TremlaFetcher::bodyBufferNeverOutgrowsTheLimit()
+{
+    QFETCH(qint64, limit);
+    QFETCH(qint64, size);
+    QFETCH(bool, announced);
+    m_server->setHandler(
+        [&](const HttpRequest&) { return HttpResponse::generated(size, announced); });
+    auto fetcher = makeFetcher(3, QVariant::fromValue(0.0f));
+    fetcher->setMaximumBodySize(limit);
+
+    const Posted p = fetchOnce(*fetcher, 30000);
+
+    QCOMPARE(p.name, notifications::ZKVfetchFinished);
+    QCOMPARE(p.shakeData.size(), size);
+    const qint64 largest = announced ? size : limit;
+    QVERIFY2(p.shakeData.capacity() <= largest,
+             qPrintable(QString::number(p.shakeData.capacity())));
 }
 
 // A feed server that answers conditional requests: 304 while the validator sent matches the

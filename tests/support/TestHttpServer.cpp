@@ -96,11 +96,12 @@ HttpResponse HttpResponse::error(int status, const QByteArray& body, const QByte
     return r;
 }
 
-HttpResponse HttpResponse::generated(qint64 size)
+HttpResponse HttpResponse::generated(qint64 size, bool announced)
 {
     HttpResponse r = ok({});
     r.behaviour = Behaviour::Generated;
     r.generatedSize = size;
+    r.announced = announced;
     return r;
 }
 
@@ -251,7 +252,10 @@ void TestHttpServer::respond(QTcpSocket* socket, const HttpResponse& response)
         return;
     }
     if (response.behaviour == B::Generated) {
-        head += "Content-Length: " + QByteArray::number(response.generatedSize) + "\r\n\r\n";
+        if (response.announced) {
+            head += "Content-Length: " + QByteArray::number(response.generatedSize) + "\r\n";
+        }
+        head += "\r\n";
         socket->write(head);
         socket->setProperty("generatedLeft", response.generatedSize);
         connect(socket, &QTcpSocket::bytesWritten, this,

@@ -44,7 +44,8 @@ struct HttpResponse
         ResetMidBody,     // announce the whole body, send half of it, then reset the connection
         TruncatedChunked, // chunked encoding that ends without the last chunk
         Generated         // generatedSize bytes of filler, written as the socket drains, so
-                          // that a huge body costs the server no memory
+                          // that a huge body costs the server no memory; with
+                          // Content-Length unless announced is false (the close ends it)
     };
 
     int status = 200;
@@ -52,6 +53,7 @@ struct HttpResponse
     QList<QPair<QByteArray, QByteArray>> headers;
     Behaviour behaviour = Behaviour::Normal;
     qint64 generatedSize = 0;
+    bool announced = true;
 
     static HttpResponse ok(const QByteArray& body,
                            const QByteArray& contentType = "application/json");
@@ -61,7 +63,7 @@ struct HttpResponse
     // A status with a plain text or HTML body, as servers send for errors.
     static HttpResponse error(int status, const QByteArray& body,
                               const QByteArray& contentType = "text/html");
-    static HttpResponse generated(qint64 size);
+    static HttpResponse generated(qint64 size, bool announced = true);
 };
 
 // The gzip format (RFC 1952) of the bytes.
