@@ -48,6 +48,10 @@ inline std::vector<std::pair<QString, QByteArray>> featuresOf(const QByteArray& 
     return features;
 }
 
+// When the document says it was made (milliseconds since 1970): its earthquakes are of the
+// week before.
+inline constexpr qint64 generatedMilliseconds = 1528967979000;
+
 struct Document
 {
     QByteArray bytes;
@@ -67,12 +71,12 @@ inline Document build(int monthFeatures)
             }
         }
     }
-    QByteArray document =
-        "{\"type\":\"FeatureCollection\",\"metadata\":{\"generated\":1528967979000,"
-        "\"url\":\"https://earthquake.usgs.gov/earthquakes/feed/v1.0/summary/"
-        "all_month.geojson\",\"title\":\"USGS All Earthquakes, Past Month\","
-        "\"status\":200,\"api\":\"1.5.8\",\"count\":" +
-        QByteArray::number(monthFeatures) + "},\"features\":[";
+    QByteArray document = "{\"type\":\"FeatureCollection\",\"metadata\":{\"generated\":" +
+                          QByteArray::number(generatedMilliseconds) +
+                          ",\"url\":\"https://earthquake.usgs.gov/earthquakes/feed/v1.0/summary/"
+                          "all_month.geojson\",\"title\":\"USGS All Earthquakes, Past Month\","
+                          "\"status\":200,\"api\":\"1.5.8\",\"count\":" +
+                          QByteArray::number(monthFeatures) + "},\"features\":[";
     for (int i = 0; i < monthFeatures; ++i) {
         const auto& [id, raw] = unique[static_cast<std::size_t>(i) % unique.size()];
         const int round = i / static_cast<int>(unique.size());

@@ -15,6 +15,7 @@
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "platform/Alerts.h"
+#include "platform/Clock.h"
 #include "platform/Formatters.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
@@ -66,6 +67,14 @@ struct Window
         PreferencesController::setPreferenceMagnitudeFilter(false);
         PreferencesController::setPreferenceHistoricalData(3);
         month = monthdocument::build(monthFeatures).bytes;
+        // Now is when the document was made, as for a feed just downloaded: the notifications'
+        // tracker keeps its earthquakes' ids from one download to the next, as it does in use,
+        // instead of forgetting them all as too old.
+        platform::Clock::setSource([] {
+            return platform::Date::fromSecondsSince1970(
+                       static_cast<double>(monthdocument::generatedMilliseconds) / 1000.0)
+                .timeIntervalSinceReferenceDate();
+        });
         // The launch downloads the feed: a small document for it, so that launching costs
         // nothing here.
         QFile feed(folder.filePath(QStringLiteral("all_month.geojson")));

@@ -8,6 +8,7 @@
 #include "map/MapView.h"
 #include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
+#include "platform/TlsLibrary.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
 
 int runTremla(int argc, char** argv)
 {
+    platform::keepTlsStateUntilExit();
     // The resources live in a static library: nothing would pull them in otherwise.
     Q_INIT_RESOURCE(tremla);
     setApplicationIdentity();

@@ -1,27 +1,41 @@
 #include "app/NewArrivals.h"
 
+#include <utility>
+
 QSet<QString> NewArrivals::downloadFinished(const RecordList& records, const QString& feed)
 {
-    QSet<QString> ids;
-    ids.reserve(static_cast<qsizetype>(records.size()));
+    const bool sameFeed = m_feed == feed;
+    if (!sameFeed) {
+        m_previous.clear();
+    }
+    const quint64 download = ++m_download;
+    QSet<QString> arrived;
+    qsizetype kept = 0; // ids of the previous download that this one has too
     for (const RecordPtr& record : records) {
-        if (record && !record->eventID().isEmpty()) {
-            ids.insert(record->eventID());
+        if (!record || record->eventID().isEmpty()) {
+            continue;
+        }
+        const QString& id = record->eventID();
+        const auto known = m_previous.find(id);
+        if (known == m_previous.end()) {
+            arrived.insert(id);
+        } else if (*known != download) {
+            *known = download;
+            ++kept;
         }
     }
-    if (m_feed == feed && ids == m_previous) {
+    if (sameFeed && arrived.isEmpty() && kept == m_previous.size()) {
         return m_marked;
     }
-    QSet<QString> arrived;
-    if (m_feed == feed) {
-        for (const QString& id : ids) {
-            if (!m_previous.contains(id)) {
-                arrived.insert(id);
-            }
-        }
+    // This download is the next one's baseline: its ids and no others.
+    m_previous.removeIf([download](const auto& entry) { return entry.value() != download; });
+    for (const QString& id : std::as_const(arrived)) {
+        m_previous.insert(id, download);
+    }
+    if (!sameFeed) {
+        arrived.clear();
     }
     m_feed = feed;
-    m_previous = std::move(ids);
     m_marked = arrived;
     return arrived;
 }

@@ -2,6 +2,7 @@
 
 #include "app/EarthquakeList.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -22,6 +23,10 @@ public:
 
 private:
     std::optional<QString> m_feed;
-    QSet<QString> m_previous;
+    // The ids of the previous download, each with the number of the last download that had
+    // it: one look-up per record tells what is new and what is gone, and a download like the
+    // one before (the usual reload) changes nothing but the numbers.
+    QHash<QString, quint64> m_previous;
+    quint64 m_download = 0;
     QSet<QString> m_marked;
 };

@@ -33,6 +33,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <utility>
+
 using platform::NotificationCenter;
 
 namespace {
@@ -366,7 +368,7 @@ void TremlaAppDelegate::doReload()
 void TremlaAppDelegate::fetchComplete(const platform::Notification& notification)
 {
     m_ui->progressIndicatorMain->setVisible(false);
-    m_earthquakes->clear();
+    retireRecords();
     // The document of the download that finished, which the notification carries; the
     // client's own buffer may already belong to the next download.
     m_shakeData = TremlaFetcher::finishedDocument(notification);
@@ -397,6 +399,18 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
     if (succeeded) {
         m_notifier->downloadFinished(*m_earthquakes, m_fetcher->buildURL(),
                                      m_fetcher->timePeriodIndex());
+    }
+}
+
+void TremlaAppDelegate::retireRecords()
+{
+    if (m_retired.empty()) {
+        QTimer::singleShot(0, this, [this] { m_retired.clear(); });
+    }
+    m_retired.push_back(std::make_shared<RecordList>(std::exchange(*m_earthquakes, {})));
+    // A search's shown list holds the same records; it is replaced once the new ones are in.
+    if (m_filteredEarthquakes != m_earthquakes) {
+        m_retired.push_back(m_filteredEarthquakes);
     }
 }
 
@@ -499,8 +513,12 @@ qint32 TremlaAppDelegate::parseDataWithError(const QByteArray& data, QString* er
         }
         return parsed.result;
     }
-    m_earthquakes->insert(m_earthquakes->end(), std::make_move_iterator(parsed.records.begin()),
-                          std::make_move_iterator(parsed.records.end()));
+    if (m_earthquakes->empty()) {
+        *m_earthquakes = std::move(parsed.records);
+    } else {
+        m_earthquakes->insert(m_earthquakes->end(), std::make_move_iterator(parsed.records.begin()),
+                              std::make_move_iterator(parsed.records.end()));
+    }
     setCountLine(static_cast<qsizetype>(m_earthquakes->size()));
     return 0;
 }

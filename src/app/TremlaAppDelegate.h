@@ -185,6 +185,8 @@ private:
     // Tells the status line and the new-quake marks how a download ended: with a list, or
     // with the alert the user is about to see.
     void noteDownloadEnd(const platform::Alert* failure);
+    // Empties the lists for the next download; their records go later (see m_retired).
+    void retireRecords();
     void sortBy(const QString& key, bool ascending);
     void newPosition(const platform::Location& location);
     void refreshLocation();
@@ -214,6 +216,10 @@ private:
     bool m_lastDownloadUnchanged = false;
     SharedRecordList m_earthquakes;
     SharedRecordList m_filteredEarthquakes;
+    // The last download's records, kept from the moment a new download replaces them until
+    // the next turn of the event loop: destroying 20,000 records costs milliseconds that the
+    // new table need not wait for. Nothing reads them.
+    std::vector<SharedRecordList> m_retired;
     SortDescriptors m_sortDescriptors = defaultSortDescriptors();
     std::unique_ptr<QTimer> m_timer;
     double m_periodInSeconds = 0.0;

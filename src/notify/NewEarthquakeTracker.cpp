@@ -57,6 +57,7 @@ NewEarthquakeTracker::downloadFinished(const std::vector<TremlaDetailsPtr>& reco
         } else {
             m_seen.insert(id, time);
         }
+        m_oldestSeen = std::min(m_oldestSeen, time);
         if (seen || !sameFeed || !rules.enabled || time < oldest ||
             !isWorthNotifying(*record, rules)) {
             continue;
@@ -75,8 +76,17 @@ NewEarthquakeTracker::downloadFinished(const std::vector<TremlaDetailsPtr>& reco
 
 void NewEarthquakeTracker::forgetOlderThan(double oldest)
 {
+    if (m_oldestSeen >= oldest) {
+        return;
+    }
+    m_oldestSeen = std::numeric_limits<double>::infinity();
     for (auto it = m_seen.begin(); it != m_seen.end();) {
-        it = it.value() < oldest ? m_seen.erase(it) : std::next(it);
+        if (it.value() < oldest) {
+            it = m_seen.erase(it);
+        } else {
+            m_oldestSeen = std::min(m_oldestSeen, it.value());
+            ++it;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     // Event id of every earthquake seen in the run, with its time (seconds since the reference
     // date).
     QHash<QString, double> m_seen;
+    // No time in m_seen is older: a download need not walk them all to find none to forget.
+    double m_oldestSeen = std::numeric_limits<double>::infinity();
     std::optional<QString> m_feed;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/BundleInfo.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/TlsLibrary.h"
 #include "preferences/SettingsKeys.h"
 
 #include "BeforeNextDelivery.h"
@@ -178,6 +179,9 @@ private:
 
 void tst_TremlaFetcher::init()
 {
+    // As the program does first thing: the https rows' network threads may still be ending
+    // when the process exits.
+    platform::keepTlsStateUntilExit();
     m_network = std::make_unique<QNetworkAccessManager>();
     m_server = std::make_unique<TestHttpServer>([](const HttpRequest& request) {
         return HttpResponse::ok("body of " + request.path.toUtf8());

@@ -186,6 +186,18 @@ private slots:
         QCOMPARE(tracker.seenCount(), 1);
     }
 
+    void eachForgettingLeavesTheOldestOfTheRestToForgetNext()
+    {
+        NewEarthquakeTracker tracker;
+        const NotificationRules rules;
+        tracker.downloadFinished(records({{"old", 3.0f, 20 * 86400.0}, {"new", 3.0f}}), feed, day,
+                                 now, rules);
+        tracker.downloadFinished(records({}), feed, day, now + 12 * 86400.0, rules);
+        QCOMPARE(tracker.seenCount(), 1);
+        tracker.downloadFinished(records({}), feed, day, now + 32 * 86400.0, rules);
+        QCOMPARE(tracker.seenCount(), 0);
+    }
+
     void oneNotificationForEachOfUpToThree_data()
     {
         QTest::addColumn<Quake>("quake");

@@ -3,6 +3,7 @@
 #include "TestSessionBus.h"
 
 #include "platform/Formatters.h"
+#include "platform/TlsLibrary.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -24,6 +25,9 @@ QString useTemporarySettings()
     // Caches (map tiles) go to this process's own folder too: parallel test runs must not
     // share, or clear, each other's files.
     static const bool cacheMoved = [] {
+        // As the program does first thing: the https tests' network threads may still be
+        // ending when the process exits.
+        platform::keepTlsStateUntilExit();
         qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
         // Nothing reaches the desktop's session bus (its notification service): a test that
         // needs a bus starts its own first.
