@@ -325,8 +325,8 @@ public:
         std::printf("\nmedians (ms): DOM parse %.2f, DOM parse with a kept parser %.2f, bare walk "
                     "%.2f, parser %.2f, parser with position %.2f, QJsonDocument %.2f\n",
                     dom, domKept, floor, parser, withPosition, qt);
-        std::printf("parser / DOM parse       = %.2f x (target <= 1.3)\n", parser / dom);
-        std::printf("parser / DOM, kept parser = %.2f x\n", parser / domKept);
+        std::printf("parser / DOM parse       = %.2f x\n", parser / dom);
+        std::printf("parser / DOM, kept parser = %.2f x (target <= 1.3)\n", parser / domKept);
         std::printf("parser / bare walk       = %.2f x (target <= 2.5)\n", parser / floor);
         std::printf("QJsonDocument / parser   = %.2f x (target >= 8)\n", qt / parser);
         std::printf("distance per record      = %.3f us (target <= 1.2)\n",

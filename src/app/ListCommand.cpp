@@ -7,6 +7,8 @@
 
 #include <QEventLoop>
 
+#include <utility>
+
 using platform::NotificationCenter;
 
 ListCommand::ListCommand(QNetworkAccessManager& network, ListRequest request, QObject* parent)
@@ -75,7 +77,9 @@ void ListCommand::fetchComplete(const platform::Notification& notification)
     m_downloaded = true;
     m_data = TremlaFetcher::finishedDocument(notification);
     m_httpStatus = TremlaFetcher::finishedHttpStatus(notification);
-    finishIfReady();
+    // In a later turn, when this announcement, which holds the document too, is gone: then the
+    // document can be let go of as soon as it is read.
+    QMetaObject::invokeMethod(this, &ListCommand::finishIfReady, Qt::QueuedConnection);
 }
 
 void ListCommand::fetchFailed(const platform::Notification& notification)
@@ -107,7 +111,11 @@ void ListCommand::finishIfReady()
     }
     const std::optional<platform::Location> here =
         m_locationManager ? m_locationManager->location() : std::nullopt;
-    ParseResult parsed = parseFeed(m_data, m_magnitudeFilter, m_magnitudeFilterValue, here);
+    // The client is done with, and so is its copy of the document (kept for a next request).
+    m_fetcher.reset();
+    // The records hold texts of their own: the document goes as it is read.
+    ParseResult parsed = parseFeedReleasing(std::exchange(m_data, QByteArray()), m_magnitudeFilter,
+                                            m_magnitudeFilterValue, here);
     ListOutcome outcome;
     if (parsed.result != ParseResult::read) {
         const platform::Alert alert = parseErrorAlert(parsed.errorDescription, m_httpStatus);
@@ -118,8 +126,7 @@ void ListCommand::finishIfReady()
     }
     // As after a download in the window: the full list sorted, then the search applied,
     // which keeps that order.
-    RecordList records(std::make_move_iterator(parsed.records.begin()),
-                       std::make_move_iterator(parsed.records.end()));
+    RecordList records = std::move(parsed.records);
     sortRecords(records, m_request.sortDescriptors);
     outcome.shown = m_request.searchText.isEmpty() ? std::move(records)
                                                    : filterRecords(records, m_request.searchText);

@@ -1,5 +1,6 @@
 #include "app/ListExport.h"
 
+#include "feed/CoordinateText.h"
 #include "timezone/EpicentreZone.h"
 
 #include <QDateTime>
@@ -195,7 +196,12 @@ void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Deli
         appendCell(out, *record.placeDescription(), style);
     }
     out.append(separator);
-    appendCell(out, record.gpsPosition(), style);
+    char coordinates[coordinateTextUtf8Capacity];
+    if (const auto size = record.pendingGpsPositionUtf8(coordinates)) {
+        appendCellBytes(out, coordinates, *size, style);
+    } else {
+        appendCell(out, record.gpsPosition(), style);
+    }
     out.append(separator);
     appendFixed(out, record.latitude(), 6);
     out.append(separator);
@@ -420,7 +426,12 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
     out += ",\"magnitude\":";
     appendJsonDecimal(out, static_cast<double>(record.magnitude()), 2);
     out += ",\"coordinates\":";
-    appendJsonString(out, record.gpsPosition());
+    char coordinates[coordinateTextUtf8Capacity];
+    if (const auto size = record.pendingGpsPositionUtf8(coordinates)) {
+        appendJsonChars(out, coordinates, *size);
+    } else {
+        appendJsonString(out, record.gpsPosition());
+    }
     out += ",\"latitude\":";
     appendJsonDecimal(out, record.latitude(), 6);
     out += ",\"longitude\":";
@@ -454,7 +465,11 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
 
 QByteArray geoJson(const RecordList& records)
 {
-    QByteArray out = "{\"type\":\"FeatureCollection\",\"features\":[";
+    QByteArray out;
+    // A feature takes about 650 bytes. Room made at once spares the regrowths, each of which
+    // may copy the whole document written so far; room never written to costs no memory.
+    out.reserve(static_cast<qsizetype>(records.size()) * 800 + 64);
+    out += "{\"type\":\"FeatureCollection\",\"features\":[";
     bool first = true;
     for (const RecordPtr& record : records) {
         out += first ? "\n" : ",\n";

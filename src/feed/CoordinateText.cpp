@@ -1,8 +1,12 @@
 #include "feed/CoordinateText.h"
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -27,10 +31,20 @@ Sexagesimal sexagesimal(float value)
 
 constexpr char16_t degreeSign = u'\u00B0';
 
-class TextBuffer
+// The text in UTF-16 (QString) or UTF-8 (a listing's bytes); all but the degree sign is ASCII.
+template <typename Char, std::size_t capacity> class TextBuffer
 {
 public:
-    void put(char16_t c) { m_text[m_size++] = c; }
+    void put(char16_t c) { m_text[m_size++] = static_cast<Char>(c); }
+    void putDegreeSign()
+    {
+        if constexpr (sizeof(Char) == 1) {
+            put(0xc2);
+            put(0xb0);
+        } else {
+            put(degreeSign);
+        }
+    }
     // A whole number below 10^19, zero-padded to width.
     void putWhole(double value, int width)
     {
@@ -61,10 +75,11 @@ public:
         put(char16_t(u'0' + fraction / 10 % 10));
         put(char16_t(u'0' + fraction % 10));
     }
-    QString text() const { return QString(reinterpret_cast<const QChar*>(m_text.data()), m_size); }
+    const Char* data() const { return m_text.data(); }
+    qsizetype size() const { return m_size; }
 
 private:
-    std::array<char16_t, 96> m_text;
+    std::array<Char, capacity> m_text;
     qsizetype m_size = 0;
 };
 
@@ -75,12 +90,13 @@ bool fitsQuickPath(const Sexagesimal& s)
     return s.degrees < 1e9 && s.minutes < 1e9 && s.seconds < 1e9;
 }
 
-void putHalf(TextBuffer& out, char16_t letter, const Sexagesimal& s, int degreeWidth)
+template <typename Buffer>
+void putHalf(Buffer& out, char16_t letter, const Sexagesimal& s, int degreeWidth)
 {
     out.put(letter);
     out.put(u' ');
     out.putWhole(s.degrees, degreeWidth);
-    out.put(degreeSign);
+    out.putDegreeSign();
     out.put(u' ');
     out.putWhole(s.minutes, 2);
     out.put(u'\'');
@@ -89,27 +105,68 @@ void putHalf(TextBuffer& out, char16_t letter, const Sexagesimal& s, int degreeW
     out.put(u'"');
 }
 
-} // namespace
-
-QString coordinateText(float latitude, float longitude)
+struct Halves
 {
-    const char16_t latitudeLetter = latitude > 0 ? u'N' : u'S';
-    const char16_t longitudeLetter = longitude > 0 ? u'E' : u'W';
-    const Sexagesimal lat = sexagesimal(latitude);
-    const Sexagesimal lon = sexagesimal(longitude);
+    char16_t latitudeLetter;
+    char16_t longitudeLetter;
+    Sexagesimal latitude;
+    Sexagesimal longitude;
+};
 
-    if (!fitsQuickPath(lat) || !fitsQuickPath(lon)) {
-        return QString::asprintf(
-            "%c %02.0f\u00B0 %02.0f' %06.3f\",   %c %03.0f\u00B0 %02.0f' %06.3f\"",
-            static_cast<char>(latitudeLetter), lat.degrees, lat.minutes, lat.seconds,
-            static_cast<char>(longitudeLetter), lon.degrees, lon.minutes, lon.seconds);
-    }
-    TextBuffer out;
-    putHalf(out, latitudeLetter, lat, 2);
+Halves halvesOf(float latitude, float longitude)
+{
+    return {latitude > 0 ? u'N' : u'S', longitude > 0 ? u'E' : u'W', sexagesimal(latitude),
+            sexagesimal(longitude)};
+}
+
+bool fitsQuickPath(const Halves& h)
+{
+    return fitsQuickPath(h.latitude) && fitsQuickPath(h.longitude);
+}
+
+QString printedText(const Halves& h)
+{
+    return QString::asprintf("%c %02.0f\u00B0 %02.0f' %06.3f\",   %c %03.0f\u00B0 %02.0f' %06.3f\"",
+                             static_cast<char>(h.latitudeLetter), h.latitude.degrees,
+                             h.latitude.minutes, h.latitude.seconds,
+                             static_cast<char>(h.longitudeLetter), h.longitude.degrees,
+                             h.longitude.minutes, h.longitude.seconds);
+}
+
+template <typename Buffer> void putText(Buffer& out, const Halves& h)
+{
+    putHalf(out, h.latitudeLetter, h.latitude, 2);
     out.put(u',');
     out.put(u' ');
     out.put(u' ');
     out.put(u' ');
-    putHalf(out, longitudeLetter, lon, 3);
-    return out.text();
+    putHalf(out, h.longitudeLetter, h.longitude, 3);
+}
+
+} // namespace
+
+QString coordinateText(float latitude, float longitude)
+{
+    const Halves h = halvesOf(latitude, longitude);
+    if (!fitsQuickPath(h)) {
+        return printedText(h);
+    }
+    TextBuffer<char16_t, 96> out;
+    putText(out, h);
+    return QString(reinterpret_cast<const QChar*>(out.data()), out.size());
+}
+
+qsizetype coordinateTextUtf8(float latitude, float longitude, char* out)
+{
+    const Halves h = halvesOf(latitude, longitude);
+    if (!fitsQuickPath(h)) {
+        const QByteArray printed = printedText(h).toUtf8();
+        const qsizetype size = std::min<qsizetype>(printed.size(), coordinateTextUtf8Capacity);
+        std::memcpy(out, printed.constData(), static_cast<std::size_t>(size));
+        return size;
+    }
+    TextBuffer<char, 128> text;
+    putText(text, h);
+    std::memcpy(out, text.data(), static_cast<std::size_t>(text.size()));
+    return text.size();
 }

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <system_error>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // ---- number readings -------------------------------------------------------------------------
@@ -414,14 +417,86 @@ QString valueKindName(ValueKind kind)
     return QStringLiteral("nothing");
 }
 
+// Gives the memory of a document's text back to the system behind the reading, in steps of at
+// least a mebibyte of whole pages, keeping the line and column where the given-back part ends
+// for a description of an error further on. For a text that nothing else reads.
+class ReadTextReleaser
+{
+public:
+    static constexpr bool releases = true;
+
+    explicit ReadTextReleaser(std::string_view text)
+        : m_text(text), m_mark(jsonTextStart(text)), m_pageSize(systemPageSize()),
+          m_releasedUntil(pageAbove(text.data()))
+    {
+    }
+
+    // The text before at has been read and nothing points into it any more.
+    void readUpTo(const char* at)
+    {
+        const qsizetype offset = at - m_text.data();
+        if (offset - m_mark.offset < minimumStep) {
+            return;
+        }
+        m_mark = advancedJsonTextMark(m_text, m_mark, offset);
+        const std::uintptr_t until = reinterpret_cast<std::uintptr_t>(at) & ~(m_pageSize - 1);
+        if (until > m_releasedUntil) {
+#if defined(MADV_DONTNEED)
+            ::madvise(reinterpret_cast<void*>(m_releasedUntil), until - m_releasedUntil,
+                      MADV_DONTNEED);
+#endif
+            m_releasedUntil = until;
+        }
+    }
+
+    // Where the text may still be read from.
+    const JsonTextMark& mark() const
+    {
+        return m_mark;
+    }
+
+private:
+    static constexpr qsizetype minimumStep = 1 << 20;
+
+    static std::uintptr_t systemPageSize()
+    {
+#if defined(_SC_PAGESIZE)
+        const long size = ::sysconf(_SC_PAGESIZE);
+        if (size > 0 && (size & (size - 1)) == 0) {
+            return static_cast<std::uintptr_t>(size);
+        }
+#endif
+        return 4096;
+    }
+
+    std::uintptr_t pageAbove(const char* p) const
+    {
+        return (reinterpret_cast<std::uintptr_t>(p) + m_pageSize - 1) & ~(m_pageSize - 1);
+    }
+
+    std::string_view m_text;
+    JsonTextMark m_mark;
+    std::uintptr_t m_pageSize;
+    std::uintptr_t m_releasedUntil;
+};
+
+// For a text the caller still reads: nothing is given back.
+struct NoRelease
+{
+    static constexpr bool releases = false;
+    void readUpTo(const char*) {}
+};
+
 // Hears the scanner go through the document and keeps what the records are made of: the
 // top-level object's last "features" array, each feature object in it, and in a feature the
 // keys that are read. Everything else is passed over, checked by the scanner all the same.
-class FeedReader
+template <typename Releaser> class FeedReader
 {
 public:
-    FeedReader(std::string_view text, const Settings& settings, ParseResult& result)
-        : m_textEnd(text.data() + text.size()), m_settings(settings), m_result(result)
+    FeedReader(std::string_view text, const Settings& settings, ParseResult& result,
+               Releaser& releaser)
+        : m_textEnd(text.data() + text.size()), m_settings(settings), m_result(result),
+          m_releaser(releaser)
     {
     }
 
@@ -458,6 +533,12 @@ public:
             if (auto record = makeRecord(m_feature, m_settings)) {
                 m_result.records.push_back(std::move(record));
             }
+            // What the feature's values pointed to is in its record now.
+            if constexpr (Releaser::releases) {
+                if (m_lastKey != nullptr) {
+                    m_releaser.readUpTo(m_lastKey);
+                }
+            }
         }
     }
 
@@ -484,6 +565,9 @@ public:
 
     void key(std::string_view contents, bool escaped)
     {
+        if constexpr (Releaser::releases) {
+            m_lastKey = contents.data();
+        }
         const Context context = m_contexts[m_depth];
         if (context == Context::Passed) {
             return;
@@ -718,6 +802,9 @@ private:
     const char* const m_textEnd;
     const Settings& m_settings;
     ParseResult& m_result;
+    Releaser& m_releaser;
+    // The contents of the last key heard, in the text: everything before it has been read.
+    const char* m_lastKey = nullptr;
     std::array<Context, maxJsonDepth + 1> m_contexts{};
     int m_depth = 0;
     Slot m_slot = Slot::TopLevel;
@@ -737,25 +824,64 @@ ParseResult refused(QString description)
 
 } // namespace
 
-ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
-                      const std::optional<platform::Location>& lastLocation)
+namespace {
+
+template <typename Releaser>
+ParseResult parse(std::string_view text, const Settings& settings, Releaser& releaser)
+{
+    ParseResult result;
+    FeedReader<Releaser> reader(text, settings, result, releaser);
+    if (const auto error = scanJson(text, reader)) {
+        if constexpr (Releaser::releases) {
+            return refused(describeJsonSyntaxError(text, *error, releaser.mark()));
+        } else {
+            return refused(describeJsonSyntaxError(text, *error));
+        }
+    }
+    if (const auto why = reader.refusal()) {
+        return refused(QStringLiteral("not a GeoJSON feature collection: %1").arg(*why));
+    }
+    return result;
+}
+
+Settings settingsOf(bool magnitudeFilterOn, float magnitudeFilterValue,
+                    const std::optional<platform::Location>& lastLocation)
 {
     Settings settings{magnitudeFilterOn, magnitudeFilterValue, std::nullopt};
     if (lastLocation) {
         // Only the position counts, not whatever else the last location carries.
         settings.here = platform::Location(lastLocation->latitude(), lastLocation->longitude());
     }
+    return settings;
+}
 
-    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    ParseResult result;
-    FeedReader reader(text, settings, result);
-    if (const auto error = scanJson(text, reader)) {
-        return refused(describeJsonSyntaxError(text, *error));
+std::string_view textOf(const QByteArray& bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
+                      const std::optional<platform::Location>& lastLocation)
+{
+    NoRelease none;
+    return parse(textOf(bytes), settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation),
+                 none);
+}
+
+ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
+                               const std::optional<platform::Location>& lastLocation)
+{
+    const Settings settings = settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation);
+    // Bytes that anything else holds are read as they are.
+    if (!bytes.isDetached()) {
+        NoRelease none;
+        return parse(textOf(bytes), settings, none);
     }
-    if (const auto why = reader.refusal()) {
-        return refused(QStringLiteral("not a GeoJSON feature collection: %1").arg(*why));
-    }
-    return result;
+    const std::string_view text = textOf(bytes);
+    ReadTextReleaser releaser(text);
+    return parse(text, settings, releaser);
 }
 
 QString countLineText(qint64 n)

@@ -39,5 +39,11 @@ struct ParseResult
 ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
                       const std::optional<platform::Location>& lastLocation);
 
+// The same reading, for a caller that is done with the document. While nothing else holds the
+// bytes, the memory of the part already read is given back to the system as the reading goes on
+// (a month document is megabytes, as many as its records); otherwise they are read as they are.
+ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
+                               const std::optional<platform::Location>& lastLocation);
+
 // "1 earthquake found", otherwise "<n> earthquakes found" (also for 0).
 QString countLineText(qint64 n);

@@ -86,29 +86,71 @@ qsizetype jsonByteOrderMarkLength(std::string_view text)
     return text.substr(0, 3) == "\xef\xbb\xbf" ? 3 : 0;
 }
 
+JsonTextMark jsonTextStart(std::string_view text)
+{
+    return {jsonByteOrderMarkLength(text), 1, 1};
+}
+
+JsonTextMark advancedJsonTextMark(std::string_view text, const JsonTextMark& from, qsizetype to)
+{
+    JsonTextMark mark = from;
+    auto i = static_cast<std::size_t>(from.offset);
+    const auto end =
+        static_cast<std::size_t>(std::clamp<qsizetype>(to, from.offset, qsizetype(text.size())));
+    const auto step = [&](std::size_t at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c == '\n' || (c == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'))) {
+            ++mark.line;
+            mark.column = 1;
+        } else if (c != '\r' && (c & 0xc0) != 0x80) {
+            // Continuation bytes belong to the character before them.
+            ++mark.column;
+        }
+    };
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where they hold no line break: then only the characters count.
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i topBits = _mm_set1_epi8(static_cast<char>(0xc0));
+    const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
+    for (; end - i >= 16; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const int breaks = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, carriageReturn)));
+        if (breaks != 0) {
+            for (std::size_t at = i; at < i + 16; ++at) {
+                step(at);
+            }
+            continue;
+        }
+        const int following =
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, topBits), continuation));
+        mark.column += 16 - __builtin_popcount(static_cast<unsigned>(following));
+    }
+#endif
+    for (; i < end; ++i) {
+        step(i);
+    }
+    mark.offset = static_cast<qsizetype>(end);
+    return mark;
+}
+
 QString describeJsonSyntaxError(std::string_view text, const JsonSyntaxError& error)
+{
+    return describeJsonSyntaxError(text, error, jsonTextStart(text));
+}
+
+QString describeJsonSyntaxError(std::string_view text, const JsonSyntaxError& error,
+                                const JsonTextMark& from)
 {
     if (error.kind == Kind::Empty) {
         return QStringLiteral("not JSON: %1").arg(whatIsWrong(error.kind));
     }
-    const auto end =
-        static_cast<std::size_t>(std::clamp<qsizetype>(error.offset, 0, qsizetype(text.size())));
-    qsizetype line = 1;
-    qsizetype column = 1;
-    for (auto i = static_cast<std::size_t>(jsonByteOrderMarkLength(text)); i < end; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-            ++line;
-            column = 1;
-        } else if (c != '\r' && (c & 0xc0) != 0x80) {
-            // Continuation bytes belong to the character before them.
-            ++column;
-        }
-    }
+    const JsonTextMark at = advancedJsonTextMark(text, from, error.offset);
     return QStringLiteral("not JSON: %1 at line %2, column %3 (byte offset %4)")
         .arg(whatIsWrong(error.kind))
-        .arg(line)
-        .arg(column)
+        .arg(at.line)
+        .arg(at.column)
         .arg(error.offset);
 }
 

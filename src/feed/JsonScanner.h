@@ -50,6 +50,26 @@ qsizetype jsonByteOrderMarkLength(std::string_view text);
 // bytes of the whole text from 0.
 QString describeJsonSyntaxError(std::string_view text, const JsonSyntaxError& error);
 
+// A place in a text with its line and column, counted as describeJsonSyntaxError counts them.
+struct JsonTextMark
+{
+    qsizetype offset = 0;
+    qsizetype line = 1;
+    qsizetype column = 1;
+};
+
+// Where the counting starts: right after the byte-order mark, at line 1, column 1.
+JsonTextMark jsonTextStart(std::string_view text);
+
+// The mark at offset to, counted on from an earlier one. Reads the text from the earlier mark up
+// to and including the byte at to.
+JsonTextMark advancedJsonTextMark(std::string_view text, const JsonTextMark& from, qsizetype to);
+
+// The same description, counted on from a mark at or before the error: for a text whose bytes
+// before the mark may be gone.
+QString describeJsonSyntaxError(std::string_view text, const JsonSyntaxError& error,
+                                const JsonTextMark& from);
+
 // The contents of a string (what lies between its quotes) with its escapes resolved, in UTF-8.
 // Only for contents the scanner has passed.
 std::string unescapedJsonString(std::string_view contents);

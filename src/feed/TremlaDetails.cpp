@@ -178,6 +178,14 @@ const QString& TremlaDetails::gpsPosition() const
     return m_gpsPosition;
 }
 
+std::optional<qsizetype> TremlaDetails::pendingGpsPositionUtf8(char* out) const
+{
+    if (!m_gpsPositionPending) {
+        return std::nullopt;
+    }
+    return coordinateTextUtf8(static_cast<float>(m_latitude), static_cast<float>(m_longitude), out);
+}
+
 void TremlaDetails::setGpsPosition(QString gpsPosition)
 {
     m_gpsPosition = std::move(gpsPosition);

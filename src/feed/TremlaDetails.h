@@ -118,6 +118,11 @@ public:
     // records are never shown in the detail window. Changing a coordinate afterwards does not
     // change the text.
     void setGpsPositionFromCoordinates();
+    // While the text is still to be made from the coordinates: writes it in UTF-8 to out
+    // (coordinateTextUtf8Capacity bytes) without keeping it, and returns its length. A listing
+    // writes each record's text once, and a month of kept texts would be megabytes. Nothing once
+    // the text has been made or set: gpsPosition() has it then.
+    std::optional<qsizetype> pendingGpsPositionUtf8(char* out) const;
 
     // Metres from the user's position, or exactly unknownDistance (-1) when none was known.
     float distanceFromHere() const;
@@ -130,29 +135,30 @@ public:
     bool isUnknownDistance() const { return distanceFromHere() == unknownDistance; }
 
 private:
+    // Ordered by size, so that a month of records wastes nothing on padding.
     QString m_eventID;
-    float m_magnitude = 0.0f;
     std::optional<QString> m_placeDescription;
     // Made from m_placeDescription on first read while m_foldedPlacePending.
     mutable QString m_foldedPlace;
     std::optional<platform::Date> m_time;
     std::optional<platform::Date> m_timeUpdated;
-    qint32 m_timeZoneOffset = 0;
     QString m_quakeInfoURL;
-    qint32 m_felt = 0;
-    qint32 m_cdi = 0;
-    qint32 m_mmi = 0;
     FeedValue m_alertColor;
     FeedValue m_tsunamiAlert;
     double m_latitude = 0.0;
     double m_longitude = 0.0;
-    float m_depth = 0.0f;
     // Made from the coordinates on first read while m_gpsPositionPending.
     mutable QString m_gpsPosition;
-    mutable float m_distanceFromHere = 0.0f;
     // The position the distance is to be worked out from while m_distancePending.
     double m_hereLatitude = 0.0;
     double m_hereLongitude = 0.0;
+    float m_magnitude = 0.0f;
+    qint32 m_timeZoneOffset = 0;
+    qint32 m_felt = 0;
+    qint32 m_cdi = 0;
+    qint32 m_mmi = 0;
+    float m_depth = 0.0f;
+    mutable float m_distanceFromHere = 0.0f;
     mutable bool m_foldedPlacePending = false;
     mutable bool m_gpsPositionPending = false;
     mutable bool m_distancePending = false;

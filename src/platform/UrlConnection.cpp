@@ -149,16 +149,20 @@ void UrlConnection::onReadyRead()
             return;
         }
     }
-    const QByteArray chunk = m_reply->readAll();
-    if (chunk.isEmpty()) {
-        return;
+    // In pieces no larger than the read buffer: a local file is there all at once, and a piece
+    // of its whole size would be a second copy of the document beside the delegate's.
+    while (!m_done && m_reply && m_reply->bytesAvailable() > 0) {
+        const QByteArray chunk = m_reply->read(readBufferSize);
+        if (chunk.isEmpty()) {
+            return;
+        }
+        m_bodyBytes += chunk.size();
+        if (m_bodyBytes > m_bodyLimit) {
+            fail(tooLargeDescription(m_bodyLimit));
+            return;
+        }
+        m_delegate.connectionDidReceiveData(chunk);
     }
-    m_bodyBytes += chunk.size();
-    if (m_bodyBytes > m_bodyLimit) {
-        fail(tooLargeDescription(m_bodyLimit));
-        return;
-    }
-    m_delegate.connectionDidReceiveData(chunk);
 }
 
 void UrlConnection::onFinished()

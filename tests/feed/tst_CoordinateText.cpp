@@ -32,6 +32,13 @@ QString printfText(float latitude, float longitude)
     return QString::fromUtf8(buffer);
 }
 
+// The UTF-8 text a listing writes, which must be the text's own UTF-8.
+QByteArray utf8Text(float latitude, float longitude)
+{
+    char text[coordinateTextUtf8Capacity];
+    return QByteArray(text, coordinateTextUtf8(latitude, longitude, text));
+}
+
 } // namespace
 
 class TestCoordinateText final : public QObject
@@ -74,6 +81,7 @@ void TestCoordinateText::workedValues()
     QCOMPARE(made, text);
     QCOMPARE(made.size(), 39);
     QCOMPARE(made.at(4), QChar(0x00B0));
+    QCOMPARE(utf8Text(latitude, longitude), text.toUtf8());
 }
 
 void TestCoordinateText::matchesPrintfEverywhere()
@@ -89,6 +97,12 @@ void TestCoordinateText::matchesPrintfEverywhere()
                                  .arg(latitude, 0, 'g', 9)
                                  .arg(longitude, 0, 'g', 9)
                                  .arg(made, expected)));
+        }
+        if (utf8Text(latitude, longitude) != expected.toUtf8()) {
+            QFAIL(qPrintable(QString("%1, %2: UTF-8 %3 instead of %4")
+                                 .arg(latitude, 0, 'g', 9)
+                                 .arg(longitude, 0, 'g', 9)
+                                 .arg(QString::fromUtf8(utf8Text(latitude, longitude)), expected)));
         }
     }
 }
@@ -135,6 +149,7 @@ void TestCoordinateText::oddValuesDoNotBreakIt()
     QFETCH(float, longitude);
     QFETCH(bool, finite);
     const QString made = coordinateText(latitude, longitude);
+    QCOMPARE(utf8Text(latitude, longitude), made.toUtf8());
     if (finite) {
         QCOMPARE(made, printfText(latitude, longitude));
     } else {

@@ -203,6 +203,8 @@ private slots:
     void nullMagnitudeFeatureIsDropped();
     void nonAsciiPlacesSurvive();
     void spareCapacityOrNotGivesTheSameRecords();
+    void releasingReadingGivesTheSameResult_data();
+    void releasingReadingGivesTheSameResult();
 
     void magnitudeAndTimeDecideWhatIsKept_data();
     void magnitudeAndTimeDecideWhatIsKept();
@@ -369,6 +371,68 @@ void TestFeedParser::spareCapacityOrNotGivesTheSameRecords()
     const QByteArray endsInNumber = oneFeature("\"mag\":1,\"time\":1000");
     const QByteArray exact = QByteArray::fromRawData(endsInNumber.constData(), endsInNumber.size());
     QCOMPARE(parse(exact).records.size(), std::size_t(1));
+}
+
+void TestFeedParser::releasingReadingGivesTheSameResult_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("refused");
+    // Some megabytes, so that the memory of what was read is given back several times over.
+    const auto many = [](const QByteArray& separator) {
+        QByteArray features;
+        for (int i = 0; i < 12000; ++i) {
+            if (i > 0) {
+                features += separator;
+            }
+            features +=
+                feature("\"mag\":" + QByteArray::number(i % 70 / 10.0) + ",\"place\":\"" +
+                            QStringLiteral("%1 km N of Ciudad Hidalgo, México").arg(i).toUtf8() +
+                            "\",\"time\":" + QByteArray::number(1528967979000 + i),
+                        "[" + QByteArray::number(-122.4 + i / 1000.0) + ",37.7,10]",
+                        "\"us" + QByteArray::number(i) + "\"");
+        }
+        return features;
+    };
+    QTest::newRow("features on lines of their own, places beyond ASCII")
+        << collection(many(",\r\n")) << false;
+    QTest::newRow("an error lines after the first megabytes")
+        << collection(many(",\n") + ",\n\n  {\"type\": Feature}") << true;
+    QTest::newRow("an error far along one long line")
+        << collection(many(",") + ",{\"type\":\"Feature\",\"id\":\"ü\" \"x\"}") << true;
+    QTest::newRow("a byte that is no UTF-8 far in")
+        << collection(many(",") + ",{\"id\":\"\xff\"}") << true;
+}
+
+void TestFeedParser::releasingReadingGivesTheSameResult()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, refused);
+    const platform::Location here(35.6895, 139.6917);
+    const ParseResult expected = parseFeed(document, false, 0.0f, here);
+    QCOMPARE(expected.result, refused ? ParseResult::notJson : ParseResult::read);
+
+    const ParseResult released =
+        parseFeedReleasing(QByteArray(document.constData(), document.size()), false, 0.0f, here);
+    QCOMPARE(released.result, expected.result);
+    QCOMPARE(released.errorDescription, expected.errorDescription);
+    QCOMPARE(released.records.size(), expected.records.size());
+    for (std::size_t i = 0; i < released.records.size(); ++i) {
+        const TremlaDetails& r = *released.records[i];
+        const TremlaDetails& e = *expected.records[i];
+        QCOMPARE(r.eventID(), e.eventID());
+        QCOMPARE(r.placeDescription(), e.placeDescription());
+        QCOMPARE(r.magnitude(), e.magnitude());
+        QCOMPARE(r.time()->secondsSince1970, e.time()->secondsSince1970);
+        QCOMPARE(r.gpsPosition(), e.gpsPosition());
+        QCOMPARE(r.distanceFromHere(), e.distanceFromHere());
+    }
+
+    // Bytes that the caller still holds are read as they are, and left so.
+    const QByteArray kept(document.constData(), document.size());
+    const ParseResult shared = parseFeedReleasing(kept, false, 0.0f, here);
+    QCOMPARE(shared.records.size(), expected.records.size());
+    QCOMPARE(shared.errorDescription, expected.errorDescription);
+    QVERIFY(kept == document);
 }
 
 // ---- the key table

@@ -187,6 +187,18 @@ private slots:
         QTest::newRow("the end of the data")
             << QByteArray("{\"features\":[\n{\"id\":\"a\"},\n{\"id\":")
             << "not JSON: the data ends early at line 3, column 7 (byte offset 32)";
+        // Long runs are counted sixteen bytes at a time: characters, not bytes, and breaks at
+        // the edges of those blocks.
+        QTest::newRow("long lines of two-byte characters")
+            << "[\"" + QString(40, QChar(0xe9)).toUtf8() + "\",\n\"" +
+                   QString(20, QChar(0xf6)).toUtf8() + "\", x]"
+            << "not JSON: unexpected character at line 2, column 25 (byte offset 129)";
+        QTest::newRow("CR LF across the edge of a block")
+            << "[" + QByteArray(14, ' ') + "\r\nx]"
+            << "not JSON: unexpected character at line 2, column 1 (byte offset 17)";
+        QTest::newRow("CR at the edge of a block")
+            << "[" + QByteArray(14, ' ') + "\rx]"
+            << "not JSON: unexpected character at line 2, column 1 (byte offset 16)";
         QTest::newRow("nothing") << QByteArray(" \n") << "not JSON: the data is empty";
         QTest::newRow("too deep")
             << nested(maxJsonDepth + 1)

@@ -34,6 +34,7 @@ private slots:
     void foldedPlaceFollowsThePlace_data();
     void foldedPlaceFollowsThePlace();
     void coordinateTextIsThatOfTheCoordinatesWhenItWasAskedFor();
+    void pendingCoordinateTextIsWrittenWithoutBeingKept();
     void distanceIsThatOfTheCoordinatesWhenItWasAskedFor();
 };
 
@@ -309,6 +310,29 @@ void TestTremlaDetails::coordinateTextIsThatOfTheCoordinatesWhenItWasAskedFor()
     QCOMPARE(record.gpsPosition(), QStringLiteral("by hand"));
     record.setGpsPositionFromCoordinates();
     QCOMPARE(record.gpsPosition(), coordinateText(-33.8688f, 151.2093f));
+}
+
+void TestTremlaDetails::pendingCoordinateTextIsWrittenWithoutBeingKept()
+{
+    TremlaDetails record;
+    record.setLatitude(37.7749f);
+    record.setLongitude(-122.4194f);
+    record.setGpsPositionFromCoordinates();
+    const QByteArray text = coordinateText(37.7749f, -122.4194f).toUtf8();
+    char written[coordinateTextUtf8Capacity];
+    for (int reading = 0; reading < 2; ++reading) {
+        const std::optional<qsizetype> size = record.pendingGpsPositionUtf8(written);
+        QVERIFY(size);
+        QCOMPARE(QByteArray(written, *size), text);
+    }
+    // Still pending: the coordinates asked for are kept, not the ones moved to.
+    record.setLatitude(-33.8688f);
+    QCOMPARE(record.gpsPosition().toUtf8(), text);
+    // Made or set, the text is gpsPosition's, and there is nothing to write on the side.
+    QVERIFY(!record.pendingGpsPositionUtf8(written));
+    record.setGpsPositionFromCoordinates();
+    record.setGpsPosition(QStringLiteral("by hand"));
+    QVERIFY(!record.pendingGpsPositionUtf8(written));
 }
 
 void TestTremlaDetails::distanceIsThatOfTheCoordinatesWhenItWasAskedFor()

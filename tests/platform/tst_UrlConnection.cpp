@@ -3,9 +3,11 @@
 
 #include "TestHttpServer.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -28,6 +30,9 @@ struct Recording final : platform::UrlConnectionDelegate
     QList<int> responses;
     int chunks = 0;
     qint64 bytes = 0;
+    qint64 largestChunk = 0;
+    bool keepBody = false;
+    QByteArray body;
     bool finished = false;
     std::optional<UrlError> error;
 
@@ -38,6 +43,10 @@ struct Recording final : platform::UrlConnectionDelegate
     {
         ++chunks;
         bytes += data.size();
+        largestChunk = std::max(largestChunk, qint64(data.size()));
+        if (keepBody) {
+            body += data;
+        }
     }
     void connectionDidFailWithError(const UrlError& e) override { error = e; }
     void connectionDidFinishLoading() override { finished = true; }
@@ -123,6 +132,7 @@ private slots:
     void hostileBody();
     void bodyShorterThanDeclared_data();
     void bodyShorterThanDeclared();
+    void localFileComesInPieces();
 };
 
 void tst_UrlConnection::hostileBody_data()
@@ -234,6 +244,34 @@ void tst_UrlConnection::bodyShorterThanDeclared()
         QCOMPARE(recording.error->localizedDescription, failure);
         QCOMPARE(recording.error->failingUrl, address.toString());
     }
+}
+
+void tst_UrlConnection::localFileComesInPieces()
+{
+    // A file is all there at once; one piece of its size would be a second copy of it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QByteArray document;
+    for (int i = 0; document.size() < 3 * UrlConnection::readBufferSize + 12345; ++i) {
+        document += "{\"id\":\"us" + QByteArray::number(i) + "\"},\n";
+    }
+    QFile file(folder.filePath(QStringLiteral("all_month.geojson")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(document), document.size());
+    file.close();
+    QNetworkAccessManager network;
+    Recording recording;
+    recording.keepBody = true;
+
+    const auto connection =
+        UrlConnection::start(network, QUrl::fromLocalFile(file.fileName()), recording);
+    QVERIFY(connection);
+    QTRY_VERIFY(recording.ended());
+
+    QVERIFY(recording.finished);
+    QVERIFY(recording.body == document);
+    QVERIFY(recording.chunks >= 4);
+    QVERIFY(recording.largestChunk <= UrlConnection::readBufferSize);
 }
 
 QTEST_GUILESS_MAIN(tst_UrlConnection)
