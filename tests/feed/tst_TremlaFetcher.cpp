@@ -113,6 +113,7 @@ class tst_TremlaFetcher final : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -177,11 +178,15 @@ private:
     std::unique_ptr<TestHttpServer> m_server;
 };
 
-void tst_TremlaFetcher::init()
+void tst_TremlaFetcher::initTestCase()
 {
     // As the program does first thing: the https rows' network threads may still be ending
     // when the process exits.
     platform::keepTlsStateUntilExit();
+}
+
+void tst_TremlaFetcher::init()
+{
     m_network = std::make_unique<QNetworkAccessManager>();
     m_server = std::make_unique<TestHttpServer>([](const HttpRequest& request) {
         return HttpResponse::ok("body of " + request.path.toUtf8());

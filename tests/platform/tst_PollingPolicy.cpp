@@ -18,7 +18,7 @@ private slots:
 namespace {
 // 2001-01-02 03:46:40 UTC, in seconds since the reference date.
 constexpr double now = 100000.0;
-// 1994-11-06 08:49:37 UTC, the example date of the HTTP specification.
+// 1994-11-06 08:49:37 UTC, the date HTTP texts use in their examples of a Date header.
 constexpr double example = 784111777.0 - 978307200.0;
 } // namespace
 
