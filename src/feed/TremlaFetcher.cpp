@@ -8,6 +8,10 @@
 #include <QNetworkAccessManager>
 
 #include <algorithm>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 const QString errorTitleKey = QStringLiteral("errorTitle");
@@ -19,6 +23,29 @@ constexpr int httpOk = 200;
 constexpr int httpNotModified = 304;
 constexpr int httpTooManyRequests = 429;
 constexpr int httpServiceUnavailable = 503;
+
+// Brings in the memory of a buffer that is about to be filled, all pages in one call, rather than
+// one fault for each page as the bytes are copied in: a month document is thousands of pages.
+// Only for room that will be written: the pages count as used from here on.
+void populateForWriting(char* begin, qsizetype size)
+{
+#if defined(MADV_POPULATE_WRITE) && defined(_SC_PAGESIZE)
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0 || size <= 0) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + std::uintptr_t(size)) & ~(page - 1);
+    if (to > from) {
+        // A kernel without it (before Linux 5.14) refuses; the pages then come as they are written.
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    }
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(size);
+#endif
+}
 } // namespace
 
 const QStringList& TremlaFetcher::periodNames()
@@ -140,6 +167,7 @@ void TremlaFetcher::connectionDidReceiveResponse(int httpStatus)
     const qint64 declared = m_connection ? m_connection->declaredBodySize() : -1;
     if (declared > 0 && declared <= m_maximumBodySize) {
         m_shakeData.reserve(static_cast<qsizetype>(declared));
+        populateForWriting(m_shakeData.data(), static_cast<qsizetype>(declared));
     }
 }
 
