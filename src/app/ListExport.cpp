@@ -6,6 +6,10 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -156,16 +160,98 @@ void appendCellBytes(RowBuffer& out, const Byte* text, qsizetype size, Delimited
     out.wrote(p);
 }
 
+// What a cell's UTF-16 text holds that decides how it is written.
+enum CellChars : unsigned
+{
+    NonAscii = 1,
+    Quote = 2,
+    Comma = 4,
+    LineBreak = 8,
+    Tab = 16,
+};
+
+unsigned cellChars(const char16_t* text, qsizetype size)
+{
+    unsigned found = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight code units at a time: most cells are dozens of ASCII characters without any of these.
+    const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xff80));
+    const __m128i quote = _mm_set1_epi16('"');
+    const __m128i comma = _mm_set1_epi16(',');
+    const __m128i lineFeed = _mm_set1_epi16('\n');
+    const __m128i carriageReturn = _mm_set1_epi16('\r');
+    const __m128i tab = _mm_set1_epi16('\t');
+    __m128i high = _mm_setzero_si128();
+    __m128i quotes = _mm_setzero_si128();
+    __m128i commas = _mm_setzero_si128();
+    __m128i breaks = _mm_setzero_si128();
+    __m128i tabs = _mm_setzero_si128();
+    for (; size - i >= 8; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        high = _mm_or_si128(high, _mm_and_si128(units, highBits));
+        quotes = _mm_or_si128(quotes, _mm_cmpeq_epi16(units, quote));
+        commas = _mm_or_si128(commas, _mm_cmpeq_epi16(units, comma));
+        breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi16(units, lineFeed),
+                                                   _mm_cmpeq_epi16(units, carriageReturn)));
+        tabs = _mm_or_si128(tabs, _mm_cmpeq_epi16(units, tab));
+    }
+    const auto any = [](__m128i lanes) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(lanes, _mm_setzero_si128())) != 0xffff;
+    };
+    found |= (any(high) ? NonAscii : 0u) | (any(quotes) ? Quote : 0u) |
+             (any(commas) ? Comma : 0u) | (any(breaks) ? LineBreak : 0u) | (any(tabs) ? Tab : 0u);
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = text[i];
+        found |= (c >= 0x80 ? NonAscii : 0u) | (c == '"' ? Quote : 0u) | (c == ',' ? Comma : 0u) |
+                 (c == '\n' || c == '\r' ? LineBreak : 0u) | (c == '\t' ? Tab : 0u);
+    }
+    return found;
+}
+
+// ASCII code units as bytes, at p; returns the end.
+char* narrowedAscii(const char16_t* text, qsizetype size, char* p)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; size - i >= 8; i += 8, p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(units, units));
+    }
+#endif
+    for (; i < size; ++i) {
+        *p++ = static_cast<char>(text[i]);
+    }
+    return p;
+}
+
 void appendCell(RowBuffer& out, QStringView text, Delimited style)
 {
     const char16_t* chars = text.utf16();
-    const bool ascii = std::all_of(chars, chars + text.size(), [](char16_t c) { return c < 0x80; });
-    if (ascii) {
-        appendCellBytes(out, chars, text.size(), style);
-    } else {
+    const unsigned found = cellChars(chars, text.size());
+    if (found & NonAscii) {
         const QByteArray utf8 = text.toUtf8();
         appendCellBytes(out, utf8.constData(), utf8.size(), style);
+        return;
     }
+    // Quotes to double, or tabs and breaks to replace: byte by byte. Otherwise the text goes as
+    // it is, in csv quoted when it holds a comma or a line break.
+    const unsigned changed = style == Delimited::Csv ? unsigned(Quote) : LineBreak | Tab;
+    if (found & changed) {
+        appendCellBytes(out, chars, text.size(), style);
+        return;
+    }
+    const bool quoted = style == Delimited::Csv && (found & (Comma | LineBreak)) != 0;
+    char* p = out.room(text.size() + 2);
+    if (quoted) {
+        *p++ = '"';
+    }
+    p = narrowedAscii(chars, text.size(), p);
+    if (quoted) {
+        *p++ = '"';
+    }
+    out.wrote(p);
 }
 
 void appendFixed(RowBuffer& out, double value, int decimals)

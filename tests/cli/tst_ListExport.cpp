@@ -182,6 +182,70 @@ private slots:
         QCOMPARE(listRowTexts(*record).at(index), text);
     }
 
+    // A text cell is looked at eight characters at a time and then one by one: what quotes it
+    // in csv, or is replaced in tsv, counts wherever it stands.
+    void textCellsAreQuotedOrCleaned_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<QString>("tsv");
+        QTest::newRow("short, with a comma") << "a,b" << "\"a,b\"" << "a,b";
+        QTest::newRow("comma in the first eight") << "Town, CA far away"
+                                                  << "\"Town, CA far away\""
+                                                  << "Town, CA far away";
+        QTest::newRow("comma after the last eight") << "12 km NE of Town, CA"
+                                                    << "\"12 km NE of Town, CA\""
+                                                    << "12 km NE of Town, CA";
+        QTest::newRow("quotes in the first eight") << "say \"hi\" there"
+                                                   << "\"say \"\"hi\"\" there\""
+                                                   << "say \"hi\" there";
+        QTest::newRow("quote after the last eight") << "0123456789\""
+                                                    << "\"0123456789\"\"\""
+                                                    << "0123456789\"";
+        QTest::newRow("tab in the first eight") << "a\tb c d e f"
+                                                << "a\tb c d e f"
+                                                << "a b c d e f";
+        QTest::newRow("tab after the last eight") << "abcdefgh\t"
+                                                  << "abcdefgh\t"
+                                                  << "abcdefgh ";
+        QTest::newRow("line feed in the second eight") << "line one\nline two"
+                                                       << "\"line one\nline two\""
+                                                       << "line one line two";
+        QTest::newRow("carriage return after the last eight") << "carriage returns\r"
+                                                              << "\"carriage returns\r\""
+                                                              << "carriage returns ";
+        QTest::newRow("non-ASCII in the first eight") << "H\u00f6fn, Iceland"
+                                                      << "\"H\u00f6fn, Iceland\""
+                                                      << "H\u00f6fn, Iceland";
+        QTest::newRow("non-ASCII after the last eight") << "0123456789 \u00e9"
+                                                        << "0123456789 \u00e9"
+                                                        << "0123456789 \u00e9";
+        // Characters whose low byte is a comma or a quote are neither.
+        QTest::newRow("U+012C and U+0122") << "\u012cabc\u0122defgh"
+                                           << "\u012cabc\u0122defgh"
+                                           << "\u012cabc\u0122defgh";
+        QTest::newRow("nothing to change") << "a place without anything to change"
+                                           << "a place without anything to change"
+                                           << "a place without anything to change";
+    }
+    void textCellsAreQuotedOrCleaned()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, csv);
+        QFETCH(QString, tsv);
+        const RecordPtr record = plainRecord();
+        record->setPlaceDescription(place);
+        const RecordList records{record};
+        // The place follows the id, the time and the magnitude.
+        const auto row = [&](QChar separator, const QString& cell) {
+            return (QStringLiteral("\nx") + separator + isoTimeText(record->time()) + separator +
+                    QStringLiteral("1.00") + separator + cell + separator)
+                .toUtf8();
+        };
+        QVERIFY(listDocument(records, ListFormat::Csv).contains(row(QLatin1Char(','), csv)));
+        QVERIFY(listDocument(records, ListFormat::Tsv).contains(row(QLatin1Char('\t'), tsv)));
+    }
+
     // Numbers are written as the list has always written them (Qt's "%.*f"), in the row's texts
     // and in the csv that is written without them.
     void numberCellsRoundAsBefore_data()
