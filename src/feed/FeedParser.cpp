@@ -1,6 +1,7 @@
 #include "feed/FeedParser.h"
 
 #include "feed/JsonScanner.h"
+#include "feed/MappedDocument.h"
 
 #include <array>
 #include <charconv>
@@ -882,6 +883,26 @@ ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float m
     const std::string_view text = textOf(bytes);
     ReadTextReleaser releaser(text);
     return parse(text, settings, releaser);
+}
+
+ParseResult parseFeedReleasing(std::shared_ptr<const MappedDocument> document,
+                               bool magnitudeFilterOn, float magnitudeFilterValue,
+                               const std::optional<platform::Location>& lastLocation)
+{
+    const Settings settings = settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation);
+    const std::string_view text = document->text();
+    ParseResult result;
+    if (document.use_count() == 1) {
+        ReadTextReleaser releaser(text);
+        result = parse(text, settings, releaser);
+    } else {
+        NoRelease none;
+        result = parse(text, settings, none);
+    }
+    if (document->wasCut()) {
+        return refused(QStringLiteral("the file got shorter while it was read"));
+    }
+    return result;
 }
 
 QString countLineText(qint64 n)

@@ -1,5 +1,7 @@
 #include "feed/TremlaFetcher.h"
 
+#include "feed/MappedDocument.h"
+
 #include "platform/BundleInfo.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -19,6 +21,7 @@ const QString errorMsgKey = QStringLiteral("errorMsg");
 const QString shakeDataKey = QStringLiteral("shakeData");
 const QString httpStatusKey = QStringLiteral("httpStatus");
 const QString retryAfterKey = QStringLiteral("retryAfter");
+const QString mappedDocumentKey = QStringLiteral("mappedDocument");
 constexpr int httpOk = 200;
 constexpr int httpNotModified = 304;
 constexpr int httpTooManyRequests = 429;
@@ -82,6 +85,13 @@ std::optional<double> TremlaFetcher::finishedRetryAfter(const platform::Notifica
 {
     const QVariant moment = notification.userInfo.value(retryAfterKey);
     return moment.isValid() ? std::optional<double>(moment.toDouble()) : std::nullopt;
+}
+
+std::shared_ptr<const MappedDocument>
+TremlaFetcher::finishedMappedDocument(const platform::Notification& notification)
+{
+    return notification.userInfo.value(mappedDocumentKey)
+        .value<std::shared_ptr<const MappedDocument>>();
 }
 
 TremlaFetcher::TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
@@ -148,6 +158,19 @@ void TremlaFetcher::fetchData()
     }
     m_reloadInProgress = true;
     const QUrl url(buildURL());
+    if (m_mapsLocalFiles && url.isLocalFile()) {
+        if (auto document = MappedDocument::open(url.toLocalFile(), m_maximumBodySize)) {
+            m_reloadInProgress = false;
+            m_shakeData = QByteArray("");
+            m_lastHttpStatus = 0;
+            const QVariantMap userInfo{{httpStatusKey, 0},
+                                       {shakeDataKey, m_shakeData},
+                                       {mappedDocumentKey, QVariant::fromValue(document)}};
+            platform::NotificationCenter::defaultCenter().postQueued(
+                notifications::ZKVfetchFinished, this, userInfo);
+            return;
+        }
+    }
     m_connection =
         platform::UrlConnection::start(m_network, url, *this, m_timeout, m_maximumBodySize,
                                        m_pollingPolicy.conditionalHeaders(url));
