@@ -14,7 +14,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,62 @@ constexpr std::size_t fixedTextCapacity = 320;
 // "%.*f" as the list has always written it (Qt's asprintf): an exact tie goes away from zero
 // (1.125 with two decimals gives "1.13"), negative zero has no sign, NaN is "nan". Returns the
 // length written.
+// The same for a value below 10^12 and at most nine decimals, worked out exactly in integers:
+// the value is m * 2^e, so value * 10^decimals is m * 10^decimals (below 2^83) shifted by e, and
+// the bits shifted out tell the rounding, a tie going away from zero. Nothing for other values.
+__extension__ typedef unsigned __int128 Wide;
+
+std::optional<std::size_t> shortFixedText(double value, int decimals, char* out)
+{
+    if (!(std::fabs(value) < 1e12) || decimals < 0 || decimals > 9) {
+        return std::nullopt;
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    int exponent = -1074;
+    if (biased != 0) {
+        mantissa |= std::uint64_t(1) << 52;
+        exponent = biased - 1075;
+    }
+    static constexpr std::uint32_t powersOfTen[] = {1,      10,      100,      1000,     10000,
+                                                    100000, 1000000, 10000000, 100000000,
+                                                    1000000000};
+    Wide scaled = static_cast<Wide>(mantissa) * powersOfTen[decimals];
+    std::uint64_t whole = 0;
+    if (exponent >= 0) {
+        // Below 10^12, so a whole number of at most 40 bits: exponent is small.
+        whole = static_cast<std::uint64_t>(scaled << exponent);
+    } else if (-exponent < 100) {
+        const int shift = -exponent;
+        const Wide rest = scaled & ((Wide(1) << shift) - 1);
+        const Wide half = Wide(1) << (shift - 1);
+        whole = static_cast<std::uint64_t>(scaled >> shift) + (rest >= half ? 1 : 0);
+    } // else far below the last decimal: 0
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0 || count <= decimals);
+    char* p = out;
+    if (negative) {
+        *p++ = '-';
+    }
+    while (count > decimals) {
+        *p++ = digits[--count];
+    }
+    if (decimals > 0) {
+        *p++ = '.';
+        while (count > 0) {
+            *p++ = digits[--count];
+        }
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 std::size_t fixedText(double value, int decimals, char* out)
 {
     if (std::isnan(value)) {
@@ -44,6 +102,9 @@ std::size_t fixedText(double value, int decimals, char* out)
     }
     if (value == 0.0) {
         value = 0.0;
+    }
+    if (const auto length = shortFixedText(value, decimals, out)) {
+        return *length;
     }
     // A tie at the digit after the last has that many binary fractional digits at most, so
     // value * 2^(decimals + 1) is whole; only then can the text with one more decimal, which is
