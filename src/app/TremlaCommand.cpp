@@ -51,10 +51,13 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
     request.searchText = options.searchText;
     request.sortDescriptors = options.sortDescriptors;
     request.format = options.format;
+    // Written as it is made: the whole document is never held.
+    request.write = [](QByteArrayView piece) {
+        std::fwrite(piece.data(), 1, static_cast<size_t>(piece.size()), stdout);
+    };
 
     QNetworkAccessManager network;
     const ListOutcome outcome = runListCommand(network, request);
-    std::fwrite(outcome.output.constData(), 1, static_cast<size_t>(outcome.output.size()), stdout);
     std::fflush(stdout);
     for (const QString& line : outcome.messages) {
         std::fprintf(stderr, "%s\n", line.toUtf8().constData());
