@@ -6,13 +6,24 @@
 #include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
 #include "platform/TlsLibrary.h"
+#include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+// Under AddressSanitizer the listing ends as any program does, so that its leak check sees it.
+#if defined(__SANITIZE_ADDRESS__)
+#define TREMLA_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define TREMLA_LEAK_CHECKED 1
+#endif
+#endif
 
 namespace {
 void setApplicationIdentity()
@@ -62,6 +73,16 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
     for (const QString& line : outcome.messages) {
         std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     }
+#ifndef TREMLA_LEAK_CHECKED
+    // All is said. What is left to do is to take apart, record by record, what the process
+    // lets go of anyway. The settings were only read, but go to their file as the exit would
+    // take them; the demo's folder, were there one, is removed by the normal exit.
+    if (!demo) {
+        platform::UserDefaults::standard().synchronize();
+        std::fflush(nullptr);
+        std::_Exit(outcome.exitStatus);
+    }
+#endif
     return outcome.exitStatus;
 }
 } // namespace
