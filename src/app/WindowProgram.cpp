@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -20,19 +19,19 @@ int execWindowProgram(int, char** argv, const CommandLineOptions&, const platfor
     }
     const std::string path(self, static_cast<std::size_t>(length));
     const std::string folder = path.substr(0, path.rfind('/') + 1);
-    const std::vector<std::string> candidates{
-        folder + TREMLA_WINDOW_PROGRAM_FOLDER + "/" + windowProgramName,
-        folder + windowProgramName};
+    // Installed, in the private folder; in a build tree, next to this program.
+    const std::string installed = folder + TREMLA_WINDOW_PROGRAM_FOLDER + "/" + windowProgramName;
+    const std::string beside = folder + windowProgramName;
     std::fflush(nullptr);
-    for (const std::string& candidate : candidates) {
-        execv(candidate.c_str(), argv);
-        if (errno != ENOENT) {
-            std::fprintf(stderr, "tremla: cannot open the window: %s: %s\n", candidate.c_str(),
+    for (const std::string* candidate : {&installed, &beside}) {
+        execv(candidate->c_str(), argv);
+        if (errno != ENOENT && errno != ENOTDIR) {
+            std::fprintf(stderr, "tremla: cannot open the window: %s: %s\n", candidate->c_str(),
                          std::strerror(errno));
             return 1;
         }
     }
     std::fprintf(stderr, "tremla: cannot open the window: the window program is missing (%s, %s)\n",
-                 candidates[0].c_str(), candidates[1].c_str());
+                 installed.c_str(), beside.c_str());
     return 1;
 }

@@ -123,7 +123,6 @@ double kilometres(QString cell)
     return ok ? value : std::nan("");
 }
 
-
 // The files the dynamic loader opened for the runs traced into folder (LD_DEBUG=files with
 // LD_DEBUG_OUTPUT there), libraries named at link time and loaded later alike, by file name.
 QStringList loadedFiles(const QString& folder)
@@ -145,10 +144,10 @@ QStringList loadedFiles(const QString& folder)
 }
 
 // Libraries of the window system and of Qt's window part, by the start of their file names.
-const QStringList windowLibraries{"libQt6Gui", "libQt6Widgets", "libQt6OpenGL", "libGL",
-                                  "libEGL",    "libGLX",        "libX11",       "libxcb",
-                                  "libxkbcommon", "libfontconfig", "libfreetype", "libharfbuzz",
-                                  "libwayland", "libpng"};
+const QStringList windowLibraries{"libQt6Gui",    "libQt6Widgets", "libQt6OpenGL", "libGL",
+                                  "libEGL",       "libGLX",        "libX11",       "libxcb",
+                                  "libxkbcommon", "libfontconfig", "libfreetype",  "libharfbuzz",
+                                  "libwayland",   "libpng"};
 
 QStringList windowLibrariesAmong(const QStringList& files)
 {
@@ -821,8 +820,10 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("windowProgram");
-        QTest::newRow("installed") << "bin/tremla" << "libexec/tremla/tremla-window";
-        QTest::newRow("build tree") << "tremla" << "tremla-window";
+        QTest::newRow("installed") << "bin/tremla"
+                                   << "libexec/tremla/tremla-window";
+        QTest::newRow("build tree") << "tremla"
+                                    << "tremla-window";
     }
     void aWindowRunBecomesTheWindowProgram()
     {
@@ -866,7 +867,10 @@ private slots:
     void theBuiltWindowProgramOpensTheWindow()
     {
         QTemporaryDir traces;
+        // The demo's folder goes with ours: the window is killed, it never removes it.
+        QTemporaryDir temporary;
         QProcessEnvironment environment = m_cli->environment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
         environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), traces.filePath("ld"));
@@ -880,11 +884,9 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         QTRY_VERIFY_WITH_TIMEOUT(loadedFiles(traces.path()).contains("libQt6Widgets.so.6"), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(QStringLiteral("/proc/%1/exe").arg(window.processId()))
-                                      .symLinkTarget(),
-                                  QFileInfo(QStringLiteral(TREMLA_BINARY)).absolutePath() +
-                                      "/tremla-window",
-                                  30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QFileInfo(QStringLiteral("/proc/%1/exe").arg(window.processId())).symLinkTarget(),
+            QFileInfo(QStringLiteral(TREMLA_BINARY)).absolutePath() + "/tremla-window", 30000);
         QTRY_COMPARE_WITH_TIMEOUT(processName(), QByteArray("tremla\n"), 30000);
         QCOMPARE(window.state(), QProcess::Running);
         window.kill();

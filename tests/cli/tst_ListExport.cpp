@@ -478,14 +478,13 @@ private slots:
     {
         QFETCH(int, format);
         QFETCH(QString, fixture);
-        const RecordList records = fixture.isEmpty()
-                                       ? RecordList()
-                                       : parse(testsupport::fixture(fixture), std::nullopt);
+        const RecordList records =
+            fixture.isEmpty() ? RecordList() : parse(testsupport::fixture(fixture), std::nullopt);
         const qsizetype pieceSize = 4096;
         QList<QByteArray> pieces;
-        writeListDocument(records, ListFormat(format),
-                          [&](QByteArrayView piece) { pieces << piece.toByteArray(); },
-                          pieceSize);
+        writeListDocument(
+            records, ListFormat(format),
+            [&](QByteArrayView piece) { pieces << piece.toByteArray(); }, pieceSize);
         const QByteArray whole = listDocument(records, ListFormat(format));
         QCOMPARE(pieces.join(), whole);
         // Each piece as soon as it reaches the size, a row or a feature beyond it at most;
