@@ -49,6 +49,7 @@ struct ListOutcome
     static constexpr int listed = 0;
     static constexpr int downloadFailed = 1;
     static constexpr int unreadable = 2;
+    static constexpr int notWritten = 1; // standard output refused the list
 
     int exitStatus = listed;
     QByteArray output;    // for standard output, unless the request had it written

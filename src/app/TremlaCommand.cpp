@@ -12,8 +12,10 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 // Under AddressSanitizer the listing ends as any program does, so that its leak check sees it.
@@ -68,8 +70,14 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
     };
 
     QNetworkAccessManager network;
-    const ListOutcome outcome = runListCommand(network, request);
-    std::fflush(stdout);
+    ListOutcome outcome = runListCommand(network, request);
+    // A list that did not reach its file (a full disk, a closed pipe) is no printed list.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        outcome.messages = {QStringLiteral("tremla: the list could not be written: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(error)))};
+        outcome.exitStatus = ListOutcome::notWritten;
+    }
     for (const QString& line : outcome.messages) {
         std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     }

@@ -50,6 +50,9 @@ CliRun CliProcess::run(const QStringList& arguments, int timeoutMs)
 {
     QProcess process;
     process.setProcessEnvironment(m_environment);
+    if (!m_outputFile.isEmpty()) {
+        process.setStandardOutputFile(m_outputFile);
+    }
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);

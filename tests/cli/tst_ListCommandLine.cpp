@@ -612,6 +612,27 @@ private slots:
                  QStringLiteral("Download error: %1/2.5_day.geojson").arg(refused.toString()));
     }
 
+    void aListThatCannotBeWrittenExitsWith1_data()
+    {
+        QTest::addColumn<QString>("format");
+        // The week as csv is written in one piece, as geojson (over a mebibyte) in two.
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("geojson") << "geojson";
+    }
+    void aListThatCannotBeWrittenExitsWith1()
+    {
+        QFETCH(QString, format);
+        const QString full = QStringLiteral("/dev/full");
+        QVERIFY2(QFile::exists(full), "the test writes to /dev/full, which every Linux has");
+        serve(QStringLiteral("/all_week.geojson"),
+              QStringLiteral("chadspratt__earthquakes__all_week.geojson"));
+        m_cli->setStandardOutputFile(full);
+        const CliRun run = list({"--period", "week", "--no-magnitude-filter", "--format", format});
+        QCOMPARE(run.exitStatus, 1);
+        QCOMPARE(run.errorLines(),
+                 QStringList({"tremla: the list could not be written: No space left on device"}));
+    }
+
     void anUnreadableDocumentExitsWith2_data()
     {
         QTest::addColumn<int>("status");
