@@ -35,14 +35,16 @@ add_custom_command(OUTPUT ${_changelog}
 add_custom_target(tremla_changelog ALL DEPENDS ${_changelog})
 install(FILES ${_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tremla)
 
-# A stripped install (CPack's) also drops the compiler's ident section from the program, as
+# A stripped install (CPack's) also drops the compiler's ident section from the programs, as
 # Debian's own package tools do; CPack's strip leaves it.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tremla\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+foreach(_program ${CMAKE_INSTALL_BINDIR}/tremla ${CMAKE_INSTALL_LIBEXECDIR}/tremla/tremla-window)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tremla)

@@ -2,101 +2,22 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoFeed.h"
-#include "app/ListCommand.h"
 #include "app/TremlaAppDelegate.h"
-#include "feed/TremlaFetcher.h"
 #include "map/MapView.h"
-#include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
-#include "platform/TlsLibrary.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 
 #include <cstdio>
+#include <memory>
 
-namespace {
-void setApplicationIdentity()
+int runWindow(int argc, char** argv, const CommandLineOptions& options,
+              const platform::PositionSource& positionSource)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Tremla"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tremla"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("tremla.org"));
-    QCoreApplication::setApplicationVersion(platform::bundleShortVersionString());
-}
-// The shown list on standard output, with no window and no window system at all.
-int runList(int argc, char** argv, const CommandLineOptions& options,
-            const platform::PositionSource& positionSource)
-{
-    QCoreApplication app(argc, argv);
-    TremlaAppDelegate::initialize();
-    std::unique_ptr<DemoFeed> demo;
-    ListRequest request;
-    request.feedBaseUrl = options.feedBaseUrl;
-    if (options.demo) {
-        demo = std::make_unique<DemoFeed>();
-        if (!demo->isValid()) {
-            std::fprintf(stderr, "tremla: the demo feed could not be prepared\n");
-            return 1;
-        }
-        request.feedBaseUrl = demo->baseUrl();
-    }
-    request.positionSource = positionSource;
-    request.timePeriodIndex = options.timePeriodIndex;
-    if (options.minMagnitude) {
-        request.magnitude = ListRequest::Magnitude::On;
-        request.minMagnitude = *options.minMagnitude;
-    } else if (options.noMagnitudeFilter) {
-        request.magnitude = ListRequest::Magnitude::Off;
-    }
-    request.searchText = options.searchText;
-    request.sortDescriptors = options.sortDescriptors;
-    request.format = options.format;
-
-    QNetworkAccessManager network;
-    const ListOutcome outcome = runListCommand(network, request);
-    std::fwrite(outcome.output.constData(), 1, static_cast<size_t>(outcome.output.size()), stdout);
-    std::fflush(stdout);
-    for (const QString& line : outcome.messages) {
-        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-    }
-    return outcome.exitStatus;
-}
-} // namespace
-
-int runTremla(int argc, char** argv)
-{
-    platform::keepTlsStateUntilExit();
     // The resources live in a static library: nothing would pull them in otherwise.
     Q_INIT_RESOURCE(tremla);
-    setApplicationIdentity();
-    // Options are read before any window system is touched, so --help and --version work
-    // without a display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    const CommandLineOptions options = parseCommandLine(arguments);
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "tremla: %s\n%s\n", qPrintable(options.error), usageHint);
-        return 64;
-    }
-    if (options.helpShown) {
-        std::fputs(qPrintable(options.output), stdout);
-        return 0;
-    }
-    QString sourceError;
-    const std::optional<platform::PositionSource> positionSource =
-        choosePositionSource(options, &sourceError);
-    if (!positionSource) {
-        std::fprintf(stderr, "tremla: %s\n%s\n", qPrintable(sourceError), usageHint);
-        return 64;
-    }
-    if (options.list) {
-        return runList(argc, argv, options, *positionSource);
-    }
-
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tremla"));
     // The desktop's location service and the window manager name us by this id.
@@ -121,7 +42,7 @@ int runTremla(int argc, char** argv)
     if (!feedBaseUrl.isEmpty()) {
         delegate.setFeedBaseUrl(feedBaseUrl);
     }
-    delegate.setPositionSource(*positionSource);
+    delegate.setPositionSource(positionSource);
     delegate.setPositionSourceOverridden(positionSourceSetForRun(options));
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();

@@ -1,5 +1,11 @@
 #pragma once
 
-// Reads the command line, sets up the application and runs its event loop. Returns the
-// process's exit status (64 for unusable options).
-int runTremla(int argc, char** argv);
+struct CommandLineOptions;
+namespace platform {
+struct PositionSource;
+}
+
+// Sets up the application with its window and runs its event loop until the window is closed.
+// Returns the process's exit status.
+int runWindow(int argc, char** argv, const CommandLineOptions& options,
+              const platform::PositionSource& positionSource);

@@ -6,8 +6,20 @@
 #include <QFile>
 #include <QUrl>
 
+// The document lives in this static library; nothing would pull it in otherwise. (The resource
+// initialiser must be declared outside any namespace.)
+static void initDemoResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(demo);
+        return true;
+    }();
+    (void)done;
+}
+
 DemoFeed::DemoFeed()
 {
+    initDemoResources();
     if (!m_dir.isValid()) {
         return;
     }

@@ -137,7 +137,11 @@ void ListCommand::finishIfReady()
     sortRecords(records, m_request.sortDescriptors);
     outcome.shown = m_request.searchText.isEmpty() ? std::move(records)
                                                    : filterRecords(records, m_request.searchText);
-    outcome.output = listDocument(outcome.shown, m_request.format);
+    if (m_request.write) {
+        writeListDocument(outcome.shown, m_request.format, m_request.write);
+    } else {
+        outcome.output = listDocument(outcome.shown, m_request.format);
+    }
     outcome.messages = {countLineText(static_cast<qint64>(outcome.shown.size()))};
     finish(std::move(outcome));
 }

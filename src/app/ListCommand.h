@@ -38,6 +38,9 @@ struct ListRequest
     QString searchText;
     SortDescriptors sortDescriptors = defaultSortDescriptors();
     ListFormat format = ListFormat::Csv;
+    // Where the document goes, in pieces as it is written (once the list is known: a listing
+    // that fails writes nothing); unset, it is kept whole in ListOutcome::output.
+    ListWriter write;
     // How long the list waits for a first position before it goes on without distances.
     std::chrono::milliseconds positionWait{5000};
 };
@@ -47,9 +50,10 @@ struct ListOutcome
     static constexpr int listed = 0;
     static constexpr int downloadFailed = 1;
     static constexpr int unreadable = 2;
+    static constexpr int notWritten = 1; // standard output refused the list
 
     int exitStatus = listed;
-    QByteArray output;    // for standard output
+    QByteArray output;    // for standard output, unless the request had it written
     QStringList messages; // lines for standard error; the count line last when listed
     RecordList shown;     // the shown list, in the shown order
 };

@@ -174,6 +174,17 @@ public:
     }
     void append(char c) { *room(1) = c, ++m_size; }
 
+    // Hands what is written so far to write once it has reached pieceSize, and starts over in
+    // the same room.
+    void handOver(const ListWriter& write, qsizetype pieceSize)
+    {
+        if (m_size >= pieceSize) {
+            write(QByteArrayView(m_bytes.constData(), m_size));
+            m_size = 0;
+        }
+    }
+    void handOverRest(const ListWriter& write) { handOver(write, 1); }
+
     QByteArray take()
     {
         m_bytes.truncate(m_size);
@@ -377,11 +388,14 @@ void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Deli
     out.append('\n');
 }
 
-QByteArray delimited(const RecordList& records, Delimited style)
+// The whole document, or with write set, handed over in pieces of about pieceSize bytes.
+QByteArray delimited(const RecordList& records, Delimited style, const ListWriter* write,
+                     qsizetype pieceSize)
 {
     const char separator = style == Delimited::Csv ? ',' : '\t';
     // A row of a summary feed takes about 250 bytes; a guess too small only costs a regrowth.
-    RowBuffer out(static_cast<qsizetype>(records.size()) * 320 + 256);
+    const qsizetype expected = static_cast<qsizetype>(records.size()) * 320 + 256;
+    RowBuffer out(write ? std::min(expected, pieceSize + 4096) : expected);
     const QStringList& names = listColumnNames();
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i > 0) {
@@ -392,6 +406,13 @@ QByteArray delimited(const RecordList& records, Delimited style)
     out.append('\n');
     for (const RecordPtr& record : records) {
         appendRow(out, *record, separator, style);
+        if (write) {
+            out.handOver(*write, pieceSize);
+        }
+    }
+    if (write) {
+        out.handOverRest(*write);
+        return {};
     }
     return out.take();
 }
@@ -610,20 +631,30 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
     out += "]}}";
 }
 
-QByteArray geoJson(const RecordList& records)
+// The whole document, or with write set, handed over in pieces of about pieceSize bytes.
+QByteArray geoJson(const RecordList& records, const ListWriter* write, qsizetype pieceSize)
 {
     QByteArray out;
     // A feature takes about 650 bytes. Room made at once spares the regrowths, each of which
     // may copy the whole document written so far; room never written to costs no memory.
-    out.reserve(static_cast<qsizetype>(records.size()) * 800 + 64);
+    const qsizetype expected = static_cast<qsizetype>(records.size()) * 800 + 64;
+    out.reserve(write ? std::min(expected, pieceSize + 4096) : expected);
     out += "{\"type\":\"FeatureCollection\",\"features\":[";
     bool first = true;
     for (const RecordPtr& record : records) {
         out += first ? "\n" : ",\n";
         first = false;
         appendFeature(out, *record);
+        if (write && out.size() >= pieceSize) {
+            (*write)(out);
+            out.resize(0); // keeps the room
+        }
     }
     out += "\n]}\n";
+    if (write) {
+        (*write)(out);
+        return {};
+    }
     return out;
 }
 
@@ -690,15 +721,29 @@ QString isoTimeText(const std::optional<platform::Date>& date)
         .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
 }
 
-QByteArray listDocument(const RecordList& records, ListFormat format)
+namespace {
+QByteArray makeListDocument(const RecordList& records, ListFormat format, const ListWriter* write,
+                            qsizetype pieceSize)
 {
     switch (format) {
     case ListFormat::Csv:
-        return delimited(records, Delimited::Csv);
+        return delimited(records, Delimited::Csv, write, pieceSize);
     case ListFormat::Tsv:
-        return delimited(records, Delimited::Tsv);
+        return delimited(records, Delimited::Tsv, write, pieceSize);
     case ListFormat::GeoJson:
-        return geoJson(records);
+        return geoJson(records, write, pieceSize);
     }
     return {};
+}
+} // namespace
+
+QByteArray listDocument(const RecordList& records, ListFormat format)
+{
+    return makeListDocument(records, format, nullptr, 0);
+}
+
+void writeListDocument(const RecordList& records, ListFormat format, const ListWriter& write,
+                       qsizetype pieceSize)
+{
+    makeListDocument(records, format, &write, std::max<qsizetype>(pieceSize, 1));
 }

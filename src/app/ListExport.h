@@ -4,10 +4,12 @@
 #include "platform/Date.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 // The shown list written out for other programs: the same bytes whether the command line or
@@ -41,3 +43,11 @@ QString isoTimeText(const std::optional<platform::Date>& date);
 // geojson as a FeatureCollection of Point features that the feed parser reads back into the
 // same records.
 QByteArray listDocument(const RecordList& records, ListFormat format);
+
+// Takes the document piece by piece; the view is valid only during the call.
+using ListWriter = std::function<void(QByteArrayView piece)>;
+
+// The same bytes as listDocument, handed to write in pieces of about pieceSize bytes (a row or
+// a feature more at most) as they are made, so that the whole document is never held at once.
+void writeListDocument(const RecordList& records, ListFormat format, const ListWriter& write,
+                       qsizetype pieceSize = qsizetype(1) << 20);

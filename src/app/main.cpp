@@ -1,6 +1,7 @@
-#include "app/Application.h"
+#include "app/TremlaCommand.h"
+#include "app/WindowProgram.h"
 
 int main(int argc, char** argv)
 {
-    return runTremla(argc, argv);
+    return runTremla(argc, argv, execWindowProgram);
 }

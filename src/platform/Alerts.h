@@ -21,6 +21,8 @@ struct Alert
 };
 
 // Modal messages to the user. The real one is a QMessageBox; tests install a recording one.
+// The message box, and with it shared() when none was installed, lives in the widgets part of
+// the platform library (MessageBoxAlerts.cpp): the rest needs no window system.
 class Alerts
 {
 public:
@@ -36,6 +38,9 @@ public:
 
 protected:
     virtual void show(const Alert& alert) = 0;
+
+private:
+    static std::unique_ptr<Alerts>& sharedSlot();
 };
 
 class MessageBoxAlerts final : public Alerts

@@ -50,11 +50,14 @@ CliRun CliProcess::run(const QStringList& arguments, int timeoutMs)
 {
     QProcess process;
     process.setProcessEnvironment(m_environment);
+    if (!m_outputFile.isEmpty()) {
+        process.setStandardOutputFile(m_outputFile);
+    }
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    process.start(QStringLiteral(TREMLA_BINARY), arguments);
+    process.start(m_program, arguments);
     loop.exec();
     CliRun result;
     if (process.state() != QProcess::NotRunning) {

@@ -39,10 +39,16 @@ public:
     QString configHome() const { return m_config.path(); }
     QString settingsFile() const;
     QProcessEnvironment& environment() { return m_environment; }
+    // The program run: the built tremla unless set.
+    void setProgram(const QString& program) { m_program = program; }
+    // Standard output goes to this file instead of CliRun::out (empty: read back as usual).
+    void setStandardOutputFile(const QString& path) { m_outputFile = path; }
 
     CliRun run(const QStringList& arguments, int timeoutMs = 60000);
 
 private:
+    QString m_program = QStringLiteral(TREMLA_BINARY);
+    QString m_outputFile;
     QTemporaryDir m_config;
     // The address a run given no feed address downloads from: it refuses, and stays held by
     // us for the run, so the real feed is never reached.

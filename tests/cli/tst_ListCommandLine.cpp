@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -120,6 +121,55 @@ double kilometres(QString cell)
     bool ok = false;
     const double value = cell.toDouble(&ok);
     return ok ? value : std::nan("");
+}
+
+// The files the dynamic loader opened for the runs traced into folder (LD_DEBUG=files with
+// LD_DEBUG_OUTPUT there), libraries named at link time and loaded later alike, by file name.
+QStringList loadedFiles(const QString& folder)
+{
+    QStringList names;
+    static const QRegularExpression opened(QStringLiteral(R"(file=(\S+) \[)"));
+    for (const QFileInfo& trace : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile file(trace.filePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        auto matches = opened.globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext()) {
+            names << QFileInfo(matches.next().captured(1)).fileName();
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+// Libraries of the window system and of Qt's window part, by the start of their file names.
+const QStringList windowLibraries{"libQt6Gui",    "libQt6Widgets", "libQt6OpenGL", "libGL",
+                                  "libEGL",       "libGLX",        "libX11",       "libxcb",
+                                  "libxkbcommon", "libfontconfig", "libfreetype",  "libharfbuzz",
+                                  "libwayland",   "libpng"};
+
+QStringList windowLibrariesAmong(const QStringList& files)
+{
+    QStringList found;
+    for (const QString& file : files) {
+        for (const QString& library : windowLibraries) {
+            if (file.startsWith(library + QLatin1Char('.'))) {
+                found << file;
+            }
+        }
+    }
+    return found;
+}
+
+// A stand-in for the window program: prints the arguments it was given, one a line.
+void writeArgumentPrinter(const QString& path)
+{
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\"\nexit 7\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
 }
 
 } // namespace
@@ -562,6 +612,27 @@ private slots:
                  QStringLiteral("Download error: %1/2.5_day.geojson").arg(refused.toString()));
     }
 
+    void aListThatCannotBeWrittenExitsWith1_data()
+    {
+        QTest::addColumn<QString>("format");
+        // The week as csv is written in one piece, as geojson (over a mebibyte) in two.
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("geojson") << "geojson";
+    }
+    void aListThatCannotBeWrittenExitsWith1()
+    {
+        QFETCH(QString, format);
+        const QString full = QStringLiteral("/dev/full");
+        QVERIFY2(QFile::exists(full), "the test writes to /dev/full, which every Linux has");
+        serve(QStringLiteral("/all_week.geojson"),
+              QStringLiteral("chadspratt__earthquakes__all_week.geojson"));
+        m_cli->setStandardOutputFile(full);
+        const CliRun run = list({"--period", "week", "--no-magnitude-filter", "--format", format});
+        QCOMPARE(run.exitStatus, 1);
+        QCOMPARE(run.errorLines(),
+                 QStringList({"tremla: the list could not be written: No space left on device"}));
+    }
+
     void anUnreadableDocumentExitsWith2_data()
     {
         QTest::addColumn<int>("status");
@@ -766,6 +837,116 @@ private slots:
         QCOMPARE(run.exitStatus, 0);
         QCOMPARE(run.errorLines(), QStringList{"1 earthquake found"});
         QCOMPARE(run.csvRecords().size(), 2);
+    }
+
+    // The command itself never loads the window's libraries: not to list, not for --help or
+    // --version, not to refuse its options.
+    void commandRunsLoadNoWindowLibraries_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitStatus");
+        QTest::newRow("csv") << QStringList{"--list"} << 0;
+        QTest::newRow("geojson") << QStringList{"--list", "--format", "geojson"} << 0;
+        QTest::newRow("unreadable document") << QStringList{"--list", "--period", "hour"} << 2;
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("version") << QStringList{"--version"} << 0;
+        QTest::newRow("unusable option") << QStringList{"--bogus"} << 64;
+        QTest::newRow("unusable window option") << QStringList{"--position", "91,0"} << 64;
+    }
+    void commandRunsLoadNoWindowLibraries()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitStatus);
+        serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
+        QTemporaryDir traces;
+        m_cli->environment().insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        m_cli->environment().insert(QStringLiteral("LD_DEBUG_OUTPUT"), traces.filePath("ld"));
+        const CliRun run = m_cli->run(QStringList{"--feed-base-url", baseUrl()} + arguments);
+        QCOMPARE(run.exitStatus, exitStatus);
+        QVERIFY(!run.crashed);
+        const QStringList files = loadedFiles(traces.path());
+        // The trace saw the libraries the command does load.
+        QVERIFY2(files.contains(QStringLiteral("libQt6Core.so.6")), qPrintable(files.join(' ')));
+        QCOMPARE(windowLibrariesAmong(files), QStringList());
+    }
+
+    // Any other run becomes the window program, given the same arguments: found in the private
+    // folder of an installed tree, or next to the command in a build tree.
+    void aWindowRunBecomesTheWindowProgram_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("windowProgram");
+        QTest::newRow("installed") << "bin/tremla"
+                                   << "libexec/tremla/tremla-window";
+        QTest::newRow("build tree") << "tremla"
+                                    << "tremla-window";
+    }
+    void aWindowRunBecomesTheWindowProgram()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, windowProgram);
+        QTemporaryDir tree;
+        QVERIFY(QDir(tree.path()).mkpath(QFileInfo(tree.filePath(command)).path()));
+        QVERIFY(QDir(tree.path()).mkpath(QFileInfo(tree.filePath(windowProgram)).path()));
+        QVERIFY(QFile::copy(QStringLiteral(TREMLA_BINARY), tree.filePath(command)));
+        writeArgumentPrinter(tree.filePath(windowProgram));
+        m_cli->setProgram(tree.filePath(command));
+        const QStringList arguments{"--demo", "--no-tiles", "--position=1.5,2.5", "--show-about"};
+        const CliRun run = m_cli->run(arguments);
+        QCOMPARE(run.exitStatus, 7);
+        QCOMPARE(QString::fromUtf8(run.out), arguments.join('\n') + '\n');
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void withoutTheWindowProgramAWindowRunExitsWith1()
+    {
+        QTemporaryDir tree;
+        QVERIFY(QFile::copy(QStringLiteral(TREMLA_BINARY), tree.filePath("tremla")));
+        m_cli->setProgram(tree.filePath("tremla"));
+        const CliRun run = m_cli->run({"--no-tiles"});
+        QCOMPARE(run.exitStatus, 1);
+        QVERIFY(!run.crashed);
+        QVERIFY(run.out.isEmpty());
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith("tremla: cannot open the window: the window program is "
+                                     "missing (") &&
+                     lines[0].contains(tree.filePath("tremla-window")),
+                 run.err.constData());
+        // The command still lists on its own.
+        const CliRun listing = m_cli->run({"--help"});
+        QCOMPARE(listing.exitStatus, 0);
+    }
+
+    // The built command reaches the built window program, which loads the window's libraries
+    // and keeps the command's process name.
+    void theBuiltWindowProgramOpensTheWindow()
+    {
+        QTemporaryDir traces;
+        // The demo's folder goes with ours: the window is killed, it never removes it.
+        QTemporaryDir temporary;
+        QProcessEnvironment environment = m_cli->environment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), traces.filePath("ld"));
+        QProcess window;
+        window.setProcessEnvironment(environment);
+        window.start(QStringLiteral(TREMLA_BINARY), {"--demo", "--no-tiles"});
+        QVERIFY(window.waitForStarted());
+        const QString comm = QStringLiteral("/proc/%1/comm").arg(window.processId());
+        const auto processName = [&] {
+            QFile file(comm);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loadedFiles(traces.path()).contains("libQt6Widgets.so.6"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QFileInfo(QStringLiteral("/proc/%1/exe").arg(window.processId())).symLinkTarget(),
+            QFileInfo(QStringLiteral(TREMLA_BINARY)).absolutePath() + "/tremla-window", 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(processName(), QByteArray("tremla\n"), 30000);
+        QCOMPARE(window.state(), QProcess::Running);
+        window.kill();
+        window.waitForFinished();
     }
 
     void helpNeedsNoDisplayEither()

@@ -545,6 +545,43 @@ private slots:
         QCOMPARE(json.object().value(QLatin1String("features")).toArray().size(), 0);
     }
 
+    // Handed over as it is made, the document is the same bytes; no piece waits for the end.
+    void writtenInPiecesIsTheSameDocument_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("fixture");
+        const QString week = QStringLiteral("chadspratt__earthquakes__all_week.geojson");
+        QTest::newRow("csv") << int(ListFormat::Csv) << week;
+        QTest::newRow("tsv") << int(ListFormat::Tsv) << week;
+        QTest::newRow("geojson") << int(ListFormat::GeoJson) << week;
+        QTest::newRow("csv, no record") << int(ListFormat::Csv) << QString();
+        QTest::newRow("geojson, no record") << int(ListFormat::GeoJson) << QString();
+    }
+    void writtenInPiecesIsTheSameDocument()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, fixture);
+        const RecordList records =
+            fixture.isEmpty() ? RecordList() : parse(testsupport::fixture(fixture), std::nullopt);
+        const qsizetype pieceSize = 4096;
+        QList<QByteArray> pieces;
+        writeListDocument(
+            records, ListFormat(format),
+            [&](QByteArrayView piece) { pieces << piece.toByteArray(); }, pieceSize);
+        const QByteArray whole = listDocument(records, ListFormat(format));
+        QCOMPARE(pieces.join(), whole);
+        // Each piece as soon as it reaches the size, a row or a feature beyond it at most;
+        // the last one is what is left.
+        const qsizetype row = 2048;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            const bool last = i + 1 == pieces.size();
+            QVERIFY2((last || pieces[i].size() >= pieceSize) && pieces[i].size() < pieceSize + row,
+                     qPrintable(QStringLiteral("piece %1: %2 bytes").arg(i).arg(pieces[i].size())));
+        }
+        QVERIFY(!pieces.last().isEmpty());
+        QCOMPARE(pieces.size() > 1, whole.size() >= pieceSize + row);
+    }
+
     void geoJsonReadsBackAsTheSameRecords_data()
     {
         QTest::addColumn<QString>("name");

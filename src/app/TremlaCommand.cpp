@@ -1,0 +1,128 @@
+#include "app/TremlaCommand.h"
+
+#include "app/CommandLine.h"
+#include "app/DemoFeed.h"
+#include "app/ListCommand.h"
+#include "platform/BundleInfo.h"
+#include "platform/LocationManager.h"
+#include "platform/TlsLibrary.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesController.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+// Under AddressSanitizer the listing ends as any program does, so that its leak check sees it.
+#if defined(__SANITIZE_ADDRESS__)
+#define TREMLA_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define TREMLA_LEAK_CHECKED 1
+#endif
+#endif
+
+namespace {
+void setApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tremla"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tremla"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tremla.org"));
+    QCoreApplication::setApplicationVersion(platform::bundleShortVersionString());
+}
+
+// The shown list on standard output, with no window and no window system at all.
+int runList(int argc, char** argv, const CommandLineOptions& options,
+            const platform::PositionSource& positionSource)
+{
+    QCoreApplication app(argc, argv);
+    PreferencesController::registerDefaults();
+    std::unique_ptr<DemoFeed> demo;
+    ListRequest request;
+    request.feedBaseUrl = options.feedBaseUrl;
+    if (options.demo) {
+        demo = std::make_unique<DemoFeed>();
+        if (!demo->isValid()) {
+            std::fprintf(stderr, "tremla: the demo feed could not be prepared\n");
+            return 1;
+        }
+        request.feedBaseUrl = demo->baseUrl();
+    }
+    request.positionSource = positionSource;
+    request.timePeriodIndex = options.timePeriodIndex;
+    if (options.minMagnitude) {
+        request.magnitude = ListRequest::Magnitude::On;
+        request.minMagnitude = *options.minMagnitude;
+    } else if (options.noMagnitudeFilter) {
+        request.magnitude = ListRequest::Magnitude::Off;
+    }
+    request.searchText = options.searchText;
+    request.sortDescriptors = options.sortDescriptors;
+    request.format = options.format;
+    // Written as it is made: the whole document is never held.
+    request.write = [](QByteArrayView piece) {
+        std::fwrite(piece.data(), 1, static_cast<size_t>(piece.size()), stdout);
+    };
+
+    QNetworkAccessManager network;
+    ListOutcome outcome = runListCommand(network, request);
+    // A list that did not reach its file (a full disk, a closed pipe) is no printed list.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        outcome.messages = {QStringLiteral("tremla: the list could not be written: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(error)))};
+        outcome.exitStatus = ListOutcome::notWritten;
+    }
+    for (const QString& line : outcome.messages) {
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    }
+#ifndef TREMLA_LEAK_CHECKED
+    // All is said. What is left to do is to take apart, record by record, what the process
+    // lets go of anyway. The settings were only read, but go to their file as the exit would
+    // take them; the demo's folder, were there one, is removed by the normal exit.
+    if (!demo) {
+        platform::UserDefaults::standard().synchronize();
+        std::fflush(nullptr);
+        std::_Exit(outcome.exitStatus);
+    }
+#endif
+    return outcome.exitStatus;
+}
+} // namespace
+
+int runTremla(int argc, char** argv, WindowStart startWindow)
+{
+    platform::keepTlsStateUntilExit();
+    setApplicationIdentity();
+    // Options are read before any window system is touched, so --help and --version work
+    // without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLineOptions options = parseCommandLine(arguments);
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "tremla: %s\n%s\n", qPrintable(options.error), usageHint);
+        return 64;
+    }
+    if (options.helpShown) {
+        std::fputs(qPrintable(options.output), stdout);
+        return 0;
+    }
+    QString sourceError;
+    const std::optional<platform::PositionSource> positionSource =
+        choosePositionSource(options, &sourceError);
+    if (!positionSource) {
+        std::fprintf(stderr, "tremla: %s\n%s\n", qPrintable(sourceError), usageHint);
+        return 64;
+    }
+    if (options.list) {
+        return runList(argc, argv, options, *positionSource);
+    }
+    return startWindow(argc, argv, options, *positionSource);
+}
