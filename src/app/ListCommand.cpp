@@ -118,11 +118,11 @@ void ListCommand::finishIfReady()
     // The client is done with, and so is its copy of the document (kept for a next request).
     m_fetcher.reset();
     // The records hold texts of their own: the document goes as it is read.
-    ParseResult parsed =
-        m_mapped ? parseFeedReleasing(std::exchange(m_mapped, nullptr), m_magnitudeFilter,
-                                      m_magnitudeFilterValue, here)
-                 : parseFeedReleasing(std::exchange(m_data, QByteArray()), m_magnitudeFilter,
-                                      m_magnitudeFilterValue, here);
+    ParseResult parsed = m_mapped
+                             ? parseFeedReleasing(std::exchange(m_mapped, nullptr),
+                                                  m_magnitudeFilter, m_magnitudeFilterValue, here)
+                             : parseFeedReleasing(std::exchange(m_data, QByteArray()),
+                                                  m_magnitudeFilter, m_magnitudeFilterValue, here);
     ListOutcome outcome;
     if (parsed.result != ParseResult::read) {
         const platform::Alert alert = parseErrorAlert(parsed.errorDescription, m_httpStatus);

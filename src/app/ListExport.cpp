@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -58,9 +58,8 @@ std::optional<std::size_t> shortFixedText(double value, int decimals, char* out)
         mantissa |= std::uint64_t(1) << 52;
         exponent = biased - 1075;
     }
-    static constexpr std::uint32_t powersOfTen[] = {1,      10,      100,      1000,     10000,
-                                                    100000, 1000000, 10000000, 100000000,
-                                                    1000000000};
+    static constexpr std::uint32_t powersOfTen[] = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     Wide scaled = static_cast<Wide>(mantissa) * powersOfTen[decimals];
     std::uint64_t whole = 0;
     if (exponent >= 0) {
@@ -271,8 +270,8 @@ unsigned cellChars(const char16_t* text, qsizetype size)
     const auto any = [](__m128i lanes) {
         return _mm_movemask_epi8(_mm_cmpeq_epi16(lanes, _mm_setzero_si128())) != 0xffff;
     };
-    found |= (any(high) ? NonAscii : 0u) | (any(quotes) ? Quote : 0u) |
-             (any(commas) ? Comma : 0u) | (any(breaks) ? LineBreak : 0u) | (any(tabs) ? Tab : 0u);
+    found |= (any(high) ? NonAscii : 0u) | (any(quotes) ? Quote : 0u) | (any(commas) ? Comma : 0u) |
+             (any(breaks) ? LineBreak : 0u) | (any(tabs) ? Tab : 0u);
 #endif
     for (; i < size; ++i) {
         const char16_t c = text[i];

@@ -129,8 +129,8 @@ JsonTextMark advancedJsonTextMark(std::string_view text, const JsonTextMark& fro
                 break;
             }
             // A lane that matches is all ones, -1: subtracting it counts one.
-            counts = _mm_sub_epi8(counts,
-                                  _mm_cmpeq_epi8(_mm_and_si128(bytes, topBits), continuation));
+            counts =
+                _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_and_si128(bytes, topBits), continuation));
         }
         const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
         const int following = _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);

@@ -25,10 +25,7 @@ public:
     MappedDocument& operator=(const MappedDocument&) = delete;
 
     // The mapping starts at a page boundary and holds the file's size when it was opened.
-    std::string_view text() const
-    {
-        return {m_begin, static_cast<std::size_t>(m_size)};
-    }
+    std::string_view text() const { return {m_begin, static_cast<std::size_t>(m_size)}; }
     // Whether a part of the text was gone from the file when it was read.
     bool wasCut() const;
 

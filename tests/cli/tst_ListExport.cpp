@@ -447,7 +447,9 @@ private slots:
         QTest::newRow("apostrophe") << "L'Esperance Rock"
                                     << "L'Esperance Rock"
                                     << "L'Esperance Rock";
-        QTest::newRow("short, with a comma") << "a,b" << "\"a,b\"" << "a,b";
+        QTest::newRow("short, with a comma") << "a,b"
+                                             << "\"a,b\""
+                                             << "a,b";
         QTest::newRow("comma in the first eight") << "Town, CA far away"
                                                   << "\"Town, CA far away\""
                                                   << "Town, CA far away";
@@ -500,10 +502,11 @@ private slots:
                                 "x,1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
                                 "1970-01-01T00:00:00.000+00:00,Etc/GMT\n")
                      .arg(field));
-        QCOMPARE(QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
-                 QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\t%1\t\t0.000000\t0.000000\t0.00\t"
-                                "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tEtc/GMT\n")
-                     .arg(tsvField));
+        QCOMPARE(
+            QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
+            QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\t%1\t\t0.000000\t0.000000\t0.00\t"
+                           "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tEtc/GMT\n")
+                .arg(tsvField));
     }
 
     void tsvReplacesTabsAndLineBreaks()

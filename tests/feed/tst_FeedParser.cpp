@@ -440,7 +440,8 @@ void TestFeedParser::releasingReadingGivesTheSameResult()
     QVERIFY(file.flush());
     std::shared_ptr<const MappedDocument> mapped = MappedDocument::open(file.fileName(), 1 << 30);
     QVERIFY(mapped);
-    const std::shared_ptr<const MappedDocument> held = MappedDocument::open(file.fileName(), 1 << 30);
+    const std::shared_ptr<const MappedDocument> held =
+        MappedDocument::open(file.fileName(), 1 << 30);
     QVERIFY(held);
     sameAsExpected(parseFeedReleasing(std::move(mapped), false, 0.0f, here));
     if (QTest::currentTestFailed()) {

@@ -26,6 +26,14 @@ QString writtenFile(const QTemporaryDir& folder, const QByteArray& bytes)
     return path;
 }
 
+// The bytes in a file of their own in folder, mapped.
+std::shared_ptr<const MappedDocument> mappedFile(const QTemporaryDir& folder,
+                                                 const QByteArray& bytes)
+{
+    const QString path = writtenFile(folder, bytes);
+    return path.isEmpty() ? nullptr : MappedDocument::open(path, bytes.size());
+}
+
 // A feature collection of one feature, padded with spaces to the size asked for.
 QByteArray paddedCollection(qsizetype size)
 {
@@ -60,9 +68,7 @@ private slots:
             bytes[i] = static_cast<char>('a' + i % 26);
         }
         const QTemporaryDir folder;
-        const QString path = writtenFile(folder, bytes);
-        QVERIFY(!path.isEmpty());
-        const auto document = MappedDocument::open(path, size);
+        const auto document = mappedFile(folder, bytes);
         QVERIFY(document);
         QCOMPARE(document->text().size(), std::size_t(size));
         QVERIFY(document->text() == std::string_view(bytes.constData(), bytes.size()));
@@ -103,11 +109,8 @@ private slots:
     // A document that ends right at the end of a page: nothing past it is read.
     void aDocumentEndingAtAPageEndIsRead()
     {
-        const QByteArray document = paddedCollection(2 * pageSize());
         const QTemporaryDir folder;
-        const QString path = writtenFile(folder, document);
-        QVERIFY(!path.isEmpty());
-        auto mapped = MappedDocument::open(path, document.size());
+        auto mapped = mappedFile(folder, paddedCollection(2 * pageSize()));
         QVERIFY(mapped);
         const ParseResult parsed = parseFeedReleasing(std::move(mapped), false, 0.0f, std::nullopt);
         QCOMPARE(parsed.errorDescription, QString());
@@ -121,12 +124,10 @@ private slots:
     {
         const QByteArray document = paddedCollection(4 * pageSize());
         const QTemporaryDir folder;
-        const QString path = writtenFile(folder, document);
-        QVERIFY(!path.isEmpty());
-        auto mapped = MappedDocument::open(path, document.size());
+        auto mapped = mappedFile(folder, document);
         QVERIFY(mapped);
         const qsizetype kept = pageSize() + 10;
-        QVERIFY(QFile::resize(path, kept));
+        QVERIFY(QFile::resize(folder.filePath(QStringLiteral("all_hour.geojson")), kept));
 
         const std::string_view text = mapped->text();
         QCOMPARE(text.size(), std::size_t(document.size()));
@@ -144,8 +145,7 @@ private slots:
         QVERIFY(parsed.records.empty());
 
         // A mapping made afterwards in the same place starts whole.
-        const QString again = writtenFile(folder, document);
-        const auto whole = MappedDocument::open(again, document.size());
+        const auto whole = mappedFile(folder, document);
         QVERIFY(whole);
         QVERIFY(whole->text() == std::string_view(document.constData(), document.size()));
         QVERIFY(!whole->wasCut());
