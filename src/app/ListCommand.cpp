@@ -2,6 +2,7 @@
 
 #include "app/FeedAlerts.h"
 #include "feed/FeedParser.h"
+#include "feed/MappedDocument.h"
 #include "feed/TremlaFetcher.h"
 #include "preferences/PreferencesController.h"
 
@@ -43,6 +44,8 @@ void ListCommand::start()
         break;
     }
     m_fetcher = std::make_unique<TremlaFetcher>(period, m_network);
+    // A feed folder on this machine is read where the system keeps the file, not copied.
+    m_fetcher->setMapsLocalFiles(true);
     if (!m_request.feedBaseUrl.isEmpty()) {
         m_fetcher->setBaseUrl(m_request.feedBaseUrl);
     }
@@ -76,6 +79,7 @@ void ListCommand::fetchComplete(const platform::Notification& notification)
     }
     m_downloaded = true;
     m_data = TremlaFetcher::finishedDocument(notification);
+    m_mapped = TremlaFetcher::finishedMappedDocument(notification);
     m_httpStatus = TremlaFetcher::finishedHttpStatus(notification);
     // In a later turn, when this announcement, which holds the document too, is gone: then the
     // document can be let go of as soon as it is read.
@@ -114,8 +118,11 @@ void ListCommand::finishIfReady()
     // The client is done with, and so is its copy of the document (kept for a next request).
     m_fetcher.reset();
     // The records hold texts of their own: the document goes as it is read.
-    ParseResult parsed = parseFeedReleasing(std::exchange(m_data, QByteArray()), m_magnitudeFilter,
-                                            m_magnitudeFilterValue, here);
+    ParseResult parsed = m_mapped
+                             ? parseFeedReleasing(std::exchange(m_mapped, nullptr),
+                                                  m_magnitudeFilter, m_magnitudeFilterValue, here)
+                             : parseFeedReleasing(std::exchange(m_data, QByteArray()),
+                                                  m_magnitudeFilter, m_magnitudeFilterValue, here);
     ListOutcome outcome;
     if (parsed.result != ParseResult::read) {
         const platform::Alert alert = parseErrorAlert(parsed.errorDescription, m_httpStatus);

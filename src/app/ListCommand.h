@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class MappedDocument;
 class QNetworkAccessManager;
 class TremlaFetcher;
 
@@ -99,6 +100,8 @@ private:
     bool m_waitingForPosition = false;
     bool m_downloaded = false;
     QByteArray m_data;
+    // The document, mapped, when it is a local file.
+    std::shared_ptr<const MappedDocument> m_mapped;
     int m_httpStatus = 0;
     bool m_finished = false;
     ListOutcome m_outcome;

@@ -6,11 +6,17 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -32,6 +38,61 @@ constexpr std::size_t fixedTextCapacity = 320;
 // "%.*f" as the list has always written it (Qt's asprintf): an exact tie goes away from zero
 // (1.125 with two decimals gives "1.13"), negative zero has no sign, NaN is "nan". Returns the
 // length written.
+// The same for a value below 10^12 and at most nine decimals, worked out exactly in integers:
+// the value is m * 2^e, so value * 10^decimals is m * 10^decimals (below 2^83) shifted by e, and
+// the bits shifted out tell the rounding, a tie going away from zero. Nothing for other values.
+__extension__ typedef unsigned __int128 Wide;
+
+std::optional<std::size_t> shortFixedText(double value, int decimals, char* out)
+{
+    if (!(std::fabs(value) < 1e12) || decimals < 0 || decimals > 9) {
+        return std::nullopt;
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    int exponent = -1074;
+    if (biased != 0) {
+        mantissa |= std::uint64_t(1) << 52;
+        exponent = biased - 1075;
+    }
+    static constexpr std::uint32_t powersOfTen[] = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    Wide scaled = static_cast<Wide>(mantissa) * powersOfTen[decimals];
+    std::uint64_t whole = 0;
+    if (exponent >= 0) {
+        // Below 10^12, so a whole number of at most 40 bits: exponent is small.
+        whole = static_cast<std::uint64_t>(scaled << exponent);
+    } else if (-exponent < 100) {
+        const int shift = -exponent;
+        const Wide rest = scaled & ((Wide(1) << shift) - 1);
+        const Wide half = Wide(1) << (shift - 1);
+        whole = static_cast<std::uint64_t>(scaled >> shift) + (rest >= half ? 1 : 0);
+    } // else far below the last decimal: 0
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0 || count <= decimals);
+    char* p = out;
+    if (negative) {
+        *p++ = '-';
+    }
+    while (count > decimals) {
+        *p++ = digits[--count];
+    }
+    if (decimals > 0) {
+        *p++ = '.';
+        while (count > 0) {
+            *p++ = digits[--count];
+        }
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 std::size_t fixedText(double value, int decimals, char* out)
 {
     if (std::isnan(value)) {
@@ -40,6 +101,9 @@ std::size_t fixedText(double value, int decimals, char* out)
     }
     if (value == 0.0) {
         value = 0.0;
+    }
+    if (const auto length = shortFixedText(value, decimals, out)) {
+        return *length;
     }
     // A tie at the digit after the last has that many binary fractional digits at most, so
     // value * 2^(decimals + 1) is whole; only then can the text with one more decimal, which is
@@ -167,16 +231,98 @@ void appendCellBytes(RowBuffer& out, const Byte* text, qsizetype size, Delimited
     out.wrote(p);
 }
 
+// What a cell's UTF-16 text holds that decides how it is written.
+enum CellChars : unsigned
+{
+    NonAscii = 1,
+    Quote = 2,
+    Comma = 4,
+    LineBreak = 8,
+    Tab = 16,
+};
+
+unsigned cellChars(const char16_t* text, qsizetype size)
+{
+    unsigned found = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight code units at a time: most cells are dozens of ASCII characters without any of these.
+    const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xff80));
+    const __m128i quote = _mm_set1_epi16('"');
+    const __m128i comma = _mm_set1_epi16(',');
+    const __m128i lineFeed = _mm_set1_epi16('\n');
+    const __m128i carriageReturn = _mm_set1_epi16('\r');
+    const __m128i tab = _mm_set1_epi16('\t');
+    __m128i high = _mm_setzero_si128();
+    __m128i quotes = _mm_setzero_si128();
+    __m128i commas = _mm_setzero_si128();
+    __m128i breaks = _mm_setzero_si128();
+    __m128i tabs = _mm_setzero_si128();
+    for (; size - i >= 8; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        high = _mm_or_si128(high, _mm_and_si128(units, highBits));
+        quotes = _mm_or_si128(quotes, _mm_cmpeq_epi16(units, quote));
+        commas = _mm_or_si128(commas, _mm_cmpeq_epi16(units, comma));
+        breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi16(units, lineFeed),
+                                                   _mm_cmpeq_epi16(units, carriageReturn)));
+        tabs = _mm_or_si128(tabs, _mm_cmpeq_epi16(units, tab));
+    }
+    const auto any = [](__m128i lanes) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(lanes, _mm_setzero_si128())) != 0xffff;
+    };
+    found |= (any(high) ? NonAscii : 0u) | (any(quotes) ? Quote : 0u) | (any(commas) ? Comma : 0u) |
+             (any(breaks) ? LineBreak : 0u) | (any(tabs) ? Tab : 0u);
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = text[i];
+        found |= (c >= 0x80 ? NonAscii : 0u) | (c == '"' ? Quote : 0u) | (c == ',' ? Comma : 0u) |
+                 (c == '\n' || c == '\r' ? LineBreak : 0u) | (c == '\t' ? Tab : 0u);
+    }
+    return found;
+}
+
+// ASCII code units as bytes, at p; returns the end.
+char* narrowedAscii(const char16_t* text, qsizetype size, char* p)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; size - i >= 8; i += 8, p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(units, units));
+    }
+#endif
+    for (; i < size; ++i) {
+        *p++ = static_cast<char>(text[i]);
+    }
+    return p;
+}
+
 void appendCell(RowBuffer& out, QStringView text, Delimited style)
 {
     const char16_t* chars = text.utf16();
-    const bool ascii = std::all_of(chars, chars + text.size(), [](char16_t c) { return c < 0x80; });
-    if (ascii) {
-        appendCellBytes(out, chars, text.size(), style);
-    } else {
+    const unsigned found = cellChars(chars, text.size());
+    if (found & NonAscii) {
         const QByteArray utf8 = text.toUtf8();
         appendCellBytes(out, utf8.constData(), utf8.size(), style);
+        return;
     }
+    // Quotes to double, or tabs and breaks to replace: byte by byte. Otherwise the text goes as
+    // it is, in csv quoted when it holds a comma or a line break.
+    const unsigned changed = style == Delimited::Csv ? unsigned(Quote) : LineBreak | Tab;
+    if (found & changed) {
+        appendCellBytes(out, chars, text.size(), style);
+        return;
+    }
+    const bool quoted = style == Delimited::Csv && (found & (Comma | LineBreak)) != 0;
+    char* p = out.room(text.size() + 2);
+    if (quoted) {
+        *p++ = '"';
+    }
+    p = narrowedAscii(chars, text.size(), p);
+    if (quoted) {
+        *p++ = '"';
+    }
+    out.wrote(p);
 }
 
 void appendFixed(RowBuffer& out, double value, int decimals)

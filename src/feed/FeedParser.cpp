@@ -1,6 +1,7 @@
 #include "feed/FeedParser.h"
 
 #include "feed/JsonScanner.h"
+#include "feed/MappedDocument.h"
 
 #include <array>
 #include <charconv>
@@ -418,9 +419,12 @@ QString valueKindName(ValueKind kind)
 }
 
 // Gives the memory of a document's text back to the system behind the reading, in steps of at
-// least a mebibyte of whole pages, keeping the line and column where the given-back part ends
-// for a description of an error further on. For a text that nothing else reads.
-class ReadTextReleaser
+// least a mebibyte of whole pages. For a text that nothing else reads.
+//
+// The bytes of an ordinary buffer are gone once given back, so the line and column where the
+// given-back part ends are kept for a description of an error further on. A mapped file's pages
+// are read again from the file should the description need them: nothing is counted then.
+template <bool KeepsPlace> class ReadTextReleaser
 {
 public:
     static constexpr bool releases = true;
@@ -435,10 +439,13 @@ public:
     void readUpTo(const char* at)
     {
         const qsizetype offset = at - m_text.data();
-        if (offset - m_mark.offset < minimumStep) {
+        if (offset - m_readUntil < minimumStep) {
             return;
         }
-        m_mark = advancedJsonTextMark(m_text, m_mark, offset);
+        m_readUntil = offset;
+        if constexpr (KeepsPlace) {
+            m_mark = advancedJsonTextMark(m_text, m_mark, offset);
+        }
         const std::uintptr_t until = reinterpret_cast<std::uintptr_t>(at) & ~(m_pageSize - 1);
         if (until > m_releasedUntil) {
 #if defined(MADV_DONTNEED)
@@ -476,9 +483,13 @@ private:
 
     std::string_view m_text;
     JsonTextMark m_mark;
+    qsizetype m_readUntil = m_mark.offset;
     std::uintptr_t m_pageSize;
     std::uintptr_t m_releasedUntil;
 };
+
+using BufferReleaser = ReadTextReleaser<true>;
+using MappingReleaser = ReadTextReleaser<false>;
 
 // For a text the caller still reads: nothing is given back.
 struct NoRelease
@@ -880,8 +891,28 @@ ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float m
         return parse(textOf(bytes), settings, none);
     }
     const std::string_view text = textOf(bytes);
-    ReadTextReleaser releaser(text);
+    BufferReleaser releaser(text);
     return parse(text, settings, releaser);
+}
+
+ParseResult parseFeedReleasing(std::shared_ptr<const MappedDocument> document,
+                               bool magnitudeFilterOn, float magnitudeFilterValue,
+                               const std::optional<platform::Location>& lastLocation)
+{
+    const Settings settings = settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation);
+    const std::string_view text = document->text();
+    ParseResult result;
+    if (document.use_count() == 1) {
+        MappingReleaser releaser(text);
+        result = parse(text, settings, releaser);
+    } else {
+        NoRelease none;
+        result = parse(text, settings, none);
+    }
+    if (document->wasCut()) {
+        return refused(QStringLiteral("the file got shorter while it was read"));
+    }
+    return result;
 }
 
 QString countLineText(qint64 n)

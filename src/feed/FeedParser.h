@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class MappedDocument;
+
 // What one reading of a feed document gave.
 struct ParseResult
 {
@@ -43,6 +45,13 @@ ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float mag
 // bytes, the memory of the part already read is given back to the system as the reading goes on
 // (a month document is megabytes, as many as its records); otherwise they are read as they are.
 ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
+                               const std::optional<platform::Location>& lastLocation);
+
+// The same reading of a mapped file, for a caller that is done with it: while nothing else holds
+// the mapping, its pages already read are given back as the reading goes on. A file that got
+// shorter while it was read is refused, as what it holds then is known to nobody.
+ParseResult parseFeedReleasing(std::shared_ptr<const MappedDocument> document,
+                               bool magnitudeFilterOn, float magnitudeFilterValue,
                                const std::optional<platform::Location>& lastLocation);
 
 // "1 earthquake found", otherwise "<n> earthquakes found" (also for 0).

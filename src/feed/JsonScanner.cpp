@@ -109,23 +109,37 @@ JsonTextMark advancedJsonTextMark(std::string_view text, const JsonTextMark& fro
     };
 #if defined(__SSE2__)
     // Sixteen bytes at a time where they hold no line break: then only the characters count.
+    // Over a run of such blocks the continuation bytes are counted in the byte lanes of one
+    // register and summed at the end of the run, at most 255 blocks long so no lane overflows.
     const __m128i lineFeed = _mm_set1_epi8('\n');
     const __m128i carriageReturn = _mm_set1_epi8('\r');
     const __m128i topBits = _mm_set1_epi8(static_cast<char>(0xc0));
     const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
-    for (; end - i >= 16; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const int breaks = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, carriageReturn)));
-        if (breaks != 0) {
-            for (std::size_t at = i; at < i + 16; ++at) {
-                step(at);
+    constexpr int longestRun = 255;
+    while (end - i >= 16) {
+        __m128i counts = _mm_setzero_si128();
+        int blocks = 0;
+        bool lineBreak = false;
+        for (; blocks < longestRun && end - i >= 16; ++blocks, i += 16) {
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            lineBreak = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed),
+                                                       _mm_cmpeq_epi8(bytes, carriageReturn))) != 0;
+            if (lineBreak) {
+                break;
             }
-            continue;
+            // A lane that matches is all ones, -1: subtracting it counts one.
+            counts =
+                _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_and_si128(bytes, topBits), continuation));
         }
-        const int following =
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, topBits), continuation));
-        mark.column += 16 - __builtin_popcount(static_cast<unsigned>(following));
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+        const int following = _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+        mark.column += 16 * blocks - following;
+        if (lineBreak) {
+            for (const std::size_t blockEnd = i + 16; i < blockEnd; ++i) {
+                step(i);
+            }
+        }
     }
 #endif
     for (; i < end; ++i) {

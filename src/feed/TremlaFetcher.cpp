@@ -1,5 +1,7 @@
 #include "feed/TremlaFetcher.h"
 
+#include "feed/MappedDocument.h"
+
 #include "platform/BundleInfo.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -8,6 +10,10 @@
 #include <QNetworkAccessManager>
 
 #include <algorithm>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 const QString errorTitleKey = QStringLiteral("errorTitle");
@@ -15,10 +21,34 @@ const QString errorMsgKey = QStringLiteral("errorMsg");
 const QString shakeDataKey = QStringLiteral("shakeData");
 const QString httpStatusKey = QStringLiteral("httpStatus");
 const QString retryAfterKey = QStringLiteral("retryAfter");
+const QString mappedDocumentKey = QStringLiteral("mappedDocument");
 constexpr int httpOk = 200;
 constexpr int httpNotModified = 304;
 constexpr int httpTooManyRequests = 429;
 constexpr int httpServiceUnavailable = 503;
+
+// Brings in the memory of a buffer that is about to be filled, all pages in one call, rather than
+// one fault for each page as the bytes are copied in: a month document is thousands of pages.
+// Only for room that will be written: the pages count as used from here on.
+void populateForWriting(char* begin, qsizetype size)
+{
+#if defined(MADV_POPULATE_WRITE) && defined(_SC_PAGESIZE)
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0 || size <= 0) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + std::uintptr_t(size)) & ~(page - 1);
+    if (to > from) {
+        // A kernel without it (before Linux 5.14) refuses; the pages then come as they are written.
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    }
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(size);
+#endif
+}
 } // namespace
 
 const QStringList& TremlaFetcher::periodNames()
@@ -55,6 +85,13 @@ std::optional<double> TremlaFetcher::finishedRetryAfter(const platform::Notifica
 {
     const QVariant moment = notification.userInfo.value(retryAfterKey);
     return moment.isValid() ? std::optional<double>(moment.toDouble()) : std::nullopt;
+}
+
+std::shared_ptr<const MappedDocument>
+TremlaFetcher::finishedMappedDocument(const platform::Notification& notification)
+{
+    return notification.userInfo.value(mappedDocumentKey)
+        .value<std::shared_ptr<const MappedDocument>>();
 }
 
 TremlaFetcher::TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
@@ -121,6 +158,19 @@ void TremlaFetcher::fetchData()
     }
     m_reloadInProgress = true;
     const QUrl url(buildURL());
+    if (m_mapsLocalFiles && url.isLocalFile()) {
+        if (auto document = MappedDocument::open(url.toLocalFile(), m_maximumBodySize)) {
+            m_reloadInProgress = false;
+            m_shakeData = QByteArray("");
+            m_lastHttpStatus = 0;
+            const QVariantMap userInfo{{httpStatusKey, 0},
+                                       {shakeDataKey, m_shakeData},
+                                       {mappedDocumentKey, QVariant::fromValue(document)}};
+            platform::NotificationCenter::defaultCenter().postQueued(
+                notifications::ZKVfetchFinished, this, userInfo);
+            return;
+        }
+    }
     m_connection =
         platform::UrlConnection::start(m_network, url, *this, m_timeout, m_maximumBodySize,
                                        m_pollingPolicy.conditionalHeaders(url));
@@ -140,6 +190,7 @@ void TremlaFetcher::connectionDidReceiveResponse(int httpStatus)
     const qint64 declared = m_connection ? m_connection->declaredBodySize() : -1;
     if (declared > 0 && declared <= m_maximumBodySize) {
         m_shakeData.reserve(static_cast<qsizetype>(declared));
+        populateForWriting(m_shakeData.data(), static_cast<qsizetype>(declared));
     }
 }
 

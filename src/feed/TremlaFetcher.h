@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class MappedDocument;
 class QNetworkAccessManager;
 
 namespace platform {
@@ -41,6 +42,10 @@ public:
     // For a 429 or 503 with a usable Retry-After ("retryAfter"): the moment the server asked
     // us to wait for (platform::Clock's seconds); nullopt otherwise.
     static std::optional<double> finishedRetryAfter(const platform::Notification& notification);
+    // For a client that maps local files: the mapped file ("mappedDocument"), in place of the
+    // document's bytes, which are empty then. Null for a download that was read.
+    static std::shared_ptr<const MappedDocument>
+    finishedMappedDocument(const platform::Notification& notification);
 
     TremlaFetcher(qint64 timePeriodIndex, const QVariant& minMagnitude,
                   QNetworkAccessManager& network, QObject* parent = nullptr);
@@ -61,6 +66,12 @@ public:
     // otherwise); a larger one fails the download.
     void setMaximumBodySize(qint64 bytes) { m_maximumBodySize = bytes; }
     qint64 maximumBodySize() const { return m_maximumBodySize; }
+
+    // A file address (file://) is then mapped into memory rather than read, for an observer
+    // that takes finishedMappedDocument; a file that cannot be mapped (no regular file, empty,
+    // too large, unreadable) is read as before. The announcement is queued all the same, but the
+    // client is no longer busy once fetchData has returned. Off unless asked for.
+    void setMapsLocalFiles(bool maps) { m_mapsLocalFiles = maps; }
 
     QString buildURL() const;
     void fetchData();
@@ -95,5 +106,6 @@ private:
     qint64 m_maximumBodySize = platform::UrlConnection::maximumBodySize;
     std::unique_ptr<platform::UrlConnection> m_connection;
     int m_lastHttpStatus = 0;
+    bool m_mapsLocalFiles = false;
     platform::PollingPolicy m_pollingPolicy;
 };

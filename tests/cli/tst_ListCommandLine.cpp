@@ -735,6 +735,41 @@ private slots:
         QCOMPARE(run.csvRecords().size(), 2);
     }
 
+    // A feed file is read where it lies; one that cannot be (empty, missing, a folder) is read
+    // as any other address, with the same failures.
+    void feedFilesThatAreNotMapped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("an empty file") << "empty" << 2 << "not JSON: the data is empty";
+        QTest::newRow("no file") << "missing" << 1 << "Download error: %1";
+        QTest::newRow("a folder") << "folder" << 1 << "Download error: %1";
+    }
+    void feedFilesThatAreNotMapped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, exitStatus);
+        QFETCH(QString, lastLine);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("all_hour.geojson");
+        if (kind == QLatin1String("empty")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir("all_hour.geojson"));
+        }
+        const QString base = QUrl::fromLocalFile(folder.path()).toString();
+        const CliRun run = m_cli->run({"--list", "--feed-base-url", base, "--period", "hour",
+                                       "--no-magnitude-filter", "--position-source", "off"});
+        QCOMPARE(run.exitStatus, exitStatus);
+        QVERIFY(run.out.isEmpty());
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(!lines[0].isEmpty());
+        QCOMPARE(lines[1], lastLine.arg(QUrl::fromLocalFile(path).toString()));
+    }
+
     void geoJsonReadsBackAsTheListedRecords()
     {
         serve(QStringLiteral("/all_week.geojson"), weekFixture);

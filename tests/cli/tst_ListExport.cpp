@@ -229,6 +229,36 @@ private slots:
             text);
     }
 
+    // Decimal cells are worked out in integers for values of a feed's size: over a spread of
+    // values, halfway ones among them, they are Qt's "%.*f" texts all the same.
+    void numberCellsAreQtsTextsThroughout_data()
+    {
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("count");
+        QTest::newRow("halves, quarters and eighths of hundredths") << 1.0 / 800 << 4000;
+        QTest::newRow("millionths and their halves") << 0.5e-6 << 4000;
+        QTest::newRow("an uneven step across hundreds") << 0.123456789 << 4000;
+        QTest::newRow("an uneven step across a million") << 499.98765 << 4000;
+        QTest::newRow("tiny values") << 3.7e-9 << 400;
+    }
+    void numberCellsAreQtsTextsThroughout()
+    {
+        QFETCH(double, step);
+        QFETCH(int, count);
+        const RecordPtr record = plainRecord();
+        const qsizetype magnitude = listColumnNames().indexOf(QStringLiteral("magnitude"));
+        const qsizetype longitude = listColumnNames().indexOf(QStringLiteral("longitude"));
+        for (int i = -count; i <= count; ++i) {
+            const double value = i * step;
+            record->setMagnitude(static_cast<float>(value));
+            record->setLongitude(value);
+            const QStringList texts = listRowTexts(*record);
+            QCOMPARE(texts.at(magnitude),
+                     QString::asprintf("%.2f", static_cast<double>(record->magnitude())));
+            QCOMPARE(texts.at(longitude), QString::asprintf("%.6f", record->longitude()));
+        }
+    }
+
     // Times are written without QDateTime for years 1 to 9999 and by it beyond: the texts must be
     // QDateTime's throughout, leap days and the ends of that range included.
     void timeCellsAreQDateTimesTexts_data()
@@ -389,29 +419,80 @@ private slots:
 
     void noTimeGivesAnEmptyCell() { QCOMPARE(isoTimeText(std::nullopt), QString()); }
 
+    // A text cell is looked at eight characters at a time and then one by one: what quotes it
+    // in csv, or is replaced in tsv, counts wherever it stands.
     void csvQuotesWhatNeedsIt_data()
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("tsvField");
         QTest::newRow("plain") << "Near Town"
+                               << "Near Town"
                                << "Near Town";
         QTest::newRow("comma") << "10 km N of Town, Region"
-                               << "\"10 km N of Town, Region\"";
+                               << "\"10 km N of Town, Region\""
+                               << "10 km N of Town, Region";
         QTest::newRow("quote") << "the \"Big\" one"
-                               << "\"the \"\"Big\"\" one\"";
+                               << "\"the \"\"Big\"\" one\""
+                               << "the \"Big\" one";
         QTest::newRow("line feed") << "two\nlines"
-                                   << "\"two\nlines\"";
+                                   << "\"two\nlines\""
+                                   << "two lines";
         QTest::newRow("carriage return") << "two\rlines"
-                                         << "\"two\rlines\"";
+                                         << "\"two\rlines\""
+                                         << "two lines";
         QTest::newRow("tab needs no quotes") << "a\tb"
-                                             << "a\tb";
+                                             << "a\tb"
+                                             << "a b";
         QTest::newRow("apostrophe") << "L'Esperance Rock"
+                                    << "L'Esperance Rock"
                                     << "L'Esperance Rock";
+        QTest::newRow("short, with a comma") << "a,b"
+                                             << "\"a,b\""
+                                             << "a,b";
+        QTest::newRow("comma in the first eight") << "Town, CA far away"
+                                                  << "\"Town, CA far away\""
+                                                  << "Town, CA far away";
+        QTest::newRow("comma after the last eight") << "12 km NE of Town, CA"
+                                                    << "\"12 km NE of Town, CA\""
+                                                    << "12 km NE of Town, CA";
+        QTest::newRow("quotes in the first eight") << "say \"hi\" there"
+                                                   << "\"say \"\"hi\"\" there\""
+                                                   << "say \"hi\" there";
+        QTest::newRow("quote after the last eight") << "0123456789\""
+                                                    << "\"0123456789\"\"\""
+                                                    << "0123456789\"";
+        QTest::newRow("tab in the first eight") << "a\tb c d e f"
+                                                << "a\tb c d e f"
+                                                << "a b c d e f";
+        QTest::newRow("tab after the last eight") << "abcdefgh\t"
+                                                  << "abcdefgh\t"
+                                                  << "abcdefgh ";
+        QTest::newRow("line feed in the second eight") << "line one\nline two"
+                                                       << "\"line one\nline two\""
+                                                       << "line one line two";
+        QTest::newRow("carriage return after the last eight") << "carriage returns\r"
+                                                              << "\"carriage returns\r\""
+                                                              << "carriage returns ";
+        QTest::newRow("non-ASCII in the first eight") << "H\u00f6fn, Iceland"
+                                                      << "\"H\u00f6fn, Iceland\""
+                                                      << "H\u00f6fn, Iceland";
+        QTest::newRow("non-ASCII after the last eight") << "0123456789 \u00e9"
+                                                        << "0123456789 \u00e9"
+                                                        << "0123456789 \u00e9";
+        // Characters whose low byte is a comma or a quote are neither.
+        QTest::newRow("U+012C and U+0122") << "\u012cabc\u0122defgh"
+                                           << "\u012cabc\u0122defgh"
+                                           << "\u012cabc\u0122defgh";
+        QTest::newRow("nothing to change") << "a place without anything to change"
+                                           << "a place without anything to change"
+                                           << "a place without anything to change";
     }
     void csvQuotesWhatNeedsIt()
     {
         QFETCH(QString, place);
         QFETCH(QString, field);
+        QFETCH(QString, tsvField);
         const RecordPtr record = plainRecord();
         record->setPlaceDescription(place);
         const QByteArray document = listDocument({record}, ListFormat::Csv);
@@ -421,6 +502,11 @@ private slots:
                                 "x,1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
                                 "1970-01-01T00:00:00.000+00:00,Etc/GMT\n")
                      .arg(field));
+        QCOMPARE(
+            QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
+            QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\t%1\t\t0.000000\t0.000000\t0.00\t"
+                           "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tEtc/GMT\n")
+                .arg(tsvField));
     }
 
     void tsvReplacesTabsAndLineBreaks()

@@ -1,5 +1,6 @@
 #include "feed/CoordinateText.h"
 #include "feed/FeedParser.h"
+#include "feed/MappedDocument.h"
 
 #include "TestEnvironment.h"
 #include "platform/TextMatch.h"
@@ -411,21 +412,43 @@ void TestFeedParser::releasingReadingGivesTheSameResult()
     const ParseResult expected = parseFeed(document, false, 0.0f, here);
     QCOMPARE(expected.result, refused ? ParseResult::notJson : ParseResult::read);
 
-    const ParseResult released =
-        parseFeedReleasing(QByteArray(document.constData(), document.size()), false, 0.0f, here);
-    QCOMPARE(released.result, expected.result);
-    QCOMPARE(released.errorDescription, expected.errorDescription);
-    QCOMPARE(released.records.size(), expected.records.size());
-    for (std::size_t i = 0; i < released.records.size(); ++i) {
-        const TremlaDetails& r = *released.records[i];
-        const TremlaDetails& e = *expected.records[i];
-        QCOMPARE(r.eventID(), e.eventID());
-        QCOMPARE(r.placeDescription(), e.placeDescription());
-        QCOMPARE(r.magnitude(), e.magnitude());
-        QCOMPARE(r.time()->secondsSince1970, e.time()->secondsSince1970);
-        QCOMPARE(r.gpsPosition(), e.gpsPosition());
-        QCOMPARE(r.distanceFromHere(), e.distanceFromHere());
+    const auto sameAsExpected = [&](const ParseResult& released) {
+        QCOMPARE(released.result, expected.result);
+        QCOMPARE(released.errorDescription, expected.errorDescription);
+        QCOMPARE(released.records.size(), expected.records.size());
+        for (std::size_t i = 0; i < released.records.size(); ++i) {
+            const TremlaDetails& r = *released.records[i];
+            const TremlaDetails& e = *expected.records[i];
+            QCOMPARE(r.eventID(), e.eventID());
+            QCOMPARE(r.placeDescription(), e.placeDescription());
+            QCOMPARE(r.magnitude(), e.magnitude());
+            QCOMPARE(r.time()->secondsSince1970, e.time()->secondsSince1970);
+            QCOMPARE(r.gpsPosition(), e.gpsPosition());
+            QCOMPARE(r.distanceFromHere(), e.distanceFromHere());
+        }
+    };
+    sameAsExpected(
+        parseFeedReleasing(QByteArray(document.constData(), document.size()), false, 0.0f, here));
+    if (QTest::currentTestFailed()) {
+        return;
     }
+
+    // The same from a mapped file, given back as it is read, or not while it is held elsewhere.
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QCOMPARE(file.write(document), document.size());
+    QVERIFY(file.flush());
+    std::shared_ptr<const MappedDocument> mapped = MappedDocument::open(file.fileName(), 1 << 30);
+    QVERIFY(mapped);
+    const std::shared_ptr<const MappedDocument> held =
+        MappedDocument::open(file.fileName(), 1 << 30);
+    QVERIFY(held);
+    sameAsExpected(parseFeedReleasing(std::move(mapped), false, 0.0f, here));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    sameAsExpected(parseFeedReleasing(held, false, 0.0f, here));
+    QVERIFY(held->text() == std::string_view(document.constData(), document.size()));
 
     // Bytes that the caller still holds are read as they are, and left so.
     const QByteArray kept(document.constData(), document.size());

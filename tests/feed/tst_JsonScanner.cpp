@@ -193,6 +193,11 @@ private slots:
             << "[\"" + QString(40, QChar(0xe9)).toUtf8() + "\",\n\"" +
                    QString(20, QChar(0xf6)).toUtf8() + "\", x]"
             << "not JSON: unexpected character at line 2, column 25 (byte offset 129)";
+        // Runs of blocks without a break are counted together, a few thousand bytes at most at
+        // a time: a line of 8000 bytes takes several such runs.
+        QTest::newRow("a line of thousands of two-byte characters")
+            << "[\"" + QString(4000, QChar(0xe9)).toUtf8() + "\", x]"
+            << "not JSON: unexpected character at line 1, column 4006 (byte offset 8005)";
         QTest::newRow("CR LF across the edge of a block")
             << "[" + QByteArray(14, ' ') + "\r\nx]"
             << "not JSON: unexpected character at line 2, column 1 (byte offset 17)";
