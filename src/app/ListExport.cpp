@@ -59,12 +59,26 @@ std::optional<std::size_t> shortFixedText(double value, int decimals, char* out)
         const Wide half = Wide(1) << (shift - 1);
         whole = static_cast<std::uint64_t>(scaled >> shift) + (rest >= half ? 1 : 0);
     } // else far below the last decimal: 0
+    // The digits from the last, two at a time, then zeros up to the one before the point.
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                    "31323334353637383940414243444546474849505152535455565758596061"
+                                    "62636465666768697071727374757677787980818283848586878889909192"
+                                    "93949596979899";
     char digits[24];
     int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0 || count <= decimals);
+    while (whole >= 100) {
+        const auto pair = static_cast<std::size_t>(whole % 100) * 2;
+        whole /= 100;
+        digits[count++] = pairs[pair + 1];
+        digits[count++] = pairs[pair];
+    }
+    digits[count++] = static_cast<char>('0' + whole % 10);
+    if (whole >= 10) {
+        digits[count++] = static_cast<char>('0' + whole / 10);
+    }
+    while (count <= decimals) {
+        digits[count++] = '0';
+    }
     char* p = out;
     if (negative) {
         *p++ = '-';
