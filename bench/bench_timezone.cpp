@@ -83,6 +83,21 @@ void BM_ZoneColumnsOfARow(benchmark::State& state)
 }
 BENCHMARK(BM_ZoneColumnsOfARow);
 
+// The same with the offset a feed's "tz" gives, as documents before 2020 do.
+void BM_FixedOffsetColumnsOfARow(benchmark::State& state)
+{
+    const RecordList& list = records();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const TremlaDetails& r = *list[i];
+        const EpicentreZone zone = EpicentreZone::fixedOffset(r.timeZoneOffset());
+        benchmark::DoNotOptimize(localIsoTimeText(r.time(), zone));
+        benchmark::DoNotOptimize(zone.name());
+        i = i + 1 == list.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_FixedOffsetColumnsOfARow);
+
 // Baseline: the UTC time column of the same rows.
 void BM_UtcTimeColumnOfARow(benchmark::State& state)
 {

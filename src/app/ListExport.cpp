@@ -20,18 +20,6 @@
 
 namespace {
 
-// QDateTime covers far more than this; beyond it no feed time makes sense.
-constexpr double maximumMilliseconds = 8.64e15;
-
-std::optional<double> roundedMilliseconds(const platform::Date& date)
-{
-    const double ms = std::round(date.millisecondsSince1970());
-    if (!std::isfinite(ms) || std::fabs(ms) > maximumMilliseconds) {
-        return std::nullopt;
-    }
-    return ms;
-}
-
 // Room for "%.6f" of the largest double.
 constexpr std::size_t fixedTextCapacity = 320;
 
@@ -71,12 +59,26 @@ std::optional<std::size_t> shortFixedText(double value, int decimals, char* out)
         const Wide half = Wide(1) << (shift - 1);
         whole = static_cast<std::uint64_t>(scaled >> shift) + (rest >= half ? 1 : 0);
     } // else far below the last decimal: 0
+    // The digits from the last, two at a time, then zeros up to the one before the point.
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                    "31323334353637383940414243444546474849505152535455565758596061"
+                                    "62636465666768697071727374757677787980818283848586878889909192"
+                                    "93949596979899";
     char digits[24];
     int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0 || count <= decimals);
+    while (whole >= 100) {
+        const auto pair = static_cast<std::size_t>(whole % 100) * 2;
+        whole /= 100;
+        digits[count++] = pairs[pair + 1];
+        digits[count++] = pairs[pair];
+    }
+    digits[count++] = static_cast<char>('0' + whole % 10);
+    if (whole >= 10) {
+        digits[count++] = static_cast<char>('0' + whole / 10);
+    }
+    while (count <= decimals) {
+        digits[count++] = '0';
+    }
     char* p = out;
     if (negative) {
         *p++ = '-';
@@ -338,8 +340,8 @@ void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Deli
     out.append(separator);
     if (record.time()) {
         char* p = out.room(platform::isoDateTimeLength + 1);
-        const std::optional<double> ms = roundedMilliseconds(*record.time());
-        if (ms && platform::isoDateTimeText(static_cast<qint64>(*ms), p)) {
+        const std::optional<qint64> ms = record.time()->wholeMilliseconds();
+        if (ms && platform::isoDateTimeText(*ms, p)) {
             p[platform::isoDateTimeLength] = 'Z';
             out.wrote(p + platform::isoDateTimeLength + 1);
         } else {
@@ -380,7 +382,8 @@ void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Deli
         char* p = out.room(localIsoTimeCapacity);
         out.wrote(p + localIsoTimeText(record.time(), *zone, p));
         out.append(separator);
-        appendCell(out, zone->name(), style);
+        const std::string_view name = zone->nameUtf8();
+        appendCellBytes(out, name.data(), static_cast<qsizetype>(name.size()), style);
     } else {
         out.append(separator);
     }
@@ -510,9 +513,9 @@ void appendJsonDecimal(QByteArray& out, double value, int decimals)
 // Feed times are whole milliseconds: those are written as integers, other moments exactly.
 void appendJsonTime(QByteArray& out, const platform::Date& date)
 {
-    const std::optional<double> ms = roundedMilliseconds(date);
-    if (ms && *ms / 1000.0 == date.secondsSince1970) {
-        out += QByteArray::number(static_cast<qint64>(*ms));
+    const std::optional<qint64> ms = date.wholeMilliseconds();
+    if (ms && static_cast<double>(*ms) / 1000.0 == date.secondsSince1970) {
+        out += QByteArray::number(*ms);
     } else {
         appendJsonNumber(out, date.millisecondsSince1970());
     }
@@ -581,10 +584,10 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
     out += ",\"id\":";
     appendJsonString(out, record.eventID());
     out += ",\"isoTime\":";
-    const std::optional<double> ms =
-        record.time() ? roundedMilliseconds(*record.time()) : std::nullopt;
+    const std::optional<qint64> ms =
+        record.time() ? record.time()->wholeMilliseconds() : std::nullopt;
     char digits[platform::isoDateTimeLength + 1];
-    if (ms && platform::isoDateTimeText(static_cast<qint64>(*ms), digits)) {
+    if (ms && platform::isoDateTimeText(*ms, digits)) {
         digits[platform::isoDateTimeLength] = 'Z';
         appendJsonChars(out, digits, sizeof digits);
     } else {
@@ -620,7 +623,8 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
                     zone ? static_cast<qsizetype>(localIsoTimeText(record.time(), *zone, local))
                          : 0);
     out += ",\"timeZone\":";
-    appendJsonString(out, zone ? zone->name() : QString());
+    const std::string_view zoneName = zone ? zone->nameUtf8() : std::string_view();
+    appendJsonChars(out, zoneName.data(), static_cast<qsizetype>(zoneName.size()));
     out += "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[";
     appendJsonFloat(out, static_cast<float>(record.longitude()));
     out += ',';
@@ -708,15 +712,15 @@ QString isoTimeText(const std::optional<platform::Date>& date)
     if (!date) {
         return QString();
     }
-    const std::optional<double> ms = roundedMilliseconds(*date);
+    const std::optional<qint64> ms = date->wholeMilliseconds();
     if (!ms) {
         return QString();
     }
     char digits[platform::isoDateTimeLength];
-    if (platform::isoDateTimeText(static_cast<qint64>(*ms), digits)) {
+    if (platform::isoDateTimeText(*ms, digits)) {
         return QString::fromLatin1(digits, sizeof digits) + QLatin1Char('Z');
     }
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*ms), QTimeZone::utc())
+    return QDateTime::fromMSecsSinceEpoch(*ms, QTimeZone::utc())
         .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
 }
 

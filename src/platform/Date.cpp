@@ -6,16 +6,22 @@
 
 namespace platform {
 
-QDateTime Date::toQDateTime() const
+std::optional<qint64> Date::wholeMilliseconds() const
 {
     // Feed times are whole milliseconds divided by 1000; multiplying back can land a hair
     // below the integer (1078625331.86 s gives 1078625331859.9998 ms), so round, not floor.
     const double ms = std::round(millisecondsSince1970());
     // QDateTime covers far more than any feed time; outside it there is no sensible moment.
     if (!std::isfinite(ms) || std::fabs(ms) > 8.64e15) {
-        return {};
+        return std::nullopt;
     }
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), QTimeZone::utc());
+    return static_cast<qint64>(ms);
+}
+
+QDateTime Date::toQDateTime() const
+{
+    const std::optional<qint64> ms = wholeMilliseconds();
+    return ms ? QDateTime::fromMSecsSinceEpoch(*ms, QTimeZone::utc()) : QDateTime();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <cstddef>
+#include <optional>
 
 namespace platform {
 
@@ -17,6 +18,9 @@ struct Date
     static Date fromSecondsSince1970(double seconds) { return Date{seconds}; }
     double millisecondsSince1970() const { return secondsSince1970 * 1000.0; }
     double timeIntervalSinceReferenceDate() const { return secondsSince1970 - referenceDateOffset; }
+    // The moment in whole milliseconds, as QDateTime takes it; nothing for one beyond
+    // QDateTime's range or not a number.
+    std::optional<qint64> wholeMilliseconds() const;
     QDateTime toQDateTime() const;
 
     friend auto operator<=>(const Date&, const Date&) = default;

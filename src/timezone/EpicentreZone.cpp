@@ -8,44 +8,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+
+// What a zone is made of, made once for each name or offset and kept for the process.
+struct EpicentreZone::Rules
+{
+    // Nothing for a fixed offset.
+    std::unique_ptr<icu::TimeZone> icuZone;
+    // The same zone in the system's zone database, which the distribution keeps current;
+    // invalid where the system does not know the name.
+    QTimeZone systemZone;
+    QString name;
+    std::string nameUtf8;
+    qint32 minutes = 0;
+
+    // The system's offset over the span between two of its transitions, from the one at or
+    // before the last moment asked for to the next after it: rows come in order of time, and
+    // a span holds months of them.
+    mutable qint64 spanFrom = 0;
+    mutable qint64 spanUntil = 0; // empty at first
+    mutable int spanOffset = 0;
+
+    int systemOffsetAt(qint64 msSince1970) const;
+};
 
 namespace {
 
 // A day either way is the widest offset a zone can have.
 constexpr qint32 maxOffsetMinutes = 24 * 60;
-
-// ICU zones by name, made once: a listing asks for the same few zones thousands of times.
-const icu::TimeZone* cachedZone(const std::string& name)
-{
-    static std::map<std::string, std::unique_ptr<icu::TimeZone>> zones;
-    auto found = zones.find(name);
-    if (found == zones.end()) {
-        std::unique_ptr<icu::TimeZone> zone(
-            icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
-        if (zone && *zone == icu::TimeZone::getUnknown()) {
-            zone.reset();
-        }
-        found = zones.emplace(name, std::move(zone)).first;
-    }
-    return found->second.get();
-}
-
-// The system's zones by name, made once for the same reason.
-QTimeZone cachedSystemZone(const QString& name)
-{
-    static std::map<QString, QTimeZone> zones;
-    auto found = zones.find(name);
-    if (found == zones.end()) {
-        const QByteArray id = name.toUtf8();
-        found =
-            zones.emplace(name, QTimeZone::isTimeZoneIdAvailable(id) ? QTimeZone(id) : QTimeZone())
-                .first;
-    }
-    return found->second;
-}
 
 int icuOffsetSecondsAt(const icu::TimeZone& zone, const platform::Date& date)
 {
@@ -72,13 +65,6 @@ void isoOffset(int seconds, char* out)
     out[5] = static_cast<char>('0' + minutes % 10);
 }
 
-QString isoOffset(int seconds)
-{
-    char text[6];
-    isoOffset(seconds, text);
-    return QString::fromLatin1(text, sizeof text);
-}
-
 // "UTC−7", "UTC+5:45", "UTC+0", with a true minus sign as in running text.
 QString readableOffset(int seconds)
 {
@@ -91,7 +77,73 @@ QString readableOffset(int seconds)
     return text;
 }
 
+// The rules of a zone by IANA name, made on first use; nothing for a name ICU does not know.
+const EpicentreZone::Rules* namedRules(std::string_view name)
+{
+    static std::map<std::string, std::unique_ptr<EpicentreZone::Rules>, std::less<>> zones;
+    auto found = zones.find(name);
+    if (found == zones.end()) {
+        auto rules = std::make_unique<EpicentreZone::Rules>();
+        rules->nameUtf8 = std::string(name);
+        rules->icuZone.reset(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
+            icu::StringPiece(name.data(), static_cast<int32_t>(name.size())))));
+        if (!rules->icuZone || *rules->icuZone == icu::TimeZone::getUnknown()) {
+            rules.reset();
+        } else {
+            rules->name = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            const QByteArray id(name.data(), static_cast<qsizetype>(name.size()));
+            if (QTimeZone::isTimeZoneIdAvailable(id)) {
+                rules->systemZone = QTimeZone(id);
+            }
+        }
+        found = zones.emplace(std::string(name), std::move(rules)).first;
+    }
+    return found->second.get();
+}
+
+const EpicentreZone::Rules* fixedRules(qint32 minutes)
+{
+    static std::map<qint32, std::unique_ptr<EpicentreZone::Rules>> offsets;
+    auto found = offsets.find(minutes);
+    if (found == offsets.end()) {
+        auto rules = std::make_unique<EpicentreZone::Rules>();
+        rules->minutes = minutes;
+        char text[9] = {'U', 'T', 'C'};
+        isoOffset(minutes * 60, text + 3);
+        rules->nameUtf8 = std::string(text, sizeof text);
+        rules->name = QString::fromLatin1(text, sizeof text);
+        found = offsets.emplace(minutes, std::move(rules)).first;
+    }
+    return found->second.get();
+}
+
 } // namespace
+
+int EpicentreZone::Rules::systemOffsetAt(qint64 msSince1970) const
+{
+    if (msSince1970 >= spanFrom && msSince1970 < spanUntil) {
+        return spanOffset;
+    }
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msSince1970, QTimeZone::utc());
+    const int offset = systemZone.offsetFromUtc(moment);
+    if (!systemZone.hasTransitions()) {
+        return offset;
+    }
+    // The last transition at or before the moment and the first after it; no transition lies
+    // between them, so the offset holds all the way. Without one either way the offset holds
+    // for ever that way. A span that does not hold the moment is not kept.
+    constexpr qint64 never = std::numeric_limits<qint64>::max();
+    const QTimeZone::OffsetData previous = systemZone.previousTransition(moment.addMSecs(1));
+    const QTimeZone::OffsetData next = systemZone.nextTransition(moment);
+    const qint64 from = previous.atUtc.isValid() ? previous.atUtc.toMSecsSinceEpoch() : -never;
+    const qint64 until = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : never;
+    if (from <= msSince1970 && msSince1970 < until) {
+        spanFrom = from;
+        spanUntil = until;
+        spanOffset = offset;
+    }
+    return offset;
+}
 
 std::optional<EpicentreZone> EpicentreZone::of(const TremlaDetails& record)
 {
@@ -103,61 +155,63 @@ std::optional<EpicentreZone> EpicentreZone::of(const TremlaDetails& record)
     if (name.empty()) {
         return std::nullopt;
     }
-    if (std::optional<EpicentreZone> zone =
-            named(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))) {
-        return zone;
+    if (const Rules* rules = namedRules(name)) {
+        return EpicentreZone(rules);
     }
     // A zone newer than this system's ICU: the nautical zone at least has the offset of the
     // longitude.
-    const std::string_view nautical = TimeZoneMap::nauticalZone(record.longitude());
-    return named(QString::fromUtf8(nautical.data(), static_cast<qsizetype>(nautical.size())));
+    if (const Rules* rules = namedRules(TimeZoneMap::nauticalZone(record.longitude()))) {
+        return EpicentreZone(rules);
+    }
+    return std::nullopt;
 }
 
 EpicentreZone EpicentreZone::fixedOffset(qint32 minutes)
 {
-    EpicentreZone zone;
-    zone.m_minutes = std::clamp(minutes, -maxOffsetMinutes, maxOffsetMinutes);
-    zone.m_name = QStringLiteral("UTC") + isoOffset(zone.m_minutes * 60);
-    return zone;
+    return EpicentreZone(fixedRules(std::clamp(minutes, -maxOffsetMinutes, maxOffsetMinutes)));
 }
 
 std::optional<EpicentreZone> EpicentreZone::named(const QString& ianaName)
 {
-    const icu::TimeZone* icuZone = cachedZone(ianaName.toStdString());
-    if (!icuZone) {
-        return std::nullopt;
+    if (const Rules* rules = namedRules(ianaName.toStdString())) {
+        return EpicentreZone(rules);
     }
-    EpicentreZone zone;
-    zone.m_zone = icuZone;
-    zone.m_systemZone = cachedSystemZone(ianaName);
-    zone.m_name = ianaName;
-    return zone;
+    return std::nullopt;
+}
+
+bool EpicentreZone::isFixedOffset() const
+{
+    return !m_rules->icuZone;
 }
 
 QString EpicentreZone::name() const
 {
-    return m_name;
+    return m_rules->name;
+}
+
+std::string_view EpicentreZone::nameUtf8() const
+{
+    return m_rules->nameUtf8;
 }
 
 int EpicentreZone::offsetSecondsAt(const platform::Date& date) const
 {
-    if (!m_zone) {
-        return m_minutes * 60;
+    if (!m_rules->icuZone) {
+        return m_rules->minutes * 60;
     }
-    if (m_systemZone.isValid()) {
-        const QDateTime moment = date.toQDateTime();
-        if (moment.isValid()) {
-            return m_systemZone.offsetFromUtc(moment);
+    if (m_rules->systemZone.isValid()) {
+        if (const std::optional<qint64> ms = date.wholeMilliseconds()) {
+            return m_rules->systemOffsetAt(*ms);
         }
     }
-    return icuOffsetSecondsAt(*m_zone, date);
+    return icuOffsetSecondsAt(*m_rules->icuZone, date);
 }
 
 void EpicentreZone::applyTo(platform::DateFormatter& formatter, const platform::Date& date) const
 {
     const int offset = offsetSecondsAt(date);
-    if (m_zone && icuOffsetSecondsAt(*m_zone, date) == offset) {
-        formatter.setTimeZone(*m_zone);
+    if (m_rules->icuZone && icuOffsetSecondsAt(*m_rules->icuZone, date) == offset) {
+        formatter.setTimeZone(*m_rules->icuZone);
     } else {
         formatter.setTimeZoneOffsetMinutes(offset / 60);
     }
@@ -165,30 +219,30 @@ void EpicentreZone::applyTo(platform::DateFormatter& formatter, const platform::
 
 QString EpicentreZone::description(const platform::Date& date) const
 {
-    if (!m_zone) {
-        return readableOffset(m_minutes * 60) + QStringLiteral(", the offset the feed gives");
+    if (!m_rules->icuZone) {
+        return readableOffset(m_rules->minutes * 60) +
+               QStringLiteral(", the offset the feed gives");
     }
-    return m_name + QStringLiteral(", ") + readableOffset(offsetSecondsAt(date)) +
+    return m_rules->name + QStringLiteral(", ") + readableOffset(offsetSecondsAt(date)) +
            QStringLiteral(" at that time");
 }
 
 std::size_t localIsoTimeText(const std::optional<platform::Date>& date, const EpicentreZone& zone,
                              char* out)
 {
-    if (!date) {
+    const std::optional<qint64> ms = date ? date->wholeMilliseconds() : std::nullopt;
+    if (!ms) {
         return 0;
     }
-    const QDateTime utc = date->toQDateTime();
-    if (!utc.isValid()) {
-        return 0;
-    }
-    const int offset = zone.offsetSecondsAt(
-        platform::Date::fromSecondsSince1970(static_cast<double>(utc.toMSecsSinceEpoch()) / 1000));
+    const int offset =
+        zone.offsetSecondsAt(platform::Date::fromSecondsSince1970(static_cast<double>(*ms) / 1000));
     std::size_t length = platform::isoDateTimeLength;
-    if (!platform::isoDateTimeText(utc.toMSecsSinceEpoch() + qint64(offset) * 1000, out)) {
+    if (!platform::isoDateTimeText(*ms + qint64(offset) * 1000, out)) {
         // Years QDateTime writes its own way ("-0001", "10000").
         const QByteArray text =
-            utc.addSecs(offset).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")).toLatin1();
+            QDateTime::fromMSecsSinceEpoch(*ms + qint64(offset) * 1000, QTimeZone::utc())
+                .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"))
+                .toLatin1();
         length =
             std::min<std::size_t>(static_cast<std::size_t>(text.size()), localIsoTimeCapacity - 6);
         std::memcpy(out, text.constData(), length);

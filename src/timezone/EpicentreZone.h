@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include <unicode/uversion.h>
 
@@ -29,9 +30,11 @@ public:
     // A zone by IANA name; nothing for a name ICU does not know.
     static std::optional<EpicentreZone> named(const QString& ianaName);
 
-    bool isFixedOffset() const { return !m_zone; }
+    bool isFixedOffset() const;
     // "America/Los_Angeles", or for a fixed offset "UTC-08:00".
     QString name() const;
+    // The same name in UTF-8, kept as long as the process runs.
+    std::string_view nameUtf8() const;
     // Seconds east of UTC at that moment, by the system's rules where it knows the zone (ICU's
     // own copy of the rules may be years older), else by ICU's.
     int offsetSecondsAt(const platform::Date& date) const;
@@ -41,14 +44,14 @@ public:
     // rules give the right offset then, else the offset alone ("GMT-6").
     void applyTo(platform::DateFormatter& formatter, const platform::Date& date) const;
 
+    struct Rules;
+
 private:
-    // Owned by a cache that lives as long as the process: a month feed names few zones.
-    const icu::TimeZone* m_zone = nullptr;
-    // The same zone in the system's zone database, which the distribution keeps current;
-    // invalid where the system does not know the name.
-    QTimeZone m_systemZone;
-    QString m_name;
-    qint32 m_minutes = 0;
+    explicit EpicentreZone(const Rules* rules) : m_rules(rules) {}
+
+    // Owned by a cache that lives as long as the process: a month feed names few zones and
+    // few offsets, and a row then costs no more than a pointer.
+    const Rules* m_rules;
 };
 
 // "2025-10-29T07:00:24.224-07:00": the moment in the zone, rounded to the millisecond; empty

@@ -38,6 +38,17 @@ private slots:
             << "2025-11-03T06:00:24.224-08:00"
             << "America/Los_Angeles"
             << "America/Los_Angeles, UTC" + minus + "8 at that time";
+        // The hour of 01:00 to 02:00 comes twice on 2 November 2025.
+        QTest::newRow("Los Angeles, the last millisecond of daylight saving time")
+            << 34.05 << -118.25 << false << 0 << "2025-11-02T08:59:59.999Z"
+            << "2025-11-02T01:59:59.999-07:00"
+            << "America/Los_Angeles"
+            << "America/Los_Angeles, UTC" + minus + "7 at that time";
+        QTest::newRow("Los Angeles, the first millisecond of standard time")
+            << 34.05 << -118.25 << false << 0 << "2025-11-02T09:00:00.000Z"
+            << "2025-11-02T01:00:00.000-08:00"
+            << "America/Los_Angeles"
+            << "America/Los_Angeles, UTC" + minus + "8 at that time";
         QTest::newRow("Kathmandu, three quarters of an hour")
             << 27.7172 << 85.3240 << false << 0 << "2025-04-25T06:11:00.000Z"
             << "2025-04-25T11:56:00.000+05:45"
@@ -94,6 +105,64 @@ private slots:
         QCOMPARE(found->isFixedOffset(), feedGivesOffset);
         QCOMPARE(localIsoTimeText(record.time(), *found), localTime);
         QCOMPARE(found->description(time), description);
+    }
+
+    // The offsets are kept from one moment to the next between the zone's transitions: asked
+    // for in any order, either side of a transition and at it, they stay those of the system's
+    // zone database.
+    void offsetsAroundATransition_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QList<qint64>>("fromTransition");
+        constexpr qint64 day = 86400000;
+        const QList<qint64> around{-40 * day, -1, 0, 1, -1, 0, 40 * day, -1, -400 * day, 0};
+        QTest::newRow("Berlin, spring") << "Europe/Berlin"
+                                        << "2025-01-01T00:00:00Z" << around;
+        QTest::newRow("Berlin, autumn") << "Europe/Berlin"
+                                        << "2025-06-01T00:00:00Z" << around;
+        QTest::newRow("Los Angeles, autumn") << "America/Los_Angeles"
+                                             << "2025-06-01T00:00:00Z" << around;
+        QTest::newRow("Sydney, southern autumn") << "Australia/Sydney"
+                                                 << "2025-01-01T00:00:00Z" << around;
+        // The last transition, and the years after it with none.
+        QTest::newRow("Mexico City, the end of daylight saving time")
+            << "America/Mexico_City"
+            << "2022-06-01T00:00:00Z" << QList<qint64>{-1, 0, 3000 * day, -1, 1, 0, -1};
+        // The first transition, and the centuries before it.
+        QTest::newRow("Berlin, before its first transition")
+            << "Europe/Berlin"
+            << "1800-01-01T00:00:00Z" << QList<qint64>{-1, 0, -36500 * day, -1, 1, 0};
+    }
+    void offsetsAroundATransition()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, after);
+        QFETCH(QList<qint64>, fromTransition);
+        const QTimeZone system(zone.toLatin1());
+        if (!system.isValid() || !system.hasTransitions()) {
+            QSKIP("The system's zone database does not have this zone's transitions");
+        }
+        const QDateTime transition =
+            system.nextTransition(QDateTime::fromString(after, Qt::ISODate)).atUtc;
+        QVERIFY(transition.isValid());
+        const std::optional<EpicentreZone> found = EpicentreZone::named(zone);
+        QVERIFY(found);
+        for (const qint64 step : fromTransition) {
+            const qint64 ms = transition.toMSecsSinceEpoch() + step;
+            const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, system);
+            const int offset = local.offsetFromUtc();
+            const platform::Date date =
+                platform::Date::fromSecondsSince1970(static_cast<double>(ms) / 1000.0);
+            QCOMPARE(found->offsetSecondsAt(date), offset);
+            const int minutes = std::abs(offset) / 60;
+            QCOMPARE(localIsoTimeText(date, *found),
+                     local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) +
+                         (offset < 0 ? '-' : '+') +
+                         QStringLiteral("%1:%2")
+                             .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                             .arg(minutes % 60, 2, 10, QLatin1Char('0')));
+        }
     }
 
     void noTimeGivesNoLocalTime()
