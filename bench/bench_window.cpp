@@ -36,6 +36,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -122,18 +123,83 @@ Window& window()
     return *theWindow;
 }
 
-// The whole step: records replaced, parsed, sorted, filtered, the model reset, the count line
-// written, then one paint of the window (the table's rows laid out and drawn).
+// Stops the clock once the window has painted: it paints the table along with the rest when
+// it handles its update request, so the time is taken as that request has been handled.
+class PaintClock final : public QObject
+{
+public:
+    explicit PaintClock(Window& w)
+        : m_window(w.app->window()), m_viewport(w.app->tableView()->viewport())
+    {
+        m_window->installEventFilter(this);
+        m_viewport->installEventFilter(this);
+    }
+    ~PaintClock() override
+    {
+        m_window->removeEventFilter(this);
+        m_viewport->removeEventFilter(this);
+    }
+
+    void start()
+    {
+        m_paintedAt.reset();
+        m_tablePainted = false;
+        m_clock.start();
+    }
+    // Nanoseconds from start to the end of the first paint that drew the table, once there was
+    // one.
+    std::optional<qint64> paintedAt() const { return m_paintedAt; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_viewport && event->type() == QEvent::Paint) {
+            m_tablePainted = true;
+        } else if (watched == m_window && event->type() == QEvent::UpdateRequest && !m_inside &&
+                   !m_paintedAt) {
+            m_inside = true;
+            static_cast<QObject*>(m_window)->event(event);
+            m_inside = false;
+            if (m_tablePainted) {
+                m_paintedAt = m_clock.nsecsElapsed();
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QWidget* m_viewport;
+    QElapsedTimer m_clock;
+    std::optional<qint64> m_paintedAt;
+    bool m_tablePainted = false;
+    bool m_inside = false;
+};
+
+// The whole step as the application goes through it: records replaced, parsed, sorted,
+// filtered, the model reset, the count line written, then the events that posted, in the order
+// the event loop hands them out, up to the paint that shows the table. What those events leave
+// for later (the old records taken apart, the notifications) runs after the clock stops.
 void BM_MonthArrivedToPaintedTable(benchmark::State& state)
 {
     Window& w = window();
     const platform::Notification arrival = w.arrival();
+    PaintClock clock(w);
     for (auto _ : state) {
+        clock.start();
         w.app->fetchComplete(arrival);
-        w.app->window()->repaint();
-        state.PauseTiming();
+        QElapsedTimer waited;
+        waited.start();
+        while (!clock.paintedAt() && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+        }
+        if (!clock.paintedAt()) {
+            state.SkipWithError("the table was not painted");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(*clock.paintedAt()) / 1e9);
         QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(w.app->tableModel()->rowCount());
     state.SetLabel(w.app->numberOfEarthquakesLabel()->text().toStdString());
@@ -195,7 +261,7 @@ void BM_PaintOnly(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_MonthArrivedToPaintedTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthArrivedToPaintedTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropRecordsOnly)->Unit(benchmark::kMillisecond);

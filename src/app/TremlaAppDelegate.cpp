@@ -15,6 +15,7 @@
 #include "map/TremlaMapController.h"
 #include "notify/EarthquakeNotifier.h"
 #include "notify/NotificationsSwitch.h"
+#include "platform/AfterPaint.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/PercentEncoding.h"
@@ -397,15 +398,21 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
     reloadTable();
     selectionHandOver();
     if (succeeded) {
-        m_notifier->downloadFinished(*m_earthquakes, m_fetcher->buildURL(),
-                                     m_fetcher->timePeriodIndex());
+        // Once the list is on the screen: the desktop's notifications can wait that long, the
+        // list should not wait for them.
+        platform::callAfterPendingPaints(this, [this, records = *m_earthquakes,
+                                                feed = m_fetcher->buildURL(),
+                                                period = m_fetcher->timePeriodIndex()] {
+            m_notifier->downloadFinished(records, feed, period);
+        });
     }
 }
 
 void TremlaAppDelegate::retireRecords()
 {
     if (m_retired.empty()) {
-        QTimer::singleShot(0, this, [this] { m_retired.clear(); });
+        // Taking a month of records apart takes a while: after the new ones are painted.
+        platform::callAfterPendingPaints(this, [this] { m_retired.clear(); });
     }
     m_retired.push_back(std::make_shared<RecordList>(std::exchange(*m_earthquakes, {})));
     // A search's shown list holds the same records; it is replaced once the new ones are in.

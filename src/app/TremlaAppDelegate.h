@@ -217,8 +217,8 @@ private:
     SharedRecordList m_earthquakes;
     SharedRecordList m_filteredEarthquakes;
     // The last download's records, kept from the moment a new download replaces them until
-    // the next turn of the event loop: destroying 20,000 records costs milliseconds that the
-    // new table need not wait for. Nothing reads them.
+    // the new ones are painted: destroying 20,000 records costs milliseconds that the new
+    // table need not wait for. Nothing reads them.
     std::vector<SharedRecordList> m_retired;
     SortDescriptors m_sortDescriptors = defaultSortDescriptors();
     std::unique_ptr<QTimer> m_timer;

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QTableView>
 #include <QTimer>
@@ -455,6 +456,47 @@ private slots:
         QCOMPARE(m_app->earthquakes()->size(), served.size());
         QVERIFY(inOrder(*m_app->earthquakes(), order));
         QCOMPARE(m_app->tableModel()->rowCount(), static_cast<int>(served.size()));
+    }
+
+    // A reload's list is painted before the last one's records are taken apart, which takes a
+    // while at month size; they are gone soon after.
+    void theNewListIsPaintedBeforeTheOldRecordsGo()
+    {
+        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
+        launch();
+        m_app->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+        QVERIFY(!m_app->earthquakes()->empty());
+        const std::weak_ptr<TremlaDetails> old = m_app->earthquakes()->front();
+        const TremlaDetails* oldFirst = old.lock().get();
+
+        // At the first paint of the table that shows the new records: whether the old ones
+        // were still there.
+        std::optional<bool> oldAtFirstPaint;
+        struct PaintFilter final : QObject
+        {
+            std::function<void()> painted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint) {
+                    painted();
+                }
+                return false;
+            }
+        } filter;
+        filter.painted = [&] {
+            const RecordList& shown = *m_app->earthquakes();
+            if (!oldAtFirstPaint && !shown.empty() && shown.front().get() != oldFirst) {
+                oldAtFirstPaint = !old.expired();
+            }
+        };
+        m_app->tableView()->viewport()->installEventFilter(&filter);
+        m_app->reload();
+        waitForDownloads(2);
+        QTRY_VERIFY(oldAtFirstPaint.has_value());
+        m_app->tableView()->viewport()->removeEventFilter(&filter);
+        QVERIFY(*oldAtFirstPaint);
+        QTRY_VERIFY(old.expired());
     }
 
     void selectionStaysOnItsRowAcrossReloads()
