@@ -23,10 +23,7 @@ namespace {
 // Room for "%.6f" of the largest double.
 constexpr std::size_t fixedTextCapacity = 320;
 
-// "%.*f" as the list has always written it (Qt's asprintf): an exact tie goes away from zero
-// (1.125 with two decimals gives "1.13"), negative zero has no sign, NaN is "nan". Returns the
-// length written.
-// The same for a value below 10^12 and at most nine decimals, worked out exactly in integers:
+// "%.*f" of a value below 10^12 and at most nine decimals, worked out exactly in integers:
 // the value is m * 2^e, so value * 10^decimals is m * 10^decimals (below 2^83) shifted by e, and
 // the bits shifted out tell the rounding, a tie going away from zero. Nothing for other values.
 __extension__ typedef unsigned __int128 Wide;
@@ -95,6 +92,9 @@ std::optional<std::size_t> shortFixedText(double value, int decimals, char* out)
     return static_cast<std::size_t>(p - out);
 }
 
+// "%.*f" as the list has always written it (Qt's asprintf): an exact tie goes away from zero
+// (1.125 with two decimals gives "1.13"), negative zero has no sign, NaN is "nan". Returns the
+// length written.
 std::size_t fixedText(double value, int decimals, char* out)
 {
     if (std::isnan(value)) {
