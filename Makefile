@@ -12,11 +12,14 @@ SOAK_BUILD ?= build-soak
 SOAK_CYCLES ?= 2000
 # Cycles of the LeakSanitizer run, in the sanitizer build.
 SOAK_LEAK_CYCLES ?= 2000
-JOBS ?= $(shell nproc)
+# Compile jobs: the cores, as far as the free memory holds them (scripts/build-jobs); tests run
+# one a core.
+JOBS ?= $(shell scripts/build-jobs)
+TEST_JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: all deps configure build run demo test sanitize fuzz fuzz-coverage soak bench package format clean
+.PHONY: all deps configure build programs run demo test sanitize fuzz fuzz-coverage soak bench package format clean
 
 all: build
 
@@ -31,14 +34,18 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/src/app/tremla $(ARGS)
+# The two programs and what they need, nothing else: no test, no benchmark.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tremla tremla-window
 
-demo: build
-	$(BUILD)/src/app/tremla --demo $(ARGS)
+run: programs
+	$(BUILD)/bin/tremla $(ARGS)
+
+demo: programs
+	$(BUILD)/bin/tremla --demo $(ARGS)
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREMLA_SANITIZE=ON $(CMAKE_FLAGS)
@@ -47,7 +54,7 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(TEST_JOBS)
 
 # The parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer for
 # FUZZ_SECONDS. The corpus grows in $(FUZZ_BUILD)/corpus; findings land in

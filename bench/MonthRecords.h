@@ -1,8 +1,8 @@
 #pragma once
 // The records of an all-magnitudes month, for benchmarks of what each download costs.
 
-#include "app/EarthquakeList.h"
 #include "feed/FeedParser.h"
+#include "list/EarthquakeList.h"
 #include "platform/Location.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The list at month size: one search keystroke, a sort by each column, one distance cell.
-#include "app/EarthquakeList.h"
 #include "app/EarthquakeTableModel.h"
 #include "feed/FeedParser.h"
+#include "list/EarthquakeList.h"
 #include "platform/Formatters.h"
 
 #include "MonthRecords.h"

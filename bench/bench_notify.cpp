@@ -1,7 +1,7 @@
 // What the notifications add to each download at month size: telling the new earthquakes from
 // the known ones, against the sort that every finished download already does (the baseline,
 // measured in the same run).
-#include "app/EarthquakeList.h"
+#include "list/EarthquakeList.h"
 #include "notify/NewEarthquakeTracker.h"
 
 #include "MonthRecords.h"

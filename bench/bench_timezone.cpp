@@ -1,7 +1,7 @@
 // The zone of an epicentre: one lookup in the embedded boundary data, and what the listing's two
 // zone columns cost a row, beside the UTC time column as the baseline of the same run.
-#include "app/ListExport.h"
 #include "feed/FeedParser.h"
+#include "list/ListExport.h"
 #include "timezone/EpicentreZone.h"
 #include "timezone/TimeZoneMap.h"
 

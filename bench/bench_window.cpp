@@ -9,11 +9,11 @@
 #include "MedianTimes.h"
 #include "MonthDocument.h"
 
-#include "app/EarthquakeList.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/TremlaAppDelegate.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
+#include "list/EarthquakeList.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/Formatters.h"

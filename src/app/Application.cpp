@@ -1,8 +1,8 @@
 #include "app/Application.h"
 
-#include "app/CommandLine.h"
-#include "app/DemoFeed.h"
 #include "app/TremlaAppDelegate.h"
+#include "cli/CommandLine.h"
+#include "cli/DemoFeed.h"
 #include "map/MapView.h"
 #include "platform/LocationManager.h"
 

@@ -3,7 +3,7 @@
 #include "app/ListCellHints.h"
 #include "platform/Clock.h"
 #include "platform/Formatters.h"
-#include "platform/MagnitudeScale.h"
+#include "widgets/MagnitudeScale.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "app/ListCellHints.h"
 
-#include "platform/MagnitudeScale.h"
 #include "platform/ZoneTime.h"
+#include "widgets/MagnitudeScale.h"
 
 #include <cmath>
 

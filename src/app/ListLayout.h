@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EarthquakeList.h"
+#include "list/EarthquakeList.h"
 
 #include <QObject>
 #include <QString>

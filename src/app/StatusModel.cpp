@@ -4,7 +4,7 @@
 #include "platform/Formatters.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ZoneTime.h"
-#include "preferences/PreferencesController.h"
+#include "settings/PreferencesStore.h"
 
 #include <cmath>
 
@@ -102,9 +102,9 @@ QString StatusModel::statusToolTip() const
 
 QString StatusModel::feedText() const
 {
-    return feedDescription(PreferencesController::preferenceHistoricalData(),
-                           PreferencesController::preferenceMagnitudeFilter(),
-                           PreferencesController::preferenceMagnitudeFilterValue());
+    return feedDescription(PreferencesStore::preferenceHistoricalData(),
+                           PreferencesStore::preferenceMagnitudeFilter(),
+                           PreferencesStore::preferenceMagnitudeFilterValue());
 }
 
 QString StatusModel::feedDescription(qint64 timePeriodIndex, bool magnitudeFilter,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/EarthquakeList.h"
 #include "app/ExportShownList.h"
-#include "app/NewArrivals.h"
+#include "list/EarthquakeList.h"
+#include "list/NewArrivals.h"
 #include "platform/Alerts.h"
 #include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"

@@ -1,6 +1,6 @@
 #include "app/TremlaTextField.h"
 
-#include "platform/Workspace.h"
+#include "widgets/Workspace.h"
 
 #include <QMouseEvent>
 

@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "app/TremlaCommand.h"
+#include "cli/TremlaCommand.h"
 
 #include <sys/prctl.h>
 

@@ -3,10 +3,10 @@
 #include "map/TremlaMapController.h"
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
-#include "platform/WindowGeometry.h"
-#include "platform/Workspace.h"
-#include "preferences/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "timezone/EpicentreZone.h"
+#include "widgets/WindowGeometry.h"
+#include "widgets/Workspace.h"
 
 #include "ui_TremlaInfo.h"
 

@@ -5,7 +5,7 @@
 #include "platform/BundleInfo.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
-#include "preferences/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <QNetworkAccessManager>
 

@@ -1,6 +1,6 @@
-#include "MapBaseLayer.h"
+#include "map/MapBaseLayer.h"
 
-#include "MapProjection.h"
+#include "map/MapProjection.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "MapTileLoader.h"
+#include "map/MapTileLoader.h"
 
 #include "platform/BundleInfo.h"
 

@@ -1,9 +1,9 @@
-#include "MapView.h"
+#include "map/MapView.h"
 
-#include "MapBaseLayer.h"
-#include "MapProjection.h"
-#include "platform/MagnitudeScale.h"
+#include "map/MapBaseLayer.h"
+#include "map/MapProjection.h"
 #include "platform/UserDefaults.h"
+#include "widgets/MagnitudeScale.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

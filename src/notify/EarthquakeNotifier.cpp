@@ -3,7 +3,7 @@
 #include "notify/NotificationSettings.h"
 #include "notify/NotificationTexts.h"
 #include "platform/Clock.h"
-#include "preferences/PreferencesController.h"
+#include "settings/PreferencesStore.h"
 
 namespace notify {
 
@@ -18,13 +18,12 @@ void EarthquakeNotifier::downloadFinished(const std::vector<TremlaDetailsPtr>& r
 {
     // The magnitude filter chose the records as much as the address did: lowering it lists
     // earthquakes that are old, not new.
-    const bool filter = PreferencesController::preferenceMagnitudeFilter();
+    const bool filter = PreferencesStore::preferenceMagnitudeFilter();
     const QString feed =
-        filter
-            ? QStringLiteral("%1 from M%2")
-                  .arg(feedAddress)
-                  .arg(static_cast<double>(PreferencesController::preferenceMagnitudeFilterValue()))
-            : feedAddress;
+        filter ? QStringLiteral("%1 from M%2")
+                     .arg(feedAddress)
+                     .arg(static_cast<double>(PreferencesStore::preferenceMagnitudeFilterValue()))
+               : feedAddress;
     const NotificationRules rules = NotificationSettings::rules();
     const std::vector<TremlaDetailsPtr> announced = m_tracker.downloadFinished(
         records, feed, timePeriodIndex, platform::Clock::timeIntervalSinceReferenceDate(), rules);

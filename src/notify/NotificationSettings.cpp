@@ -2,7 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "preferences/PreferencesController.h"
+#include "settings/PreferencesStore.h"
 
 namespace notify {
 
@@ -67,8 +67,8 @@ NotificationRules NotificationSettings::rules()
     rules.magnitude = magnitudeRule();
     rules.distance = distanceRule();
     rules.tsunami = tsunamiRule();
-    rules.magnitudeWarning = PreferencesController::preferenceMagnitudeWarning();
-    rules.distanceWarningKilometres = PreferencesController::preferenceDistanceWarning();
+    rules.magnitudeWarning = PreferencesStore::preferenceMagnitudeWarning();
+    rules.distanceWarningKilometres = PreferencesStore::preferenceDistanceWarning();
     return rules;
 }
 

@@ -4,7 +4,7 @@
 #include "notify/NotificationTexts.h"
 #include "platform/Formatters.h"
 #include "platform/NotificationCenter.h"
-#include "preferences/PreferencesController.h"
+#include "settings/PreferencesStore.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

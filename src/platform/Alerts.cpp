@@ -1,6 +1,6 @@
-#include "Alerts.h"
+#include "platform/Alerts.h"
 
-#include "NotificationCenter.h"
+#include "platform/NotificationCenter.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "Clock.h"
+#include "platform/Clock.h"
 
-#include "Date.h"
+#include "platform/Date.h"
 
 #include <QDateTime>
 

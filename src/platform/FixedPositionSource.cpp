@@ -1,4 +1,4 @@
-#include "FixedPositionSource.h"
+#include "platform/FixedPositionSource.h"
 
 #include <QDateTime>
 #include <QGeoCoordinate>

@@ -1,4 +1,4 @@
-#include "Formatters.h"
+#include "platform/Formatters.h"
 
 #include <QLocale>
 

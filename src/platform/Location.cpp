@@ -1,4 +1,4 @@
-#include "Location.h"
+#include "platform/Location.h"
 
 #include <GeographicLib/Geodesic.hpp>
 

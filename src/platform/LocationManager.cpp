@@ -1,4 +1,4 @@
-#include "LocationManager.h"
+#include "platform/LocationManager.h"
 
 #include "platform/FixedPositionSource.h"
 

@@ -1,6 +1,6 @@
-#include "NotificationCenter.h"
+#include "platform/NotificationCenter.h"
 
-#include "Alerts.h"
+#include "platform/Alerts.h"
 
 #include <QMetaObject>
 

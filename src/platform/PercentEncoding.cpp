@@ -1,4 +1,4 @@
-#include "PercentEncoding.h"
+#include "platform/PercentEncoding.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

@@ -1,6 +1,6 @@
-#include "PollingPolicy.h"
+#include "platform/PollingPolicy.h"
 
-#include "Date.h"
+#include "platform/Date.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "TextMatch.h"
+#include "platform/TextMatch.h"
 
 #include <optional>
 

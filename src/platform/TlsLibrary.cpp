@@ -1,4 +1,4 @@
-#include "TlsLibrary.h"
+#include "platform/TlsLibrary.h"
 
 #include <openssl/crypto.h>
 

@@ -1,6 +1,6 @@
-#include "UrlConnection.h"
+#include "platform/UrlConnection.h"
 
-#include "BundleInfo.h"
+#include "platform/BundleInfo.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "ZoneTime.h"
+#include "platform/ZoneTime.h"
 
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>

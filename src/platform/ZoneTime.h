@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Date.h"
-#include "Formatters.h"
+#include "platform/Date.h"
+#include "platform/Formatters.h"
 
 #include <QString>
 #include <QTimeZone>

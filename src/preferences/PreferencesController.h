@@ -1,9 +1,8 @@
 #pragma once
 
-#include "preferences/SettingsKeys.h"
+#include "settings/PreferencesStore.h"
 
 #include <QObject>
-#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -24,37 +23,13 @@ namespace Ui {
 class Preferences;
 }
 
-// The settings store: typed class-level reads and writes of the eight settings, straight to
-// the user defaults every time (nothing is cached). Instances run the preferences window.
-class PreferencesController : public QObject
+// Runs the preferences window. The settings store's class-level operations are its own
+// (PreferencesController::preferenceReloadMinutes() and the rest), inherited from the store.
+class PreferencesController : public QObject, public PreferencesStore
 {
     Q_OBJECT
 public:
-    // The eight keys in their order.
-    static const QStringList& allKeys();
-    // The defaults as number values: booleans, 32-bit integers and 32-bit floats.
-    static QVariantMap defaultValues();
-    // Registers the defaults with the standard user defaults and synchronises them. Safe to
-    // call more than once; each run does it before the first read.
-    static void registerDefaults();
-
-    static qint64 preferenceReloadMinutes();
-    static void setPreferenceReloadMinutes(qint64 minutes);
-    static bool preferenceAutoReload();
-    static void setPreferenceAutoReload(bool on);
-    static qint64 preferenceHistoricalData();
-    static void setPreferenceHistoricalData(qint64 index);
-    static bool preferenceAlternateTableRows();
-    static void setPreferenceAlternateTableRows(bool on);
-    static bool preferenceMagnitudeFilter();
-    static void setPreferenceMagnitudeFilter(bool on);
-    static float preferenceMagnitudeFilterValue();
-    static void setPreferenceMagnitudeFilterValue(float value);
-    static float preferenceMagnitudeWarning();
-    static void setPreferenceMagnitudeWarning(float value);
-    static qint64 preferenceDistanceWarning();
-    static void setPreferenceDistanceWarning(qint64 kilometres);
-    static void resetPreferences();
+    using PreferencesStore::resetPreferences;
 
     // The window comes from the interface file "Preferences" and is loaded the first time it
     // is needed (window(), showWindow()); until then the controller holds no controls.

@@ -1,10 +1,10 @@
 // The whole controller against hostile and broken servers: every case must end with a list
 // that agrees with itself, the alert the user needs, and a next reload that works.
-#include "app/EarthquakeList.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/TremlaAppDelegate.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
+#include "list/EarthquakeList.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
 

@@ -1,6 +1,6 @@
-#include "app/EarthquakeList.h"
 #include "app/EarthquakeTableModel.h"
 #include "feed/FeedParser.h"
+#include "list/EarthquakeList.h"
 
 #include "TestEnvironment.h"
 

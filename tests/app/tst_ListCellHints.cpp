@@ -1,7 +1,7 @@
 #include "app/EarthquakeTableModel.h"
 #include "app/ListCellHints.h"
 #include "platform/Clock.h"
-#include "platform/MagnitudeScale.h"
+#include "widgets/MagnitudeScale.h"
 
 #include "TestEnvironment.h"
 

@@ -1,5 +1,5 @@
 // Which earthquakes of a download the list marks as arrived, over a run of downloads.
-#include "app/NewArrivals.h"
+#include "list/NewArrivals.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 #include "detail/TremlaInfoController.h"
 #include "map/TremlaMapController.h"
 #include "platform/UserDefaults.h"
-#include "platform/WindowGeometry.h"
 #include "preferences/PreferencesController.h"
+#include "widgets/WindowGeometry.h"
 
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"

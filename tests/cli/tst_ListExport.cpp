@@ -1,6 +1,6 @@
-#include "app/ListExport.h"
 #include "feed/CoordinateText.h"
 #include "feed/FeedParser.h"
+#include "list/ListExport.h"
 
 #include "TestEnvironment.h"
 

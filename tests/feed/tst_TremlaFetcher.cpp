@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TlsLibrary.h"
-#include "preferences/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include "BeforeNextDelivery.h"
 #include "TestEnvironment.h"

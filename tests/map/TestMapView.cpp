@@ -1,7 +1,7 @@
 #include "map/MapProjection.h"
 #include "map/MapView.h"
-#include "platform/MagnitudeScale.h"
 #include "platform/UserDefaults.h"
+#include "widgets/MagnitudeScale.h"
 
 #include "TestEnvironment.h"
 

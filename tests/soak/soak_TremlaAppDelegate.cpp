@@ -8,10 +8,10 @@
 // Prints the resident size every 100 cycles and fails when it grew by more than K kB (2048
 // unless told; a negative K checks nothing, as in a sanitizer build whose allocator keeps
 // freed memory in quarantine) from cycle M (100 unless told) to the last cycle.
-#include "app/EarthquakeList.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/TremlaAppDelegate.h"
 #include "feed/TremlaFetcher.h"
+#include "list/EarthquakeList.h"
 #include "preferences/PreferencesController.h"
 
 #include "RecordingPlatform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Alerts.h"
-#include "platform/Workspace.h"
+#include "widgets/Workspace.h"
 
 #include <QList>
 #include <QUrl>

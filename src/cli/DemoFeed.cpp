@@ -1,4 +1,4 @@
-#include "app/DemoFeed.h"
+#include "cli/DemoFeed.h"
 
 #include "feed/TremlaFetcher.h"
 

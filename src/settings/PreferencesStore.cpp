@@ -1,12 +1,10 @@
-// The class-level settings operations of PreferencesController. They need no window and
-// live in the settings library, which the feed parser and the command line use too.
-#include "preferences/PreferencesController.h"
+#include "settings/PreferencesStore.h"
 
 #include "platform/UserDefaults.h"
 
 using platform::UserDefaults;
 
-const QStringList& PreferencesController::allKeys()
+const QStringList& PreferencesStore::allKeys()
 {
     static const QStringList keys{
         keys::ZKVprefReloadMinutes,         keys::ZKVprefAutoReload,
@@ -16,7 +14,7 @@ const QStringList& PreferencesController::allKeys()
     return keys;
 }
 
-QVariantMap PreferencesController::defaultValues()
+QVariantMap PreferencesStore::defaultValues()
 {
     return {
         {keys::ZKVprefReloadMinutes, QVariant::fromValue<qint32>(30)},
@@ -30,94 +28,94 @@ QVariantMap PreferencesController::defaultValues()
     };
 }
 
-void PreferencesController::registerDefaults()
+void PreferencesStore::registerDefaults()
 {
     UserDefaults& defaults = UserDefaults::standard();
     defaults.registerDefaults(defaultValues());
     defaults.synchronize();
 }
 
-qint64 PreferencesController::preferenceReloadMinutes()
+qint64 PreferencesStore::preferenceReloadMinutes()
 {
     return UserDefaults::standard().integerForKey(keys::ZKVprefReloadMinutes);
 }
 
-void PreferencesController::setPreferenceReloadMinutes(qint64 minutes)
+void PreferencesStore::setPreferenceReloadMinutes(qint64 minutes)
 {
     UserDefaults::standard().setInteger(minutes, keys::ZKVprefReloadMinutes);
 }
 
-bool PreferencesController::preferenceAutoReload()
+bool PreferencesStore::preferenceAutoReload()
 {
     return UserDefaults::standard().boolForKey(keys::ZKVprefAutoReload);
 }
 
-void PreferencesController::setPreferenceAutoReload(bool on)
+void PreferencesStore::setPreferenceAutoReload(bool on)
 {
     UserDefaults::standard().setBool(on, keys::ZKVprefAutoReload);
 }
 
-qint64 PreferencesController::preferenceHistoricalData()
+qint64 PreferencesStore::preferenceHistoricalData()
 {
     return UserDefaults::standard().integerForKey(keys::ZKVprefHistoricalData);
 }
 
-void PreferencesController::setPreferenceHistoricalData(qint64 index)
+void PreferencesStore::setPreferenceHistoricalData(qint64 index)
 {
     UserDefaults::standard().setInteger(index, keys::ZKVprefHistoricalData);
 }
 
-bool PreferencesController::preferenceAlternateTableRows()
+bool PreferencesStore::preferenceAlternateTableRows()
 {
     return UserDefaults::standard().boolForKey(keys::ZKVprefAlternateTableRows);
 }
 
-void PreferencesController::setPreferenceAlternateTableRows(bool on)
+void PreferencesStore::setPreferenceAlternateTableRows(bool on)
 {
     UserDefaults::standard().setBool(on, keys::ZKVprefAlternateTableRows);
 }
 
-bool PreferencesController::preferenceMagnitudeFilter()
+bool PreferencesStore::preferenceMagnitudeFilter()
 {
     return UserDefaults::standard().boolForKey(keys::ZKVprefMagnitudeFiter);
 }
 
-void PreferencesController::setPreferenceMagnitudeFilter(bool on)
+void PreferencesStore::setPreferenceMagnitudeFilter(bool on)
 {
     UserDefaults::standard().setBool(on, keys::ZKVprefMagnitudeFiter);
 }
 
-float PreferencesController::preferenceMagnitudeFilterValue()
+float PreferencesStore::preferenceMagnitudeFilterValue()
 {
     return UserDefaults::standard().floatForKey(keys::ZKVprefMagnitudeValue);
 }
 
-void PreferencesController::setPreferenceMagnitudeFilterValue(float value)
+void PreferencesStore::setPreferenceMagnitudeFilterValue(float value)
 {
     UserDefaults::standard().setFloat(value, keys::ZKVprefMagnitudeValue);
 }
 
-float PreferencesController::preferenceMagnitudeWarning()
+float PreferencesStore::preferenceMagnitudeWarning()
 {
     return UserDefaults::standard().floatForKey(keys::ZKVprefMagnitudeWarningValue);
 }
 
-void PreferencesController::setPreferenceMagnitudeWarning(float value)
+void PreferencesStore::setPreferenceMagnitudeWarning(float value)
 {
     UserDefaults::standard().setFloat(value, keys::ZKVprefMagnitudeWarningValue);
 }
 
-qint64 PreferencesController::preferenceDistanceWarning()
+qint64 PreferencesStore::preferenceDistanceWarning()
 {
     return UserDefaults::standard().integerForKey(keys::ZKVprefDistanceWarning);
 }
 
-void PreferencesController::setPreferenceDistanceWarning(qint64 kilometres)
+void PreferencesStore::setPreferenceDistanceWarning(qint64 kilometres)
 {
     UserDefaults::standard().setInteger(kilometres, keys::ZKVprefDistanceWarning);
 }
 
-void PreferencesController::resetPreferences()
+void PreferencesStore::resetPreferences()
 {
     UserDefaults& defaults = UserDefaults::standard();
     for (const QString& key : allKeys()) {

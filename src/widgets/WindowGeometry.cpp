@@ -1,6 +1,6 @@
-#include "WindowGeometry.h"
+#include "widgets/WindowGeometry.h"
 
-#include "UserDefaults.h"
+#include "platform/UserDefaults.h"
 
 #include <QEvent>
 #include <QGuiApplication>

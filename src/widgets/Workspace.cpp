@@ -1,6 +1,6 @@
-#include "Workspace.h"
+#include "widgets/Workspace.h"
 
-#include "Alerts.h"
+#include "platform/Alerts.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "app/FeedAlerts.h"
+#include "cli/FeedAlerts.h"
 
 #include "platform/Clock.h"
 #include "platform/Date.h"

@@ -1,13 +1,13 @@
-#include "app/TremlaCommand.h"
+#include "cli/TremlaCommand.h"
 
-#include "app/CommandLine.h"
-#include "app/DemoFeed.h"
-#include "app/ListCommand.h"
+#include "cli/CommandLine.h"
+#include "cli/DemoFeed.h"
+#include "cli/ListCommand.h"
 #include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
 #include "platform/TlsLibrary.h"
 #include "platform/UserDefaults.h"
-#include "preferences/PreferencesController.h"
+#include "settings/PreferencesStore.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -41,7 +41,7 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
             const platform::PositionSource& positionSource)
 {
     QCoreApplication app(argc, argv);
-    PreferencesController::registerDefaults();
+    PreferencesStore::registerDefaults();
     std::unique_ptr<DemoFeed> demo;
     ListRequest request;
     request.feedBaseUrl = options.feedBaseUrl;

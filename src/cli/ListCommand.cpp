@@ -1,10 +1,10 @@
-#include "app/ListCommand.h"
+#include "cli/ListCommand.h"
 
-#include "app/FeedAlerts.h"
+#include "cli/FeedAlerts.h"
 #include "feed/FeedParser.h"
 #include "feed/MappedDocument.h"
 #include "feed/TremlaFetcher.h"
-#include "preferences/PreferencesController.h"
+#include "settings/PreferencesStore.h"
 
 #include <QEventLoop>
 
@@ -29,11 +29,11 @@ void ListCommand::start()
     // The window's launch: the period from the settings, and the feed's magnitude component
     // from the filter value only while the filter is on.
     const qint64 period =
-        m_request.timePeriodIndex.value_or(PreferencesController::preferenceHistoricalData());
+        m_request.timePeriodIndex.value_or(PreferencesStore::preferenceHistoricalData());
     switch (m_request.magnitude) {
     case ListRequest::Magnitude::Stored:
-        m_magnitudeFilter = PreferencesController::preferenceMagnitudeFilter();
-        m_magnitudeFilterValue = PreferencesController::preferenceMagnitudeFilterValue();
+        m_magnitudeFilter = PreferencesStore::preferenceMagnitudeFilter();
+        m_magnitudeFilterValue = PreferencesStore::preferenceMagnitudeFilterValue();
         break;
     case ListRequest::Magnitude::On:
         m_magnitudeFilter = true;

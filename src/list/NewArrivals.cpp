@@ -1,4 +1,4 @@
-#include "app/NewArrivals.h"
+#include "list/NewArrivals.h"
 
 #include <utility>
 

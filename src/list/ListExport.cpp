@@ -1,4 +1,4 @@
-#include "app/ListExport.h"
+#include "list/ListExport.h"
 
 #include "feed/CoordinateText.h"
 #include "timezone/EpicentreZone.h"

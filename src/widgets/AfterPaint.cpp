@@ -1,4 +1,4 @@
-#include "platform/AfterPaint.h"
+#include "widgets/AfterPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

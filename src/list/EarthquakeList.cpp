@@ -1,4 +1,4 @@
-#include "app/EarthquakeList.h"
+#include "list/EarthquakeList.h"
 
 #include "platform/Formatters.h"
 #include "platform/TextMatch.h"

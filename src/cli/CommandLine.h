@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/EarthquakeList.h"
-#include "app/ListExport.h"
+#include "list/EarthquakeList.h"
+#include "list/ListExport.h"
 #include "platform/LocationManager.h"
-#include "preferences/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/WindowProgram.h"
+#include "cli/WindowProgram.h"
 
 #include <cerrno>
 #include <climits>

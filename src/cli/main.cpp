@@ -1,5 +1,5 @@
-#include "app/TremlaCommand.h"
-#include "app/WindowProgram.h"
+#include "cli/TremlaCommand.h"
+#include "cli/WindowProgram.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/EarthquakeList.h"
-#include "app/ListExport.h"
+#include "list/EarthquakeList.h"
+#include "list/ListExport.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 

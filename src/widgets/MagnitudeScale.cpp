@@ -1,4 +1,4 @@
-#include "MagnitudeScale.h"
+#include "widgets/MagnitudeScale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "settings/SettingsKeys.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+// The settings store: typed class-level reads and writes of the eight settings, straight to
+// the user defaults every time (nothing is cached). It needs no window: the feed client, the
+// command line and the notifications read it, and PreferencesController, whose instances run
+// the preferences window, offers the same operations as its own.
+class PreferencesStore
+{
+public:
+    // The eight keys in their order.
+    static const QStringList& allKeys();
+    // The defaults as number values: booleans, 32-bit integers and 32-bit floats.
+    static QVariantMap defaultValues();
+    // Registers the defaults with the standard user defaults and synchronises them. Safe to
+    // call more than once; each run does it before the first read.
+    static void registerDefaults();
+
+    static qint64 preferenceReloadMinutes();
+    static void setPreferenceReloadMinutes(qint64 minutes);
+    static bool preferenceAutoReload();
+    static void setPreferenceAutoReload(bool on);
+    static qint64 preferenceHistoricalData();
+    static void setPreferenceHistoricalData(qint64 index);
+    static bool preferenceAlternateTableRows();
+    static void setPreferenceAlternateTableRows(bool on);
+    static bool preferenceMagnitudeFilter();
+    static void setPreferenceMagnitudeFilter(bool on);
+    static float preferenceMagnitudeFilterValue();
+    static void setPreferenceMagnitudeFilterValue(float value);
+    static float preferenceMagnitudeWarning();
+    static void setPreferenceMagnitudeWarning(float value);
+    static qint64 preferenceDistanceWarning();
+    static void setPreferenceDistanceWarning(qint64 kilometres);
+    static void resetPreferences();
+
+protected:
+    PreferencesStore() = default;
+    ~PreferencesStore() = default;
+};
