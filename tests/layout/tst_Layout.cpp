@@ -225,6 +225,29 @@ private slots:
         }
     }
 
+    // The README's Layout section names every library with its folder.
+    void readmeNamesEveryLibrary()
+    {
+        QFile readme(QStringLiteral(TREMLA_SOURCE_DIR) + "/README.md");
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const qsizetype layout = text.indexOf(QLatin1String("\n## Layout\n"));
+        QVERIFY2(layout >= 0, "README.md has no Layout section");
+        const QString section =
+            text.mid(layout, text.indexOf(QLatin1String("\n## "), layout + 1) - layout);
+        for (const Target& t : std::as_const(m_targets)) {
+            if (t.program) {
+                continue;
+            }
+            const QString line = QStringLiteral("    src/") + QFileInfo(t.folder).fileName() + "/";
+            const qsizetype at = section.indexOf(line);
+            QVERIFY2(at >= 0, qPrintable("README.md's layout has no line for " + line.trimmed()));
+            QVERIFY2(section.mid(at, section.indexOf('\n', at) - at).contains(" " + t.name + ':'),
+                     qPrintable("README.md's line for " + line.trimmed() + " does not begin with " +
+                                t.name));
+        }
+    }
+
     void linksMatchIncludes_data()
     {
         QTest::addColumn<QString>("name");
