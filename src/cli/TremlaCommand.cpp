@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,20 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Tremla"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tremla.org"));
     QCoreApplication::setApplicationVersion(platform::bundleShortVersionString());
+}
+
+// A reader that went away (`tremla --list | head`) ends the listing as a closed pipe ends any
+// program that writes to it: quietly, by SIGPIPE. Qt's network code ignores the signal, so its
+// default comes back first.
+[[noreturn]] void endByClosedPipe()
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    std::raise(SIGPIPE);
+    std::_Exit(128 + SIGPIPE);
 }
 
 // The shown list on standard output, with no window and no window system at all.
@@ -66,7 +81,10 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
     request.format = options.format;
     // Written as it is made: the whole document is never held.
     request.write = [](QByteArrayView piece) {
-        std::fwrite(piece.data(), 1, static_cast<size_t>(piece.size()), stdout);
+        const auto size = static_cast<size_t>(piece.size());
+        if (std::fwrite(piece.data(), 1, size, stdout) != size && errno == EPIPE) {
+            endByClosedPipe();
+        }
     };
 
     QNetworkAccessManager network;
@@ -74,6 +92,9 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
     // A list that did not reach its file (a full disk, a closed pipe) is no printed list.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         const int error = errno;
+        if (error == EPIPE) {
+            endByClosedPipe();
+        }
         outcome.messages = {QStringLiteral("tremla: the list could not be written: %1")
                                 .arg(QString::fromLocal8Bit(std::strerror(error)))};
         outcome.exitStatus = ListOutcome::notWritten;

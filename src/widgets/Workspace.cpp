@@ -1,6 +1,7 @@
 #include "widgets/Workspace.h"
 
 #include "platform/Alerts.h"
+#include "platform/DesktopHandlers.h"
 
 #include <QDesktopServices>
 
@@ -29,7 +30,7 @@ void Workspace::setShared(std::unique_ptr<Workspace> workspace)
 
 bool openUrlOrExplain(const QUrl& url, const QString& what)
 {
-    if (Workspace::shared().openUrl(url)) {
+    if (isOpenableAddress(url) && Workspace::shared().openUrl(url)) {
         return true;
     }
     Alerts::shared().run({QStringLiteral("No program on this desktop can open %1.").arg(what),
@@ -39,6 +40,13 @@ bool openUrlOrExplain(const QUrl& url, const QString& what)
 
 bool DesktopWorkspace::openUrl(const QUrl& url)
 {
+    // The launcher answers yes at once, whether or not anything takes a mail or a software
+    // centre's address; a web page always finds the desktop's fallback browser.
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == QLatin1String("mailto") || scheme == QLatin1String("appstream")) &&
+        !hasSchemeHandler(scheme)) {
+        return false;
+    }
     return QDesktopServices::openUrl(url);
 }
 

@@ -19,8 +19,9 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
 };
 
-// Opens the address through the shared workspace; when no program of the desktop takes it,
-// tells the user so in an alert that names what could not be opened ("the event page").
+// Opens the address through the shared workspace when it is one Tremla opens at all
+// (isOpenableAddress); when it is not, or no program of the desktop takes it, tells the user
+// so in an alert that names what could not be opened ("the event page").
 // Returns whether it was opened.
 bool openUrlOrExplain(const QUrl& url, const QString& what);
 
