@@ -257,6 +257,12 @@ private slots:
         QTest::newRow("one only near, below it")
             << mixed << QStringLiteral("4 new earthquakes above M2.3")
             << QStringList{"M6.4 · Fiji", "M5.3 · Tonga", "M5.0 · Chile", "and 1 more"} << false;
+        // 2.3 as a 32-bit float lies just below 2.3: still "above M2.3", not M2.2.
+        QList<Quake> exact = strong.mid(0, 3);
+        exact << Quake{"n", 2.3f, 100.0, 50.0f, false, "nearby"};
+        QTest::newRow("the smallest exactly M2.3")
+            << exact << QStringLiteral("4 new earthquakes above M2.3")
+            << QStringList{"M6.4 · Fiji", "M5.3 · Tonga", "M5.0 · Chile", "and 1 more"} << false;
         QList<Quake> flagged = strong.mid(0, 3);
         flagged << Quake{"t", 5.1f, 100.0, 9000.0f, true, "Vanuatu"};
         QTest::newRow("one with a tsunami flag")
