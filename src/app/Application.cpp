@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/StatusModel.h"
 #include "app/TremlaAppDelegate.h"
 #include "cli/CommandLine.h"
 #include "cli/DemoFeed.h"
@@ -44,6 +45,10 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     }
     delegate.setPositionSource(positionSource);
     delegate.setPositionSourceOverridden(positionSourceSetForRun(options));
+    if (demo) {
+        // The bundled document stands for every feed the settings could choose.
+        delegate.statusModel()->setFeedName(QStringLiteral("Demo feed"));
+    }
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
     if (options.showAbout) {

@@ -100,8 +100,17 @@ QString StatusModel::statusToolTip() const
     return m_state == State::Failed ? m_reason : QString();
 }
 
+void StatusModel::setFeedName(const QString& name)
+{
+    m_feedName = name;
+    emit changed();
+}
+
 QString StatusModel::feedText() const
 {
+    if (!m_feedName.isEmpty()) {
+        return m_feedName;
+    }
     return feedDescription(PreferencesStore::preferenceHistoricalData(),
                            PreferencesStore::preferenceMagnitudeFilter(),
                            PreferencesStore::preferenceMagnitudeFilterValue());

@@ -36,8 +36,10 @@ public:
     QString statusText() const;
     // Why the last download failed, while the text says it did; else empty.
     QString statusToolTip() const;
-    // The feed listed, from the stored settings: "M2.5+ · past day".
+    // The feed listed, from the stored settings: "M2.5+ · past day"; or the name set for a
+    // run that lists a document of its own whatever the settings say ("Demo feed").
     QString feedText() const;
+    void setFeedName(const QString& name);
     static QString feedDescription(qint64 timePeriodIndex, bool magnitudeFilter,
                                    float minMagnitude);
 
@@ -58,6 +60,7 @@ private:
     State m_state = State::NotLoaded;
     platform::Date m_at;
     QString m_reason;
+    QString m_feedName;
     bool m_automaticReload = false;
     double m_secondsUntilNextReload = 0.0;
     QTimeZone m_zone = QTimeZone::systemTimeZone();

@@ -195,6 +195,19 @@ private slots:
         PreferencesController::setPreferenceMagnitudeFilterValue(value);
         QTEST(StatusModel().feedText(), "text");
     }
+
+    // A run on a document of its own (the demo) names it whatever the settings say, and says
+    // so at once.
+    void feedNameStandsForTheSettings()
+    {
+        StatusModel model;
+        QSignalSpy changed(&model, &StatusModel::changed);
+        model.setFeedName(QStringLiteral("Demo feed"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.feedText(), QStringLiteral("Demo feed"));
+        PreferencesController::setPreferenceHistoricalData(3);
+        QCOMPARE(model.feedText(), QStringLiteral("Demo feed"));
+    }
 };
 
 QTEST_MAIN(TestStatusModel)
