@@ -108,9 +108,11 @@ void StatusModel::setFeedName(const QString& name)
 
 QString StatusModel::feedText() const
 {
-    if (!m_feedName.isEmpty()) {
-        return m_feedName;
-    }
+    return m_feedName.isEmpty() ? chosenFeed() : m_feedName;
+}
+
+QString StatusModel::chosenFeed() const
+{
     return feedDescription(PreferencesStore::preferenceHistoricalData(),
                            PreferencesStore::preferenceMagnitudeFilter(),
                            PreferencesStore::preferenceMagnitudeFilterValue());

@@ -40,6 +40,9 @@ public:
     // run that lists a document of its own whatever the settings say ("Demo feed").
     QString feedText() const;
     void setFeedName(const QString& name);
+    // The feed that the stored settings choose, named as above, whatever name was set: what
+    // tells one listed feed from another.
+    QString chosenFeed() const;
     static QString feedDescription(qint64 timePeriodIndex, bool magnitudeFilter,
                                    float minMagnitude);
 

@@ -352,7 +352,7 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure)
     } else {
         m_status->downloadSucceeded(m_lastDownloadUnchanged);
         m_model->setNewEventIDs(
-            m_newArrivals.downloadFinished(*m_earthquakes, m_status->feedText()));
+            m_newArrivals.downloadFinished(*m_earthquakes, m_status->chosenFeed()));
     }
     showElapsedTime(); // the end of a download can move the next reload
 }
@@ -685,6 +685,11 @@ void TremlaAppDelegate::positionSourceChanged(const platform::Notification&)
     m_positionSource =
         choosePositionSource(CommandLineOptions{}, nullptr).value_or(platform::PositionSource{});
     m_locationManager.reset();
+    // Neither must the old source's position on the map; the new one's first fix draws it.
+    if (m_tremlaMapController) {
+        m_tremlaMapController->showUserLocation(false);
+        m_tremlaMapController->setUserLocation(std::nullopt);
+    }
     setUpLocation();
     // Distances from the old source must not outlive it: the list is made again with what
     // the new one knows (nothing yet, until its first fix reloads once more).

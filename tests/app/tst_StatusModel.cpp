@@ -207,6 +207,8 @@ private slots:
         QCOMPARE(model.feedText(), QStringLiteral("Demo feed"));
         PreferencesController::setPreferenceHistoricalData(3);
         QCOMPARE(model.feedText(), QStringLiteral("Demo feed"));
+        // What tells one feed from another still follows the settings.
+        QCOMPARE(model.chosenFeed(), QStringLiteral("M2.5+ · past month"));
     }
 };
 
