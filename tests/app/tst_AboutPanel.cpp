@@ -2,8 +2,8 @@
 #include "app/TremlaTextField.h"
 #include "platform/BundleInfo.h"
 
+#include "AppFixture.h"
 #include "RecordingPlatform.h"
-#include "TestEnvironment.h"
 
 #include <QAction>
 #include <QDialog>
@@ -11,7 +11,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QtTest>
 
@@ -36,42 +35,41 @@ class TestAboutPanel final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     testsupport::RecordingWorkspace* m_workspace = nullptr;
+
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
 
     QAction* action(const char* name) const
     {
-        return m_app->window()->findChild<QAction*>(QLatin1String(name));
+        return app()->window()->findChild<QAction*>(QLatin1String(name));
     }
     TremlaTextField* linkLabel(const QString& name) const
     {
         if (name == u"tremlaURLLabel"_s) {
-            return m_app->tremlaURLLabel();
+            return app()->tremlaURLLabel();
         }
         if (name == u"nasaURLLabel"_s) {
-            return m_app->nasaURLLabel();
+            return app()->nasaURLLabel();
         }
-        return m_app->usgsURLLabel();
+        return app()->usgsURLLabel();
     }
-    qsizetype panelCount() const { return m_app->window()->findChildren<QDialog*>().size(); }
+    qsizetype panelCount() const { return app()->window()->findChildren<QDialog*>().size(); }
 
 private slots:
     void initTestCase() { initResources(); }
 
+    // A controller that is never launched: the panel needs no feed.
     void init()
     {
-        testsupport::useTemporarySettings();
-        testsupport::RecordingAlerts::install();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
         m_workspace = &testsupport::RecordingWorkspace::install();
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
+        m_fixture->controller();
     }
 
     void cleanup()
     {
-        m_app.reset();
-        m_network.reset();
+        m_fixture.reset();
         platform::setBundleVersionOverride(std::nullopt);
     }
 
@@ -91,9 +89,9 @@ private slots:
         QFETCH(QString, build);
         QFETCH(QString, expected);
         platform::setBundleVersionOverride(platform::BundleVersionOverride{version, build});
-        m_app->showAboutPanel();
-        QVERIFY(m_app->versionLabel());
-        QCOMPARE(m_app->versionLabel()->text(), expected);
+        app()->showAboutPanel();
+        QVERIFY(app()->versionLabel());
+        QCOMPARE(app()->versionLabel()->text(), expected);
     }
 
     void linksShowTheirAddresses_data()
@@ -110,11 +108,11 @@ private slots:
     {
         QFETCH(QString, label);
         QFETCH(QString, address);
-        m_app->showAboutPanel();
+        app()->showAboutPanel();
         TremlaTextField* field = linkLabel(label);
         QVERIFY(field);
         QCOMPARE(field->objectName(), label);
-        QVERIFY(field->window() == m_app->aboutPanel());
+        QVERIFY(field->window() == app()->aboutPanel());
         QCOMPARE(field->text(), address);
         QCOMPARE(field->link(), QUrl(address));
         QVERIFY(field->link().isValid());
@@ -150,7 +148,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, address);
         QFETCH(QPointF, where);
-        m_app->showAboutPanel();
+        app()->showAboutPanel();
         TremlaTextField* field = linkLabel(label);
         QVERIFY(field);
         const QPoint point(static_cast<int>(where.x() * field->width()),
@@ -164,8 +162,8 @@ private slots:
 
     void releasingOutsideOrWithAnotherButtonOpensNothing()
     {
-        m_app->showAboutPanel();
-        TremlaTextField* field = m_app->tremlaURLLabel();
+        app()->showAboutPanel();
+        TremlaTextField* field = app()->tremlaURLLabel();
         QVERIFY(field);
         const QPoint inside = field->rect().center();
         QTest::mousePress(field, Qt::LeftButton, {}, inside);
@@ -176,66 +174,66 @@ private slots:
 
     void showingWhileVisibleChangesNothing()
     {
-        m_app->showAboutPanel();
-        QPointer<QDialog> panel = m_app->aboutPanel();
+        app()->showAboutPanel();
+        QPointer<QDialog> panel = app()->aboutPanel();
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
-        QPointer<QLabel> version = m_app->versionLabel();
+        QPointer<QLabel> version = app()->versionLabel();
         version->setText(u"left as it was"_s);
-        m_app->tremlaURLLabel()->setText(u"left as well"_s);
+        app()->tremlaURLLabel()->setText(u"left as well"_s);
 
-        m_app->showAboutPanel();
-        QCOMPARE(m_app->aboutPanel(), panel.data());
-        QCOMPARE(m_app->versionLabel(), version.data());
+        app()->showAboutPanel();
+        QCOMPARE(app()->aboutPanel(), panel.data());
+        QCOMPARE(app()->versionLabel(), version.data());
         QCOMPARE(version->text(), u"left as it was"_s);
-        QCOMPARE(m_app->tremlaURLLabel()->text(), u"left as well"_s);
+        QCOMPARE(app()->tremlaURLLabel()->text(), u"left as well"_s);
         QCOMPARE(panelCount(), 1);
     }
 
     void showingAfterCloseLoadsAFreshPanel()
     {
         const platform::LinkAddresses addresses = platform::buildLinkAddresses();
-        m_app->showAboutPanel();
-        QPointer<QDialog> first = m_app->aboutPanel();
-        QPointer<QLabel> firstVersion = m_app->versionLabel();
+        app()->showAboutPanel();
+        QPointer<QDialog> first = app()->aboutPanel();
+        QPointer<QLabel> firstVersion = app()->versionLabel();
         const QString versionText = firstVersion->text();
         firstVersion->setText(u"stale"_s);
 
-        m_app->closeAboutPanel();
+        app()->closeAboutPanel();
         QVERIFY(!first->isVisible());
         // The controller keeps nothing alive: the closed panel and its labels go away.
         QTRY_VERIFY(first.isNull());
         QVERIFY(firstVersion.isNull());
-        QVERIFY(!m_app->aboutPanel());
-        QVERIFY(!m_app->versionLabel());
-        QVERIFY(!m_app->tremlaURLLabel());
+        QVERIFY(!app()->aboutPanel());
+        QVERIFY(!app()->versionLabel());
+        QVERIFY(!app()->tremlaURLLabel());
 
-        m_app->showAboutPanel();
-        QVERIFY(m_app->aboutPanel());
-        QVERIFY(m_app->aboutPanel()->isVisible());
-        QCOMPARE(m_app->versionLabel()->text(), versionText);
-        QCOMPARE(m_app->tremlaURLLabel()->text(), addresses.productSite);
-        QCOMPARE(m_app->nasaURLLabel()->text(), addresses.visibleEarth);
-        QCOMPARE(m_app->usgsURLLabel()->text(), addresses.usgsSite);
+        app()->showAboutPanel();
+        QVERIFY(app()->aboutPanel());
+        QVERIFY(app()->aboutPanel()->isVisible());
+        QCOMPARE(app()->versionLabel()->text(), versionText);
+        QCOMPARE(app()->tremlaURLLabel()->text(), addresses.productSite);
+        QCOMPARE(app()->nasaURLLabel()->text(), addresses.visibleEarth);
+        QCOMPARE(app()->usgsURLLabel()->text(), addresses.usgsSite);
         QCOMPARE(panelCount(), 1);
     }
 
     void aHiddenPanelIsReplaced()
     {
-        m_app->showAboutPanel();
-        QPointer<QDialog> first = m_app->aboutPanel();
+        app()->showAboutPanel();
+        QPointer<QDialog> first = app()->aboutPanel();
         first->hide();
-        m_app->showAboutPanel();
+        app()->showAboutPanel();
         QVERIFY(first.isNull());
-        QVERIFY(m_app->aboutPanel());
-        QVERIFY(m_app->aboutPanel()->isVisible());
+        QVERIFY(app()->aboutPanel());
+        QVERIFY(app()->aboutPanel()->isVisible());
         QCOMPARE(panelCount(), 1);
     }
 
     void closeButtonClosesThePanel()
     {
-        m_app->showAboutPanel();
-        QPointer<QDialog> panel = m_app->aboutPanel();
+        app()->showAboutPanel();
+        QPointer<QDialog> panel = app()->aboutPanel();
         auto* buttons = panel->findChild<QDialogButtonBox*>();
         QVERIFY(buttons);
         QPushButton* close = buttons->button(QDialogButtonBox::Close);
@@ -247,10 +245,10 @@ private slots:
 
     void closingBeforeAnyPanelDoesNothing()
     {
-        QVERIFY(!m_app->aboutPanel());
-        m_app->closeAboutPanel();
-        QVERIFY(!m_app->aboutPanel());
-        QVERIFY(!m_app->versionLabel());
+        QVERIFY(!app()->aboutPanel());
+        app()->closeAboutPanel();
+        QVERIFY(!app()->aboutPanel());
+        QVERIFY(!app()->versionLabel());
         QCOMPARE(panelCount(), 0);
         QCOMPARE(m_workspace->opened, QList<QUrl>{});
     }
@@ -297,23 +295,23 @@ private slots:
         platform::setBundleVersionOverride(platform::BundleVersionOverride{version, build});
         platform::LinkAddresses addresses = platform::buildLinkAddresses();
         addresses.feedback = address;
-        m_app->setLinkAddresses(addresses);
+        app()->setLinkAddresses(addresses);
 
-        m_app->emailDeveloperAction();
+        app()->emailDeveloperAction();
         QCOMPARE(m_workspace->opened.size(), 1);
         const QUrl url = m_workspace->opened.first();
         QVERIFY2(url.isValid(), qPrintable(url.errorString()));
         QCOMPARE(urlText(url), expected);
         QCOMPARE(url.toEncoded(), handedOn);
         QCOMPARE(url.path(QUrl::FullyDecoded), address);
-        QVERIFY(!m_app->aboutPanel());
+        QVERIFY(!app()->aboutPanel());
     }
 
     void helpMenuSendsTheActions()
     {
         platform::LinkAddresses addresses = platform::buildLinkAddresses();
         addresses.storePage = u"appstream://org.example.Elsewhere"_s;
-        m_app->setLinkAddresses(addresses);
+        app()->setLinkAddresses(addresses);
         for (const char* name : {"actionAbout", "actionSendFeedback", "actionStorePage"}) {
             QVERIFY2(action(name) && action(name)->isEnabled(), name);
         }
@@ -326,17 +324,17 @@ private slots:
         QCOMPARE(m_workspace->opened.at(1).scheme(), u"mailto"_s);
         QCOMPARE(m_workspace->opened.at(1).path(), addresses.feedback);
 
-        QVERIFY(!m_app->aboutPanel());
+        QVERIFY(!app()->aboutPanel());
         action("actionAbout")->trigger();
-        QVERIFY(m_app->aboutPanel());
-        QVERIFY(m_app->aboutPanel()->isVisible());
-        QCOMPARE(m_app->aboutPanel()->windowTitle(), u"About Tremla"_s);
+        QVERIFY(app()->aboutPanel());
+        QVERIFY(app()->aboutPanel()->isVisible());
+        QCOMPARE(app()->aboutPanel()->windowTitle(), u"About Tremla"_s);
     }
 
     // The software centre finds the component only by its exact id, capitals included.
     void storePageNamesOurComponentExactly()
     {
-        m_app->openMASAction();
+        app()->openMASAction();
         QCOMPARE(m_workspace->opened.size(), 1);
         const QUrl url = m_workspace->opened.first();
         QCOMPARE(url.scheme(), u"appstream"_s);

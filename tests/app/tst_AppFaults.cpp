@@ -8,6 +8,7 @@
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
 
+#include "AppFixture.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QTableView>
 #include <QtTest>
@@ -60,19 +60,6 @@ enum class Outcome
     Listed,        // no alert, the document listed
 };
 
-struct Deliveries final : QObject
-{
-    Deliveries()
-    {
-        for (const QString& name :
-             {notifications::ZKVfetchFinished, notifications::ZKVfetchError}) {
-            platform::NotificationCenter::defaultCenter().addObserver(
-                this, name, [this](const platform::Notification&) { ++count; });
-        }
-    }
-    int count = 0;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -82,12 +69,8 @@ class TestAppFaults final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestHttpServer> m_server;
-    QMap<QString, HttpResponse> m_routes;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     testsupport::RecordingAlerts* m_alerts = nullptr;
-    std::unique_ptr<Deliveries> m_deliveries;
 
     static QByteArray document() { return testsupport::fixture(fixtureName); }
     static qsizetype kept(const QByteArray& bytes)
@@ -95,64 +78,41 @@ class TestAppFaults final : public QObject
         return static_cast<qsizetype>(parseFeed(bytes, true, 2.5f, std::nullopt).records.size());
     }
 
-    // Launches on the feed at base, with no position source, and waits until that many
-    // downloads have ended since the test began.
-    void launchOn(const QUrl& base, int downloads)
-    {
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(base.toString());
-        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, downloads, 10000);
-    }
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
 
     void reloadAndWait(int timeoutMs = 20000)
     {
-        const int before = m_deliveries->count;
-        m_app->reload();
-        QTRY_COMPARE_WITH_TIMEOUT(m_deliveries->count, before + 1, timeoutMs);
+        const int before = m_fixture->downloads();
+        app()->reload();
+        m_fixture->waitForDownloads(before + 1, timeoutMs);
     }
 
     // What holds after every download, whatever it gave.
     void verifyConsistent()
     {
-        QVERIFY(!m_app->fetcher()->reloadInProgress());
-        QVERIFY(m_app->progressIndicatorMain()->isHidden());
-        const RecordList& all = *m_app->earthquakes();
-        const RecordList& shown = *m_app->filteredEarthquakes();
-        QCOMPARE(m_app->tableModel()->rowCount(), static_cast<int>(shown.size()));
-        const QString text = m_app->searchField()->text();
+        QVERIFY(!app()->fetcher()->reloadInProgress());
+        QVERIFY(app()->progressIndicatorMain()->isHidden());
+        const RecordList& all = *app()->earthquakes();
+        const RecordList& shown = *app()->filteredEarthquakes();
+        QCOMPARE(app()->tableModel()->rowCount(), static_cast<int>(shown.size()));
+        const QString text = app()->searchField()->text();
         if (text.isEmpty()) {
-            QCOMPARE(m_app->filteredEarthquakes(), m_app->earthquakes());
+            QCOMPARE(app()->filteredEarthquakes(), app()->earthquakes());
         } else {
             QCOMPARE(shown, filterRecords(all, text));
         }
-        QVERIFY(m_app->selectedRow() < m_app->tableModel()->rowCount());
+        QVERIFY(app()->selectedRow() < app()->tableModel()->rowCount());
     }
 
 private slots:
     void init()
     {
-        testsupport::useTemporarySettings();
-        TremlaAppDelegate::initialize();
-        PreferencesController::registerDefaults();
-        m_alerts = &testsupport::RecordingAlerts::install();
-        m_routes.clear();
-        m_server = std::make_unique<TestHttpServer>([this](const HttpRequest& r) {
-            return m_routes.value(r.path, HttpResponse::error(404, "<html>missing</html>"));
-        });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_deliveries = std::make_unique<Deliveries>();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
+        m_alerts = &m_fixture->alerts();
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-        m_deliveries.reset();
-        m_network.reset();
-        m_server.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void faultyDownloadLeavesAConsistentListAndTheNextReloadWorks_data()
     {
@@ -216,20 +176,21 @@ private slots:
         const QByteArray good = document();
         const qsizetype n = kept(good);
         QVERIFY(n > 10);
-        m_routes[feedFile] = HttpResponse::ok(good);
-        launchOn(m_server->url(), 1);
-        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
+        QMap<QString, HttpResponse>& routes = m_fixture->routes();
+        routes[feedFile] = HttpResponse::ok(good);
+        m_fixture->launch();
+        QCOMPARE(static_cast<qsizetype>(app()->earthquakes()->size()), n);
 
         // A search and a selection in force when the bad download comes.
-        m_app->searchField()->setText(searchText);
-        QVERIFY(!m_app->filteredEarthquakes()->empty());
-        m_app->tableView()->selectRow(0);
-        const QString countLine = m_app->numberOfEarthquakesLabel()->text();
+        app()->searchField()->setText(searchText);
+        QVERIFY(!app()->filteredEarthquakes()->empty());
+        app()->tableView()->selectRow(0);
+        const QString countLine = app()->numberOfEarthquakesLabel()->text();
         verifyConsistent();
 
         std::unique_ptr<TestHttpServer> tls;
         std::optional<testsupport::TrustedTestCertificate> trusted;
-        TremlaFetcher& fetcher = *m_app->fetcher();
+        TremlaFetcher& fetcher = *app()->fetcher();
         QByteArray expectedDocument = good;
         const testsupport::RefusingPort refusing;
         switch (fault) {
@@ -238,33 +199,33 @@ private slots:
             break;
         case Fault::ResetMidBody:
         case Fault::TruncatedChunked:
-            m_routes[feedFile].behaviour = fault == Fault::ResetMidBody
-                                               ? HttpResponse::Behaviour::ResetMidBody
-                                               : HttpResponse::Behaviour::TruncatedChunked;
+            routes[feedFile].behaviour = fault == Fault::ResetMidBody
+                                             ? HttpResponse::Behaviour::ResetMidBody
+                                             : HttpResponse::Behaviour::TruncatedChunked;
             break;
         case Fault::Stall:
-            m_routes[feedFile].behaviour = HttpResponse::Behaviour::Stall;
+            routes[feedFile].behaviour = HttpResponse::Behaviour::Stall;
             fetcher.setTimeout(std::chrono::milliseconds(500));
             break;
         case Fault::Html404:
-            m_routes.remove(feedFile);
+            routes.remove(feedFile);
             break;
         case Fault::TooManyRequests429:
-            m_routes[feedFile] =
+            routes[feedFile] =
                 HttpResponse::error(429, "Too many requests, slow down.", "text/plain");
             break;
         case Fault::Unavailable503:
-            m_routes[feedFile] =
+            routes[feedFile] =
                 HttpResponse::error(503, "<html><h1>Service Unavailable</h1></html>");
             break;
         case Fault::RedirectLoop:
-            m_routes[feedFile] = HttpResponse::redirect(QStringLiteral("/loop"));
-            m_routes[QStringLiteral("/loop")] = HttpResponse::redirect(feedFile);
+            routes[feedFile] = HttpResponse::redirect(QStringLiteral("/loop"));
+            routes[QStringLiteral("/loop")] = HttpResponse::redirect(feedFile);
             break;
         case Fault::HttpsToHttp:
             trusted.emplace();
             tls = std::make_unique<TestHttpServer>([this](const HttpRequest&) {
-                return HttpResponse::redirect(m_server->url(feedFile).toString());
+                return HttpResponse::redirect(m_fixture->server().url(feedFile).toString());
             });
             if (!tls->listenTls()) {
                 QSKIP("no TLS support in this Qt");
@@ -273,15 +234,15 @@ private slots:
             break;
         case Fault::TooLarge:
             fetcher.setMaximumBodySize(1024 * 1024);
-            m_routes[feedFile] = HttpResponse::ok(good + QByteArray(1024 * 1024, ' '));
+            routes[feedFile] = HttpResponse::ok(good + QByteArray(1024 * 1024, ' '));
             break;
         case Fault::Gzip:
-            m_routes[feedFile] = HttpResponse::gzipped(good);
+            routes[feedFile] = HttpResponse::gzipped(good);
             break;
         case Fault::GzipCutShort: {
             const QByteArray compressed = testsupport::gzip(good);
-            m_routes[feedFile] = HttpResponse::ok(compressed.left(compressed.size() * 2 / 3));
-            m_routes[feedFile].headers.append(
+            routes[feedFile] = HttpResponse::ok(compressed.left(compressed.size() * 2 / 3));
+            routes[feedFile].headers.append(
                 qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
             break;
         }
@@ -305,10 +266,10 @@ private slots:
             QVERIFY2(alert.message.contains(message, Qt::CaseInsensitive),
                      qPrintable(alert.message));
             QVERIFY2(alert.detail.startsWith(detail), qPrintable(alert.detail));
-            QVERIFY(m_app->earthquakes()->empty());
-            QCOMPARE(m_app->searchField()->text(), QString());
-            QCOMPARE(m_app->tableModel()->rowCount(), 0);
-            QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLine);
+            QVERIFY(app()->earthquakes()->empty());
+            QCOMPARE(app()->searchField()->text(), QString());
+            QCOMPARE(app()->tableModel()->rowCount(), 0);
+            QCOMPARE(app()->numberOfEarthquakesLabel()->text(), countLine);
             break;
         }
         case Outcome::ParseError: {
@@ -316,34 +277,34 @@ private slots:
             const platform::Alert& alert = m_alerts->alerts.first();
             QCOMPARE(alert.message, message);
             QVERIFY2(alert.detail.contains(detail), qPrintable(alert.detail));
-            QVERIFY(m_app->earthquakes()->empty());
-            QCOMPARE(m_app->tableModel()->rowCount(), 0);
-            QCOMPARE(m_app->numberOfEarthquakesLabel()->text(),
+            QVERIFY(app()->earthquakes()->empty());
+            QCOMPARE(app()->tableModel()->rowCount(), 0);
+            QCOMPARE(app()->numberOfEarthquakesLabel()->text(),
                      QStringLiteral("0 earthquakes found"));
             break;
         }
         case Outcome::Listed:
             QCOMPARE(m_alerts->alerts.size(), 0);
-            QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), kept(expectedDocument));
-            QCOMPARE(m_app->searchField()->text(), searchText);
-            QCOMPARE(m_app->numberOfEarthquakesLabel()->text(),
-                     countLineText(static_cast<qsizetype>(m_app->filteredEarthquakes()->size())));
+            QCOMPARE(static_cast<qsizetype>(app()->earthquakes()->size()), kept(expectedDocument));
+            QCOMPARE(app()->searchField()->text(), searchText);
+            QCOMPARE(app()->numberOfEarthquakesLabel()->text(),
+                     countLineText(static_cast<qsizetype>(app()->filteredEarthquakes()->size())));
             break;
         }
 
         // The server is well again: the next reload lists the document, with no new alert.
         tls.reset();
         trusted.reset();
-        m_routes.clear();
-        m_routes[feedFile] = HttpResponse::ok(good);
-        fetcher.setBaseUrl(m_server->url().toString());
+        routes.clear();
+        routes[feedFile] = HttpResponse::ok(good);
+        fetcher.setBaseUrl(m_fixture->server().url().toString());
         const qsizetype alertsBefore = m_alerts->alerts.size();
         reloadAndWait();
         verifyConsistent();
         QCOMPARE(m_alerts->alerts.size(), alertsBefore);
-        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
-        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(),
-                 countLineText(static_cast<qsizetype>(m_app->filteredEarthquakes()->size())));
+        QCOMPARE(static_cast<qsizetype>(app()->earthquakes()->size()), n);
+        QCOMPARE(app()->numberOfEarthquakesLabel()->text(),
+                 countLineText(static_cast<qsizetype>(app()->filteredEarthquakes()->size())));
     }
 };
 
@@ -402,12 +363,10 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    platform::UserDefaults::setStandardFile(path); // a new run on that file
-    PreferencesController::registerDefaults();
+    m_fixture->useSettingsFile(path); // a new run on that file
 
-    TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(document()); });
-    QVERIFY(server.listen());
-    launchOn(server.url(), 1);
+    m_fixture->setAnswer(HttpResponse::ok(document()));
+    m_fixture->launch();
     QCOMPARE(m_alerts->alerts.size(), 0);
 
     const auto wrong = [&](const QString& key) { return wrongKeys.contains(key); };
@@ -428,23 +387,23 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
              wrong(keys::ZKVprefDistanceWarning) ? 1000 : 250);
 
     // What the launch made of them.
-    QCOMPARE(m_app->periodInSeconds(), wrong(keys::ZKVprefReloadMinutes) ? 1800.0 : 600.0);
-    QCOMPARE(m_app->timer() != nullptr, wrong(keys::ZKVprefAutoReload));
-    QCOMPARE(m_app->tableView()->alternatingRowColors(), wrong(keys::ZKVprefAlternateTableRows));
+    QCOMPARE(app()->periodInSeconds(), wrong(keys::ZKVprefReloadMinutes) ? 1800.0 : 600.0);
+    QCOMPARE(app()->timer() != nullptr, wrong(keys::ZKVprefAutoReload));
+    QCOMPARE(app()->tableView()->alternatingRowColors(), wrong(keys::ZKVprefAlternateTableRows));
     const bool filterOn = wrong(keys::ZKVprefMagnitudeFiter);
     const QString component = !filterOn                            ? QStringLiteral("all")
                               : wrong(keys::ZKVprefMagnitudeValue) ? QStringLiteral("2.5")
                                                                    : QStringLiteral("4.5");
     const QString period =
         wrong(keys::ZKVprefHistoricalData) ? QStringLiteral("day") : QStringLiteral("month");
-    QCOMPARE(server.requests().size(), 1);
-    QCOMPARE(server.requests().first().path,
+    QCOMPARE(m_fixture->server().requests().size(), 1);
+    QCOMPARE(m_fixture->server().requests().first().path,
              QStringLiteral("/%1_%2.geojson").arg(component, period));
 
     // Starting wrote nothing; a change the user makes is written, and keeps the other lines
     // as they were typed.
     QCOMPARE(readFile(path), text);
-    m_app->toggleAutoReload();
+    app()->toggleAutoReload();
     QVERIFY(platform::UserDefaults::standard().synchronize());
     const QByteArray after = readFile(path);
     for (const auto& [key, value] : customSettings) {
@@ -454,7 +413,6 @@ void TestAppFaults::settingsOfTheWrongKindStartWithTheirDefaults()
             QVERIFY2(after.contains(line), after.constData());
         }
     }
-    m_app.reset();
 }
 
 void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten_data()
@@ -493,28 +451,25 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    platform::UserDefaults::setStandardFile(path);
-    PreferencesController::registerDefaults();
+    m_fixture->useSettingsFile(path);
 
-    TestHttpServer server([](const HttpRequest&) { return HttpResponse::ok(document()); });
-    QVERIFY(server.listen());
-    launchOn(server.url(), 1);
+    m_fixture->setAnswer(HttpResponse::ok(document()));
+    m_fixture->launch();
     // Unreadable keys start with their defaults, readable ones keep their values.
-    QCOMPARE(server.requests().first().path, QStringLiteral("/2.5_day.geojson"));
-    QVERIFY(m_app->timer());
-    QCOMPARE(m_app->periodInSeconds(), double(minutes * 60));
+    QCOMPARE(m_fixture->server().requests().first().path, QStringLiteral("/2.5_day.geojson"));
+    QVERIFY(app()->timer());
+    QCOMPARE(app()->periodInSeconds(), double(minutes * 60));
 
     if (folderUnwritable) {
         // Nothing to set aside: changes last for the run, and nothing is written anywhere.
         QCOMPARE(m_alerts->alerts.size(), 0);
-        m_app->toggleAutoReload();
-        QVERIFY(!m_app->timer());
+        app()->toggleAutoReload();
+        QVERIFY(!app()->timer());
         QVERIFY(!PreferencesController::preferenceAutoReload());
         QCoreApplication::processEvents();
         QVERIFY(!platform::UserDefaults::standard().synchronize());
         QVERIFY(!PreferencesController::preferenceAutoReload());
         QVERIFY(!QFile::exists(path));
-        m_app.reset();
         return;
     }
 
@@ -531,18 +486,17 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
     QCOMPARE(readFile(aside), text);
 
     // A fresh file takes the changes from now on.
-    m_app->toggleAutoReload();
-    QVERIFY(!m_app->timer());
+    app()->toggleAutoReload();
+    QVERIFY(!app()->timer());
     QVERIFY(platform::UserDefaults::standard().synchronize());
     const QByteArray fresh = readFile(path);
     QVERIFY2(fresh.contains("ZKVprefAutoReload=false"), fresh.constData());
     QCOMPARE(fresh.contains("ZKVprefReloadMinutes=10"), minutes == 10);
 
     // Told once: the next launch in the run says nothing.
-    launchOn(server.url(), 2);
+    m_fixture->launch(2);
     QCOMPARE(m_alerts->alerts.size(), 1);
     QCOMPARE(readFile(aside), text);
-    m_app.reset();
 }
 
 QTEST_MAIN(TestAppFaults)

@@ -4,10 +4,10 @@
 #include "feed/TremlaFetcher.h"
 #include "preferences/PreferencesController.h"
 
+#include "AppFixture.h"
 #include "BeforeNextDelivery.h"
 #include "CountingNetworkAccessManager.h"
 #include "FakePositionSource.h"
-#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -29,31 +29,25 @@ class TestAppLocation final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
-    std::unique_ptr<testsupport::CountingNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<testsupport::NotificationCounter> m_finished;
-    std::unique_ptr<testsupport::NotificationCounter> m_failed;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
+    testsupport::CountingNetworkAccessManager* m_network = nullptr;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     testsupport::FakePositionSource* m_source = nullptr;
 
-    void launch(std::unique_ptr<platform::LocationManager> manager)
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
+
+    // Launches and waits until the first download has finished; a failed one does not count.
+    void launch()
     {
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        m_app->setLocationManager(std::move(manager));
-        m_finished =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE(m_finished->count, 1);
+        m_fixture->launchWithoutWaiting();
+        m_fixture->waitForFinished(1, 5000);
     }
 
     // Waits until every download started has been announced and handled.
     void waitForQuiet()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->fetcher()->reloadInProgress() &&
-                                     m_finished->count + m_failed->count == m_network->requests,
+        QTRY_VERIFY_WITH_TIMEOUT(!app()->fetcher()->reloadInProgress() &&
+                                     m_fixture->downloads() == m_network->requests,
                                  10000);
     }
 
@@ -71,66 +65,55 @@ class TestAppLocation final : public QObject
         QVERIFY2(m_alerts->alerts.isEmpty(),
                  qPrintable(m_alerts->alerts.value(0).message + QStringLiteral(" / ") +
                             m_alerts->alerts.value(0).detail));
-        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), n);
-        QCOMPARE(m_app->tableModel()->rowCount(), n);
-        QCOMPARE(m_app->numberOfEarthquakesLabel()->text(), countLineText(n));
+        QCOMPARE(static_cast<qsizetype>(app()->earthquakes()->size()), n);
+        QCOMPARE(app()->tableModel()->rowCount(), n);
+        QCOMPARE(app()->numberOfEarthquakesLabel()->text(), countLineText(n));
     }
 
     void launchWithFakeSource()
     {
-        auto source = std::make_unique<testsupport::FakePositionSource>();
-        m_source = source.get();
-        launch(std::make_unique<platform::LocationManager>(std::move(source)));
+        m_source = &m_fixture->useFakePositionSource();
+        launch();
     }
 
 private slots:
     void init()
     {
-        testsupport::useTemporarySettings();
-        TremlaAppDelegate::initialize();
-        PreferencesController::registerDefaults();
+        auto network = std::make_unique<testsupport::CountingNetworkAccessManager>();
+        m_network = network.get();
+        m_fixture = std::make_unique<testsupport::AppFixture>(std::move(network));
+        QVERIFY(m_fixture->isListening());
         PreferencesController::setPreferenceMagnitudeFilter(false);
-        m_alerts = &testsupport::RecordingAlerts::install();
-        const QByteArray doc = testsupport::fixture(fixtureName);
-        m_server = std::make_unique<testsupport::TestHttpServer>(
-            [doc](const testsupport::HttpRequest&) { return HttpResponse::ok(doc); });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<testsupport::CountingNetworkAccessManager>();
+        m_alerts = &m_fixture->alerts();
+        m_fixture->setAnswer(HttpResponse::ok(testsupport::fixture(fixtureName)));
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-        m_finished.reset();
-        m_failed.reset();
-        m_network.reset();
-        m_server.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void severalPositionsUseTheLastAndReload()
     {
         launchWithFakeSource();
         QVERIFY(m_source->starts >= 1);
-        QCOMPARE(m_app->locationManager()->purpose(),
+        QCOMPARE(app()->locationManager()->purpose(),
                  QStringLiteral("Tremla needs to access your location to calculate distances from "
                                 "here to each of the earthquakes"));
-        for (const RecordPtr& r : *m_app->earthquakes()) {
+        for (const RecordPtr& r : *app()->earthquakes()) {
             QVERIFY(r->isUnknownDistance());
         }
-        const RecordList before = *m_app->earthquakes();
+        const RecordList before = *app()->earthquakes();
 
         m_source->emitPosition(10.0, 10.0);
         m_source->emitPosition(35.6812, 139.7671); // the last one counts
         // The fix starts a download; a quick local one may be over before we look, so wait for
         // its end rather than watching it run.
-        QTRY_COMPARE(m_finished->count, 2);
+        QTRY_COMPARE(m_fixture->finished(), 2);
         // The records of the list were rewritten in place before the new download.
         const platform::Location here(35.6812, 139.7671);
         for (const RecordPtr& r : before) {
             QCOMPARE(r->distanceFromHere(), static_cast<float>(here.distanceFromLocation(
                                                 {r->latitude(), r->longitude()})));
         }
-        for (const RecordPtr& r : *m_app->earthquakes()) {
+        for (const RecordPtr& r : *app()->earthquakes()) {
             QCOMPARE(r->distanceFromHere(), static_cast<float>(here.distanceFromLocation(
                                                 {r->latitude(), r->longitude()})));
         }
@@ -153,9 +136,9 @@ private slots:
         QFETCH(bool, keepsUpdating);
         QFETCH(bool, alert);
         launchWithFakeSource();
-        platform::LocationManager& manager = *m_app->locationManager();
+        platform::LocationManager& manager = *app()->locationManager();
         QVERIFY(manager.isUpdating());
-        m_app->locationManagerDidFailWithError(manager, code);
+        app()->locationManagerDidFailWithError(manager, code);
         QCOMPARE(manager.isUpdating(), keepsUpdating);
         QCOMPARE(m_alerts->alerts.size(), alert ? 1 : 0);
         if (alert) {
@@ -181,30 +164,30 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, updating);
         launchWithFakeSource();
-        platform::LocationManager& manager = *m_app->locationManager();
+        platform::LocationManager& manager = *app()->locationManager();
         manager.stopUpdatingLocation();
-        m_app->locationManagerDidChangeAuthorizationStatus(manager, status);
+        app()->locationManagerDidChangeAuthorizationStatus(manager, status);
         QCOMPARE(manager.isUpdating(), updating);
         // From running, only restricted and denied stop.
         manager.startUpdatingLocation();
-        m_app->locationManagerDidChangeAuthorizationStatus(manager, status);
+        app()->locationManagerDidChangeAuthorizationStatus(manager, status);
         QCOMPARE(manager.isUpdating(), status != 1 && status != 2);
     }
 
     void manualReloadAsksForOnePositionOnlyWhenAuthorised()
     {
         launchWithFakeSource();
-        m_app->reload();
+        app()->reload();
         QCOMPARE(m_source->requests, 0); // not determined yet
-        QTRY_COMPARE(m_finished->count, 2);
+        QTRY_COMPARE(m_fixture->finished(), 2);
 
         m_source->emitPosition(1.0, 2.0);
-        QTRY_COMPARE(m_app->locationManager()->authorizationStatus(),
+        QTRY_COMPARE(app()->locationManager()->authorizationStatus(),
                      platform::AuthorizationStatus::AuthorizedAlways);
-        QTRY_COMPARE(m_finished->count, 3);
-        m_app->reload();
+        QTRY_COMPARE(m_fixture->finished(), 3);
+        app()->reload();
         QCOMPARE(m_source->requests, 1);
-        QVERIFY(m_app->fetcher()->reloadInProgress());
+        QVERIFY(app()->fetcher()->reloadInProgress());
     }
 
     // A manual reload with a known position asks for a fix; the fix reloads again. Whichever
@@ -225,16 +208,14 @@ private slots:
         copy.write(testsupport::fixture(fixtureName));
         copy.close();
 
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(fromFile ? QUrl::fromLocalFile(folder.path()).toString()
-                                       : m_server->url().toString());
-        m_app->setPositionSource(
+        TremlaAppDelegate& controller = m_fixture->controller();
+        if (fromFile) {
+            controller.setFeedBaseUrl(QUrl::fromLocalFile(folder.path()).toString());
+        }
+        controller.setPositionSource(
             platform::PositionSource{platform::PositionSource::Kind::Fixed, {}, {35.68, 139.77}});
-        m_finished =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->locationManager()->authorizationStatus(),
+        m_fixture->launchWithoutWaiting();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->locationManager()->authorizationStatus(),
                                   platform::AuthorizationStatus::AuthorizedAlways, 10000);
         waitForQuiet();
         verifyListsTheDocument();
@@ -244,16 +225,16 @@ private slots:
 
         for (int reload = 0; reload < 3; ++reload) {
             const int before = m_network->requests;
-            m_app->reload();
-            QTRY_VERIFY_WITH_TIMEOUT(m_finished->count + m_failed->count > before, 10000);
+            app()->reload();
+            QTRY_VERIFY_WITH_TIMEOUT(m_fixture->downloads() > before, 10000);
             waitForQuiet();
             verifyListsTheDocument();
             if (QTest::currentTestFailed()) {
                 return;
             }
-            QVERIFY(!m_app->earthquakes()->front()->isUnknownDistance());
+            QVERIFY(!app()->earthquakes()->front()->isUnknownDistance());
         }
-        QCOMPARE(m_failed->count, 0);
+        QCOMPARE(m_fixture->failed(), 0);
     }
 
     void fixBetweenAFinishAndItsAnnouncementKeepsTheFinishedDocument()
@@ -265,47 +246,47 @@ private slots:
         // The fix comes after the download's end and before its ZKVfetchFinished is handled;
         // it starts the next download at once.
         testsupport::BeforeNextDelivery fix([&] {
-            QVERIFY(!m_app->fetcher()->reloadInProgress());
-            m_app->locationManagerDidUpdateLocations(*m_app->locationManager(),
+            QVERIFY(!app()->fetcher()->reloadInProgress());
+            app()->locationManagerDidUpdateLocations(*app()->locationManager(),
                                                      {platform::Location(35.68, 139.77)});
-            downloadingAgain = m_app->fetcher()->reloadInProgress();
+            downloadingAgain = app()->fetcher()->reloadInProgress();
         });
-        m_app->doReload();
+        app()->doReload();
         waitForQuiet();
         QVERIFY(downloadingAgain);
         QCOMPARE(m_network->requests, before + 2);
-        QCOMPARE(m_finished->count, 3);
+        QCOMPARE(m_fixture->finished(), 3);
         verifyListsTheDocument();
     }
 
     void accessGrantedAfterADenialBringsTheDistancesBack()
     {
         launchWithFakeSource();
-        platform::LocationManager& manager = *m_app->locationManager();
+        platform::LocationManager& manager = *app()->locationManager();
         m_source->emitError(QGeoPositionInfoSource::AccessError);
         QTRY_COMPARE(manager.authorizationStatus(), platform::AuthorizationStatus::Denied);
         QVERIFY(!manager.isUpdating());
 
         // Each manual reload asks again, without a word while the answer stays no.
-        m_app->reload();
+        app()->reload();
         QCOMPARE(m_source->requests, 1);
         m_source->emitError(QGeoPositionInfoSource::AccessError);
         waitForQuiet();
         QCOMPARE(m_alerts->alerts.size(), 0);
         QVERIFY(!manager.isUpdating());
 
-        m_app->reload();
+        app()->reload();
         QCOMPARE(m_source->requests, 2);
         const int starts = m_source->starts;
-        const int finished = m_finished->count;
+        const int finished = m_fixture->finished();
         m_source->emitPosition(35.68, 139.77);
         QTRY_COMPARE(manager.authorizationStatus(),
                      platform::AuthorizationStatus::AuthorizedAlways);
         QVERIFY(manager.isUpdating());
         QCOMPARE(m_source->starts, starts + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_finished->count > finished, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->finished() > finished, 10000);
         waitForQuiet();
-        for (const RecordPtr& r : *m_app->earthquakes()) {
+        for (const RecordPtr& r : *app()->earthquakes()) {
             QVERIFY(!r->isUnknownDistance());
         }
         QCOMPARE(m_alerts->alerts.size(), 0);
@@ -313,14 +294,15 @@ private slots:
 
     void withoutAnySourceTheListStillWorks()
     {
-        launch(std::make_unique<platform::LocationManager>(
+        m_fixture->controller().setLocationManager(std::make_unique<platform::LocationManager>(
             platform::PositionSource{platform::PositionSource::Kind::Off, {}, {}}));
-        QVERIFY(!m_app->earthquakes()->empty());
+        launch();
+        QVERIFY(!app()->earthquakes()->empty());
         // Whatever the manager might report would come before a later download's end.
-        m_app->reload();
-        QTRY_COMPARE(m_finished->count, 2);
+        app()->reload();
+        QTRY_COMPARE(m_fixture->finished(), 2);
         QCOMPARE(m_alerts->alerts.size(), 0);
-        for (const RecordPtr& r : *m_app->earthquakes()) {
+        for (const RecordPtr& r : *app()->earthquakes()) {
             QVERIFY(r->isUnknownDistance());
         }
     }

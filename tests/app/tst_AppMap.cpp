@@ -4,8 +4,8 @@
 #include "map/TremlaMapController.h"
 #include "preferences/PreferencesController.h"
 
+#include "AppFixture.h"
 #include "FakePositionSource.h"
-#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -14,12 +14,10 @@
 #include <QGeoPositionInfoSource>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
 #include <QtTest>
 
-using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
@@ -69,31 +67,23 @@ class TestAppMap final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
-    HttpResponse m_response;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<testsupport::NotificationCounter> m_finished;
-    std::unique_ptr<testsupport::NotificationCounter> m_failed;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     testsupport::FakePositionSource* m_source = nullptr;
 
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
     void launch(const QString& baseUrl = {})
     {
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(baseUrl.isEmpty() ? m_server->url().toString() : baseUrl);
-        auto source = std::make_unique<testsupport::FakePositionSource>();
-        m_source = source.get();
-        m_app->setLocationManager(std::make_unique<platform::LocationManager>(std::move(source)));
-        m_app->applicationDidFinishLaunching();
-        waitForDownloads(1);
+        if (!baseUrl.isEmpty()) {
+            m_fixture->controller().setFeedBaseUrl(baseUrl);
+        }
+        m_source = &m_fixture->useFakePositionSource();
+        m_fixture->launch();
     }
-    int downloads() const { return m_finished->count + m_failed->count; }
-    void waitForDownloads(int total) { QTRY_COMPARE_WITH_TIMEOUT(downloads(), total, 10000); }
-    TremlaMapController* map() const { return m_app->tremlaMapController(); }
+    TremlaMapController* map() const { return app()->tremlaMapController(); }
     QAction* mapAction() const
     {
-        return m_app->window()->findChild<QAction*>(QStringLiteral("actionMap"));
+        return app()->window()->findChild<QAction*>(QStringLiteral("actionMap"));
     }
 
 private slots:
@@ -105,29 +95,14 @@ private slots:
 
     void init()
     {
-        testsupport::useTemporarySettings();
-        TremlaAppDelegate::initialize();
-        PreferencesController::registerDefaults();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
         PreferencesController::setPreferenceMagnitudeFilter(false);
-        m_alerts = &testsupport::RecordingAlerts::install();
-        m_response = HttpResponse::ok(testsupport::fixture(fixtureName));
-        m_server = std::make_unique<testsupport::TestHttpServer>(
-            [this](const HttpRequest&) { return m_response; });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_finished =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
+        m_alerts = &m_fixture->alerts();
+        m_fixture->setAnswer(HttpResponse::ok(testsupport::fixture(fixtureName)));
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-        m_finished.reset();
-        m_failed.reset();
-        m_network.reset();
-        m_server.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void mapActionOpensTheShownRecordsAroundNullIsland()
     {
@@ -138,17 +113,17 @@ private slots:
         QVERIFY(action->isEnabled());
         QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
         QVERIFY(!action->icon().isNull());
-        const size_t shown = m_app->filteredEarthquakes()->size();
+        const size_t shown = app()->filteredEarthquakes()->size();
         QVERIFY(shown > 1);
 
         action->trigger();
         QVERIFY(map());
         // All of it at once, before the reload the opening started has come back.
-        QVERIFY(m_app->fetcher()->reloadInProgress());
-        QCOMPARE(downloads(), 1);
+        QVERIFY(app()->fetcher()->reloadInProgress());
+        QCOMPARE(m_fixture->downloads(), 1);
         QVERIFY(map()->window()->isVisible());
         QCOMPARE(map()->window()->windowTitle(), QStringLiteral("All Earthquakes Map"));
-        QCOMPARE(titlesOf(map()->mapView()->pins()), placesOf(*m_app->filteredEarthquakes()));
+        QCOMPARE(titlesOf(map()->mapView()->pins()), placesOf(*app()->filteredEarthquakes()));
         QVERIFY(QTest::qWaitForWindowExposed(map()->window()));
         const MapView& view = *map()->mapView();
         QVERIFY(std::abs(view.centerCoordinate().latitude) < 1e-9);
@@ -157,61 +132,61 @@ private slots:
         QVERIFY(!view.showsUserLocation());
 
         // The reload's filter update hands over the fresh records.
-        waitForDownloads(2);
-        QCOMPARE(m_server->requests().size(), 2);
-        QCOMPARE(titlesOf(map()->mapView()->pins()), placesOf(*m_app->filteredEarthquakes()));
+        m_fixture->waitForDownloads(2);
+        QCOMPARE(m_fixture->server().requests().size(), 2);
+        QCOMPARE(titlesOf(map()->mapView()->pins()), placesOf(*app()->filteredEarthquakes()));
         QCOMPARE(map()->mapView()->pins().size(), shown);
     }
 
     void reopeningReusesTheControllerAndResetsTheRegion()
     {
         launch();
-        m_app->showMap();
+        app()->showMap();
         TremlaMapController* first = map();
-        waitForDownloads(2);
+        m_fixture->waitForDownloads(2);
         map()->mapView()->zoomBy(16.0);
         map()->close();
         QVERIFY(!map()->window()->isVisible());
 
-        m_app->showMap();
+        app()->showMap();
         QCOMPARE(map(), first);
         QVERIFY(map()->window()->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(map()->window()));
         QVERIFY(showsRegion(*map()->mapView(), 0.0, 0.0, 90.0));
-        waitForDownloads(3);
+        m_fixture->waitForDownloads(3);
     }
 
     void mapCentresOnTheUsersPositionAndShowsItFromTheNextFix()
     {
         launch();
         m_source->emitPosition(35.6812, 139.7671); // before the map exists: nothing to tell it
-        waitForDownloads(2);
+        m_fixture->waitForDownloads(2);
 
-        m_app->showMap();
+        app()->showMap();
         QVERIFY(QTest::qWaitForWindowExposed(map()->window()));
         const MapView& view = *map()->mapView();
         QVERIFY(std::abs(view.centerCoordinate().latitude - 35.6812) < 1e-9);
         QVERIFY(std::abs(view.centerCoordinate().longitude - 139.7671) < 1e-9);
         QVERIFY(showsRegion(view, 35.6812, 139.7671, 90.0));
         QVERIFY(!view.showsUserLocation());
-        waitForDownloads(3);
+        m_fixture->waitForDownloads(3);
 
         m_source->emitPosition(-33.87, 151.21);
         QTRY_VERIFY(view.showsUserLocation());
         QVERIFY(view.userLocation());
         QCOMPARE(view.userLocation()->latitude, -33.87);
         QCOMPARE(view.userLocation()->longitude, 151.21);
-        waitForDownloads(4);
+        m_fixture->waitForDownloads(4);
 
         // Also with the window closed, and it is never turned off again.
         map()->close();
         m_source->emitPosition(51.5, -0.12);
         QTRY_COMPARE(view.userLocation()->latitude, 51.5);
         QVERIFY(view.showsUserLocation());
-        waitForDownloads(5);
-        m_app->showMap();
+        m_fixture->waitForDownloads(5);
+        app()->showMap();
         QVERIFY(view.showsUserLocation());
-        waitForDownloads(6);
+        m_fixture->waitForDownloads(6);
     }
 
     void searchTextChangesThePins_data()
@@ -224,28 +199,28 @@ private slots:
     {
         QFETCH(bool, windowOpen);
         launch();
-        m_app->showMap();
-        waitForDownloads(2);
+        app()->showMap();
+        m_fixture->waitForDownloads(2);
         const QStringList all = titlesOf(map()->mapView()->pins());
         if (!windowOpen) {
             map()->close();
         }
 
-        m_app->searchField()->setText(QStringLiteral("mexico"));
+        app()->searchField()->setText(QStringLiteral("mexico"));
         const QStringList matches = titlesOf(map()->mapView()->pins());
         QVERIFY(!matches.isEmpty());
         QVERIFY(matches.size() < all.size());
-        QCOMPARE(matches, placesOf(*m_app->filteredEarthquakes()));
+        QCOMPARE(matches, placesOf(*app()->filteredEarthquakes()));
         for (const QString& title : matches) {
             QVERIFY2(title.contains(QStringLiteral("xico"), Qt::CaseInsensitive),
                      qPrintable(title));
         }
         QCOMPARE(map()->window()->isVisible(), windowOpen);
 
-        m_app->searchField()->setText(QStringLiteral("no such place anywhere"));
+        app()->searchField()->setText(QStringLiteral("no such place anywhere"));
         QVERIFY(map()->mapView()->pins().empty());
 
-        m_app->searchField()->clear();
+        app()->searchField()->clear();
         QCOMPARE(titlesOf(map()->mapView()->pins()), all);
     }
 
@@ -261,17 +236,17 @@ private slots:
         const testsupport::RefusingPort refusing;
         const QString refused = refusing.url().toString();
         launch(downloadedBefore ? QString() : refused);
-        QCOMPARE(m_failed->count, downloadedBefore ? 0 : 1);
+        QCOMPARE(m_fixture->failed(), downloadedBefore ? 0 : 1);
         const qsizetype alertsBefore = m_alerts->alerts.size();
-        const size_t shown = m_app->filteredEarthquakes()->size();
+        const size_t shown = app()->filteredEarthquakes()->size();
         QCOMPARE(shown == 0, !downloadedBefore);
-        m_app->fetcher()->setBaseUrl(refused);
+        app()->fetcher()->setBaseUrl(refused);
 
-        m_app->showMap();
+        app()->showMap();
         QVERIFY(map()->window()->isVisible());
         QCOMPARE(map()->mapView()->pins().size(), shown);
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_failed->count, downloadedBefore ? 1 : 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->failed(), downloadedBefore ? 1 : 2, 10000);
         QVERIFY(!map()->window()->isVisible());
         QCOMPARE(m_alerts->alerts.size(), alertsBefore + 1);
         QVERIFY(m_alerts->alerts.last().detail.startsWith(QStringLiteral("Download error: ")));
@@ -284,22 +259,24 @@ private slots:
     {
         // A server that invites caching: the feed must still come from the network every time
         // and never be stored, although the map has put a disk cache on the shared manager.
-        m_response.headers.append(
+        HttpResponse response = HttpResponse::ok(testsupport::fixture(fixtureName));
+        response.headers.append(
             qMakePair(QByteArray("Cache-Control"), QByteArray("public, max-age=86400")));
-        m_response.headers.append(
+        response.headers.append(
             qMakePair(QByteArray("Last-Modified"), QByteArray("Sat, 09 Mar 2024 15:04:05 GMT")));
+        m_fixture->setAnswer(response);
         launch();
-        QVERIFY(!m_network->cache());
-        m_app->showMap();
-        QCOMPARE(map()->mapView()->networkAccessManager(), m_network.get());
-        auto* cache = qobject_cast<QNetworkDiskCache*>(m_network->cache());
+        QVERIFY(!m_fixture->network().cache());
+        app()->showMap();
+        QCOMPARE(map()->mapView()->networkAccessManager(), &m_fixture->network());
+        auto* cache = qobject_cast<QNetworkDiskCache*>(m_fixture->network().cache());
         QVERIFY(cache);
-        waitForDownloads(2);
-        m_app->reload();
-        waitForDownloads(3);
-        QCOMPARE(m_finished->count, 3);
-        QCOMPARE(m_server->requests().size(), 3);
-        const QUrl feedUrl = m_server->url(m_server->requests().last().path);
+        m_fixture->waitForDownloads(2);
+        app()->reload();
+        m_fixture->waitForDownloads(3);
+        QCOMPARE(m_fixture->finished(), 3);
+        QCOMPARE(m_fixture->server().requests().size(), 3);
+        const QUrl feedUrl = m_fixture->server().url(m_fixture->server().requests().last().path);
         QVERIFY(!cache->metaData(feedUrl).isValid());
     }
 };

@@ -4,10 +4,11 @@
 #include "detail/TremlaInfoController.h"
 #include "notify/NotificationSettings.h"
 #include "notify/NotificationsGroup.h"
-#include "platform/Clock.h"
+#include "platform/Date.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
 
+#include "AppFixture.h"
 #include "FakePositionSource.h"
 #include "NotificationCounter.h"
 #include "RecordingPlatform.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
 #include <QSlider>
 #include <QtTest>
 
@@ -99,14 +99,13 @@ class TestAppNotifications final : public QObject
 
     testsupport::TestSessionBus m_bus;
     std::unique_ptr<TestNotificationServer> m_notifications;
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     QByteArray m_document;
     int m_status = 200;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<testsupport::NotificationCounter> m_finished;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     testsupport::FakePositionSource* m_source = nullptr;
+
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
 
     void startNotificationService()
     {
@@ -119,26 +118,20 @@ class TestAppNotifications final : public QObject
     void launch()
     {
         m_document = feedDocument(known);
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        auto source = std::make_unique<testsupport::FakePositionSource>();
-        m_source = source.get();
-        m_app->setLocationManager(std::make_unique<platform::LocationManager>(std::move(source)));
-        m_finished =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE(m_finished->count, 1);
+        m_source = &m_fixture->useFakePositionSource();
+        m_fixture->launchWithoutWaiting();
+        m_fixture->waitForFinished(1, 5000);
         m_source->emitPosition(0.0, 0.0);
-        QTRY_COMPARE(m_finished->count, 2);
+        QTRY_COMPARE(m_fixture->finished(), 2);
     }
 
     // The next download lists these besides the known ones.
     void download(const QList<Quake>& quakes)
     {
         m_document = feedDocument(known + quakes);
-        const int before = m_finished->count;
-        m_app->reload();
-        QTRY_COMPARE(m_finished->count, before + 1);
+        const int before = m_fixture->finished();
+        app()->reload();
+        QTRY_COMPARE(m_fixture->finished(), before + 1);
     }
 
     // Waits until what the service and the bus have sent so far has been handled: the bus
@@ -159,7 +152,7 @@ class TestAppNotifications final : public QObject
 
     QAction* notificationsSwitch() const
     {
-        return m_app->window()->findChild<QAction*>(QStringLiteral("actionNotifications"));
+        return app()->window()->findChild<QAction*>(QStringLiteral("actionNotifications"));
     }
 
 private slots:
@@ -173,32 +166,23 @@ private slots:
 
     void init()
     {
-        testsupport::useTemporarySettings();
-        TremlaAppDelegate::initialize();
-        PreferencesController::registerDefaults();
-        m_alerts = &testsupport::RecordingAlerts::install();
-        platform::Clock::setSource(
-            [] { return nowSince1970 - platform::Date::referenceDateOffset; });
-        m_server =
-            std::make_unique<testsupport::TestHttpServer>([this](const testsupport::HttpRequest&) {
-                HttpResponse response = HttpResponse::ok(m_document);
-                response.status = m_status;
-                return response;
-            });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
+        m_alerts = &m_fixture->alerts();
+        m_fixture->setNow(nowSince1970 - platform::Date::referenceDateOffset);
+        m_fixture->setAnswer([this](const testsupport::HttpRequest&) {
+            HttpResponse response = HttpResponse::ok(m_document);
+            response.status = m_status;
+            return response;
+        });
         m_status = 200;
         notifyLog.clear();
     }
 
     void cleanup()
     {
-        m_app.reset();
-        m_finished.reset();
-        m_network.reset();
-        m_server.reset();
+        m_fixture.reset();
         m_notifications.reset();
-        platform::Clock::setSource({});
     }
 
     void aNewEarthquakeOverAThresholdIsNotifiedOnce_data()
@@ -271,21 +255,21 @@ private slots:
         PreferencesController::setPreferenceMagnitudeFilterValue(3.0f);
         startNotificationService();
         launch();
-        m_app->showPreferencePanel();
-        PreferencesController& prefs = *m_app->preferencesController();
+        app()->showPreferencePanel();
+        PreferencesController& prefs = *app()->preferencesController();
 
         // Strong and three days old, or near and below the old minimum: not news either way.
         m_document = feedDocument(known + QList<Quake>{{"w1", 6.5, "Tonga", 3 * 86400.0},
                                                        {"m1", 2.7, "Gabon", 60.0, 1.0, 0.0}});
-        const int before = m_finished->count;
+        const int before = m_fixture->finished();
         if (period) {
             prefs.historicalData()->button(2)->click();
         } else {
             prefs.magnitudeTextField()->setText(QStringLiteral("2.5"));
             prefs.magnitudeFilterValueChanged(prefs.magnitudeTextField());
         }
-        QTRY_COMPARE(m_finished->count, before + 1);
-        QCOMPARE(m_app->earthquakes()->size(), size_t(period ? 3 : 4));
+        QTRY_COMPARE(m_fixture->finished(), before + 1);
+        QCOMPARE(app()->earthquakes()->size(), size_t(period ? 3 : 4));
 
         download({{"w1", 6.5, "Tonga", 3 * 86400.0},
                   {"m1", 2.7, "Gabon", 60.0, 1.0, 0.0},
@@ -341,10 +325,10 @@ private slots:
         QCOMPARE(shown.hints.value("urgency").value<uchar>(), uchar(2));
 
         // A summary's action brings up the list.
-        QVERIFY(!m_app->window()->isVisible());
+        QVERIFY(!app()->window()->isVisible());
         m_notifications->invokeAction(shown.id, QStringLiteral("default"));
-        QTRY_VERIFY(m_app->window()->isVisible());
-        QVERIFY(!m_app->infoController());
+        QTRY_VERIFY(app()->window()->isVisible());
+        QVERIFY(!app()->infoController());
     }
 
     void choosingANotificationShowsItsEarthquake()
@@ -357,18 +341,18 @@ private slots:
                   {"a3", 3.2, "Idaho"}});
         QTRY_COMPARE(m_notifications->shown.size(), 1);
         // A search that hides it, and no detail window yet.
-        m_app->searchField()->setText(QStringLiteral("Idaho"));
-        QCOMPARE(m_app->filteredEarthquakes()->size(), size_t(1));
-        QVERIFY(!m_app->infoController());
+        app()->searchField()->setText(QStringLiteral("Idaho"));
+        QCOMPARE(app()->filteredEarthquakes()->size(), size_t(1));
+        QVERIFY(!app()->infoController());
 
         m_notifications->invokeAction(m_notifications->shown.first().id, QStringLiteral("default"));
-        QTRY_VERIFY(m_app->infoController() && m_app->infoController()->window()->isVisible());
-        QCOMPARE(m_app->infoController()->shake()->eventID(), id);
-        QCOMPARE(m_app->infoController()->eventID()->text(), id);
-        QVERIFY(m_app->selectedRecord());
-        QCOMPARE(m_app->selectedRecord()->eventID(), id);
-        QCOMPARE(m_app->searchField()->text(), QString());
-        QVERIFY(m_app->window()->isVisible());
+        QTRY_VERIFY(app()->infoController() && app()->infoController()->window()->isVisible());
+        QCOMPARE(app()->infoController()->shake()->eventID(), id);
+        QCOMPARE(app()->infoController()->eventID()->text(), id);
+        QVERIFY(app()->selectedRecord());
+        QCOMPARE(app()->selectedRecord()->eventID(), id);
+        QCOMPARE(app()->searchField()->text(), QString());
+        QVERIFY(app()->window()->isVisible());
     }
 
     void aChoiceMadeDuringAnAlertWaitsForIt()
@@ -377,7 +361,7 @@ private slots:
         launch();
         download({{"c1", 6.2, "Crete"}});
         QTRY_COMPARE(m_notifications->shown.size(), 1);
-        QVERIFY(!m_app->window()->isVisible());
+        QVERIFY(!app()->window()->isVisible());
 
         // The next document is no JSON; while its alert is open the user picks the notification.
         bool shownDuringAlert = true;
@@ -385,15 +369,15 @@ private slots:
             m_notifications->invokeAction(m_notifications->shown.first().id,
                                           QStringLiteral("default"));
             settle();
-            shownDuringAlert = m_app->window()->isVisible();
+            shownDuringAlert = app()->window()->isVisible();
         };
         m_document = "{\"features\": [";
-        m_app->reload();
+        app()->reload();
         QTRY_COMPARE(m_alerts->alerts.size(), 1);
         QVERIFY(!shownDuringAlert);
         // Afterwards the window comes up; the list the alert left is empty, so no detail window.
-        QTRY_VERIFY(m_app->window()->isVisible());
-        QVERIFY(!m_app->infoController());
+        QTRY_VERIFY(app()->window()->isVisible());
+        QVERIFY(!app()->infoController());
     }
 
     void noNotificationServiceIsSilent()
@@ -408,16 +392,16 @@ private slots:
         settle(); // the second attempt has had its answer
         QCOMPARE(notifyLog.size(), 1);
         QCOMPARE(m_alerts->alerts.size(), 0);
-        QCOMPARE(m_app->earthquakes()->size(), size_t(4));
+        QCOMPARE(app()->earthquakes()->size(), size_t(4));
     }
 
     void theSwitchAndTheRulesApplyAtOnce()
     {
         startNotificationService();
         launch();
-        m_app->showPreferencePanel();
+        app()->showPreferencePanel();
         auto* group =
-            m_app->preferencesController()->window()->findChild<notify::NotificationsGroup*>();
+            app()->preferencesController()->window()->findChild<notify::NotificationsGroup*>();
         QVERIFY(group);
         QAction* toggle = notificationsSwitch();
         QVERIFY(toggle);
@@ -462,7 +446,7 @@ private slots:
         QCOMPARE(m_notifications->shown.first().summary, QStringLiteral("M3.0 · Samoa"));
 
         // The rules name the warning thresholds as they change.
-        m_app->preferencesController()->magnitudeWarningSlider()->setValue(45);
+        app()->preferencesController()->magnitudeWarningSlider()->setValue(45);
         QCOMPARE(group->magnitudeCheckBox()->text(), QStringLiteral("Magnitude M4.5 or more"));
     }
 };

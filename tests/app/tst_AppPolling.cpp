@@ -3,10 +3,9 @@
 #include "app/TremlaAppDelegate.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
-#include "platform/Clock.h"
 #include "preferences/PreferencesController.h"
 
-#include "NotificationCounter.h"
+#include "AppFixture.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -14,7 +13,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
-#include <QNetworkAccessManager>
 #include <QtTest>
 
 #include <ctime>
@@ -45,45 +43,26 @@ class TestAppPolling final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
-    std::function<HttpResponse(const HttpRequest&)> m_answer;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     testsupport::RecordingAlerts* m_alerts = nullptr;
-    std::unique_ptr<testsupport::NotificationCounter> m_finished;
-    std::unique_ptr<testsupport::NotificationCounter> m_failed;
     const double m_t0 = 100000.0; // 2001-01-02 03:46:40 UTC
-    double m_now = m_t0;
 
     static QByteArray document() { return testsupport::fixture(fixtureName); }
 
-    void launch()
-    {
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        // No desktop location service in tests: its fixes would start downloads of their own.
-        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_finished =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
-        m_app->applicationDidFinishLaunching();
-        waitForDownloads(1);
-    }
-    int downloads() const { return m_finished->count + m_failed->count; }
-    void waitForDownloads(int total) { QTRY_COMPARE_WITH_TIMEOUT(downloads(), total, 10000); }
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
 
     // The timer's tick at t0 + tick minutes; true when it started a download, which has ended
     // by the time this returns.
     bool tick(int minute)
     {
-        m_now = m_t0 + 60.0 * minute;
-        const int before = downloads();
-        m_app->updateTime();
-        if (!m_app->fetcher()->reloadInProgress()) {
+        m_fixture->setNow(m_t0 + 60.0 * minute);
+        const int before = m_fixture->downloads();
+        app()->updateTime();
+        if (!app()->fetcher()->reloadInProgress()) {
             return false;
         }
-        waitForDownloads(before + 1);
-        return downloads() == before + 1;
+        m_fixture->waitForDownloads(before + 1);
+        return m_fixture->downloads() == before + 1;
     }
 
     QList<int> downloadingTicks(int first, int last)
@@ -113,7 +92,7 @@ class TestAppPolling final : public QObject
     // A 429 or 503 that reaches the client two seconds after the request was made.
     HttpResponse slowDown(int status, const QByteArray& retryAfter)
     {
-        m_now += 2.0;
+        m_fixture->setNow(m_fixture->now() + 2.0);
         HttpResponse r = HttpResponse::error(status, "<html><h1>Slow down</h1></html>");
         r.headers.append({"Retry-After", retryAfter});
         return r;
@@ -129,57 +108,43 @@ private slots:
 
     void init()
     {
-        testsupport::useTemporarySettings();
-        TremlaAppDelegate::initialize();
-        PreferencesController::registerDefaults();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
         PreferencesController::setPreferenceHistoricalData(3);
-        m_alerts = &testsupport::RecordingAlerts::install();
-        m_answer = [](const HttpRequest&) { return HttpResponse::ok(document()); };
-        m_server = std::make_unique<testsupport::TestHttpServer>(
-            [this](const HttpRequest& request) { return m_answer(request); });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_now = m_t0;
-        platform::Clock::setSource([this] { return m_now; });
+        m_alerts = &m_fixture->alerts();
+        m_fixture->setAnswer(HttpResponse::ok(document()));
+        m_fixture->setNow(m_t0);
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-        m_finished.reset();
-        m_failed.reset();
-        m_network.reset();
-        m_server.reset();
-        platform::Clock::setSource({});
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void unchangedFeedCostsOnlyHeaders()
     {
         PreferencesController::setPreferenceReloadMinutes(1);
-        m_answer = validating;
-        launch();
-        const QStringList listed = eventIDs(*m_app->earthquakes());
+        m_fixture->setAnswer(validating);
+        m_fixture->launch();
+        const QStringList listed = eventIDs(*app()->earthquakes());
         QVERIFY(listed.size() > 100);
-        QVERIFY(!m_app->lastDownloadUnchanged());
-        const qint64 firstDownload = m_server->bytesSent();
+        QVERIFY(!app()->lastDownloadUnchanged());
+        const qint64 firstDownload = m_fixture->server().bytesSent();
 
         constexpr int reloads = 60;
         for (int minute = 1; minute <= reloads; ++minute) {
             QVERIFY2(tick(minute), qPrintable(QStringLiteral("tick %1").arg(minute)));
             // The same parse of the same document: the same list, no alert.
-            QCOMPARE(eventIDs(*m_app->earthquakes()), listed);
-            QVERIFY(m_app->lastDownloadUnchanged());
+            QCOMPARE(eventIDs(*app()->earthquakes()), listed);
+            QVERIFY(app()->lastDownloadUnchanged());
             // The window says the list was checked, not that it came anew.
-            QVERIFY2(m_app->elapsedTimeLabel()->text().startsWith(QStringLiteral("Checked at ")),
-                     qPrintable(m_app->elapsedTimeLabel()->text()));
+            QVERIFY2(app()->elapsedTimeLabel()->text().startsWith(QStringLiteral("Checked at ")),
+                     qPrintable(app()->elapsedTimeLabel()->text()));
         }
         QCOMPARE(m_alerts->alerts.size(), 0);
-        QCOMPARE(m_server->requests().size(), reloads + 1);
-        for (qsizetype i = 1; i < m_server->requests().size(); ++i) {
-            QCOMPARE(m_server->requests()[i].header("if-none-match"), etag);
+        QCOMPARE(m_fixture->server().requests().size(), reloads + 1);
+        for (qsizetype i = 1; i < m_fixture->server().requests().size(); ++i) {
+            QCOMPARE(m_fixture->server().requests()[i].header("if-none-match"), etag);
         }
 
-        const qint64 sent = m_server->bytesSent();
+        const qint64 sent = m_fixture->server().bytesSent();
         const qint64 size = document().size();
         const double perCheck = double(sent - firstDownload) / reloads;
         qInfo("%d automatic reloads of an unchanged %lld-byte document: %lld bytes sent in all, "
@@ -205,10 +170,10 @@ private slots:
         // Reloads every minute: without the hold, every tick would download.
         PreferencesController::setPreferenceReloadMinutes(1);
         int answered = 0;
-        m_answer = [&](const HttpRequest&) {
+        m_fixture->setAnswer([&](const HttpRequest&) {
             return answered++ == 0 ? slowDown(status, retryAfter) : HttpResponse::ok(document());
-        };
-        launch();
+        });
+        m_fixture->launch();
 
         QCOMPARE(m_alerts->alerts.size(), 1);
         const platform::Alert& alert = m_alerts->alerts.first();
@@ -220,26 +185,26 @@ private slots:
                  qPrintable(alert.detail));
 
         QCOMPARE(downloadingTicks(1, 4), (QList<int>{3, 4}));
-        QCOMPARE(m_app->earthquakes()->size(),
+        QCOMPARE(app()->earthquakes()->size(),
                  parseFeed(document(), true, 2.5f, std::nullopt).records.size());
     }
 
     void manualReloadGoesOutDuringAHold()
     {
-        m_answer = [&](const HttpRequest&) { return slowDown(429, "120"); };
-        launch(); // held until t0 + 122
+        m_fixture->setAnswer([&](const HttpRequest&) { return slowDown(429, "120"); });
+        m_fixture->launch(); // held until t0 + 122
         QVERIFY(!tick(1));
 
-        m_app->reload();
-        QVERIFY(m_app->fetcher()->reloadInProgress());
-        waitForDownloads(2);
-        QCOMPARE(m_server->requests().size(), 2);
+        app()->reload();
+        QVERIFY(app()->fetcher()->reloadInProgress());
+        m_fixture->waitForDownloads(2);
+        QCOMPARE(m_fixture->server().requests().size(), 2);
         QCOMPARE(m_alerts->alerts.size(), 2);
         QVERIFY2(m_alerts->alerts.last().detail.contains(QStringLiteral("12:49")),
                  qPrintable(m_alerts->alerts.last().detail));
 
         // Its own 429 held the ticks anew, until t0 + 60 + 2 + 120.
-        m_answer = [](const HttpRequest&) { return HttpResponse::ok(document()); };
+        m_fixture->setAnswer([](const HttpRequest&) { return HttpResponse::ok(document()); });
         QCOMPARE(downloadingTicks(2, 4), QList<int>{4});
     }
 
@@ -247,12 +212,12 @@ private slots:
     {
         // The default period of 30 minutes: the retries after failures come sooner, and
         // farther apart each time.
-        m_answer = [](const HttpRequest&) {
+        m_fixture->setAnswer([](const HttpRequest&) {
             return HttpResponse::error(500, "<html>Internal Server Error</html>");
-        };
-        launch();
+        });
+        m_fixture->launch();
         QCOMPARE(downloadingTicks(1, 14), (QList<int>{1, 3, 7}));
-        m_answer = [](const HttpRequest&) { return HttpResponse::ok(document()); };
+        m_fixture->setAnswer([](const HttpRequest&) { return HttpResponse::ok(document()); });
         // The fourth failure would have waited 8 minutes; this success brings back the period.
         QCOMPARE(downloadingTicks(15, 46), (QList<int>{15, 45}));
         QCOMPARE(m_alerts->alerts.size(), 4);
@@ -262,23 +227,23 @@ private slots:
 
     void notModifiedWithNothingKeptIsAFailure()
     {
-        launch(); // a 200 without validators: nothing to revalidate
-        QVERIFY(!m_app->earthquakes()->empty());
-        m_answer = [](const HttpRequest&) { return HttpResponse{304, {}, {}, {}}; };
+        m_fixture->launch(); // a 200 without validators: nothing to revalidate
+        QVERIFY(!app()->earthquakes()->empty());
+        m_fixture->setAnswer([](const HttpRequest&) { return HttpResponse{304, {}, {}, {}}; });
 
-        m_app->reload();
-        waitForDownloads(2);
+        app()->reload();
+        m_fixture->waitForDownloads(2);
 
-        QCOMPARE(m_failed->count, 1);
+        QCOMPARE(m_fixture->failed(), 1);
         QCOMPARE(m_alerts->alerts.size(), 1);
         QCOMPARE(
             m_alerts->alerts.first().message,
             QStringLiteral(
                 "The server answered 304 Not Modified, but no earlier copy of the feed is kept"));
         QCOMPARE(m_alerts->alerts.first().detail,
-                 QStringLiteral("Download error: %1").arg(m_app->fetcher()->buildURL()));
-        QVERIFY(m_app->earthquakes()->empty());
-        QVERIFY(!m_app->lastDownloadUnchanged());
+                 QStringLiteral("Download error: %1").arg(app()->fetcher()->buildURL()));
+        QVERIFY(app()->earthquakes()->empty());
+        QVERIFY(!app()->lastDownloadUnchanged());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "map/TremlaMapController.h"
 #include "preferences/PreferencesController.h"
 
+#include "AppFixture.h"
 #include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
@@ -15,11 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
 #include <QTableView>
 #include <QtTest>
 
-using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
@@ -45,31 +44,25 @@ class TestListConveniences final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     testsupport::RecordingWorkspace* m_workspace = nullptr;
 
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
     // Launches on a feed of earthquakes at these places and waits for the list.
     void launch(const QStringList& places)
     {
-        m_server->setHandler(
-            [body = feed(places)](const HttpRequest&) { return HttpResponse::ok(body); });
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        testsupport::NotificationCounter finished(notifications::ZKVfetchFinished);
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count, 1, 10000);
+        m_fixture->setAnswer(HttpResponse::ok(feed(places)));
+        m_fixture->launchWithoutWaiting();
+        m_fixture->waitForFinished(1);
     }
     QLabel* noMatch() const
     {
-        return m_app->tableView()->viewport()->findChild<QLabel*>(QStringLiteral("noMatchLabel"));
+        return app()->tableView()->viewport()->findChild<QLabel*>(QStringLiteral("noMatchLabel"));
     }
     QAction* action(const char* name) const
     {
-        return m_app->window()->findChild<QAction*>(QLatin1String(name));
+        return app()->window()->findChild<QAction*>(QLatin1String(name));
     }
 
 private slots:
@@ -77,34 +70,26 @@ private slots:
 
     void init()
     {
-        testsupport::useTemporarySettings();
-        PreferencesController::registerDefaults();
-        m_alerts = &testsupport::RecordingAlerts::install();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
+        m_alerts = &m_fixture->alerts();
         m_workspace = &testsupport::RecordingWorkspace::install();
-        m_server = std::make_unique<testsupport::TestHttpServer>();
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
     }
-    void cleanup()
-    {
-        m_app.reset();
-        m_network.reset();
-        m_server.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void escapeClearsTheSearch()
     {
         launch({"Oaxaca, México", "Alaska"});
-        QLineEdit* field = m_app->searchField();
+        QLineEdit* field = app()->searchField();
         field->setText(QStringLiteral("mexico"));
-        QCOMPARE(m_app->tableModel()->rowCount(), 1);
+        QCOMPARE(app()->tableModel()->rowCount(), 1);
         QTest::keyClick(field, Qt::Key_Escape);
         QCOMPARE(field->text(), QString());
-        QCOMPARE(m_app->tableModel()->rowCount(), 2);
-        QCOMPARE(m_app->filteredEarthquakes(), m_app->earthquakes());
+        QCOMPARE(app()->tableModel()->rowCount(), 2);
+        QCOMPARE(app()->filteredEarthquakes(), app()->earthquakes());
         // With nothing to clear, Escape changes nothing.
         QTest::keyClick(field, Qt::Key_Escape);
-        QCOMPARE(m_app->tableModel()->rowCount(), 2);
+        QCOMPARE(app()->tableModel()->rowCount(), 2);
     }
 
     void searchWithoutMatchesSaysSo()
@@ -113,28 +98,28 @@ private slots:
         QLabel* label = noMatch();
         QVERIFY(label);
         QVERIFY(label->isHidden());
-        m_app->searchField()->setText(QStringLiteral("zzz"));
-        QCOMPARE(m_app->tableModel()->rowCount(), 0);
+        app()->searchField()->setText(QStringLiteral("zzz"));
+        QCOMPARE(app()->tableModel()->rowCount(), 0);
         QVERIFY(!label->isHidden());
         QCOMPARE(label->text(), QStringLiteral("No earthquakes match"));
-        m_app->searchField()->setText(QStringLiteral("alas"));
+        app()->searchField()->setText(QStringLiteral("alas"));
         QVERIFY(label->isHidden());
-        m_app->searchField()->setText(QStringLiteral("zzz"));
-        m_app->searchField()->clear();
+        app()->searchField()->setText(QStringLiteral("zzz"));
+        app()->searchField()->clear();
         QVERIFY(label->isHidden());
     }
 
     void searchOfAnEmptyListSaysNothingOnceTheSearchIsCleared()
     {
         launch({});
-        m_app->searchField()->setText(QStringLiteral("a"));
+        app()->searchField()->setText(QStringLiteral("a"));
         QVERIFY(!noMatch()->isHidden());
         // A failed download clears the search without a user edit; the notice goes with it.
-        m_app->fetcher()->setBaseUrl(QStringLiteral("ftp://nowhere"));
+        app()->fetcher()->setBaseUrl(QStringLiteral("ftp://nowhere"));
         testsupport::NotificationCounter failed(notifications::ZKVfetchError);
-        m_app->reload();
+        app()->reload();
         QTRY_COMPARE_WITH_TIMEOUT(failed.count, 1, 10000);
-        QCOMPARE(m_app->searchField()->text(), QString());
+        QCOMPARE(app()->searchField()->text(), QString());
         QVERIFY(noMatch()->isHidden());
     }
 
@@ -158,16 +143,16 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, key);
         launch({"Alaska"});
-        m_app->window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
-        m_app->tableView()->selectRow(0);
+        app()->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app()->window()));
+        app()->tableView()->selectRow(0);
         QWidget* other = nullptr;
         if (window == QLatin1String("detail")) {
-            m_app->showInfoPanel();
-            other = m_app->infoController()->window();
+            app()->showInfoPanel();
+            other = app()->infoController()->window();
         } else {
-            m_app->showMap();
-            other = m_app->tremlaMapController()->window();
+            app()->showMap();
+            other = app()->tremlaMapController()->window();
         }
         other->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(other));
@@ -175,7 +160,7 @@ private slots:
         QTest::keyClick(other, static_cast<Qt::Key>(key), Qt::ControlModifier);
         QCOMPARE(triggered.size(), 1);
         if (action == QLatin1String("actionFind")) {
-            QTRY_VERIFY(m_app->searchField()->hasFocus());
+            QTRY_VERIFY(app()->searchField()->hasFocus());
         }
     }
 
@@ -199,18 +184,18 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, message);
         launch({"Alaska"});
-        m_app->tableView()->selectRow(0);
+        app()->tableView()->selectRow(0);
         auto open = [&] {
             if (link == QLatin1String("feedback")) {
-                m_app->emailDeveloperAction();
+                app()->emailDeveloperAction();
             } else if (link == QLatin1String("store")) {
-                m_app->openMASAction();
+                app()->openMASAction();
             } else if (link == QLatin1String("event")) {
-                m_app->showInfoPanel();
-                m_app->infoController()->showInBrowser();
+                app()->showInfoPanel();
+                app()->infoController()->showInBrowser();
             } else {
-                m_app->showAboutPanel();
-                TremlaTextField* label = m_app->usgsURLLabel();
+                app()->showAboutPanel();
+                TremlaTextField* label = app()->usgsURLLabel();
                 QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
             }
         };

@@ -2,22 +2,20 @@
 #include "app/StatusModel.h"
 #include "app/TremlaAppDelegate.h"
 #include "feed/TremlaFetcher.h"
-#include "platform/Clock.h"
+#include "platform/Date.h"
 #include "platform/Formatters.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/PreferencesController.h"
 
-#include "NotificationCounter.h"
+#include "AppFixture.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
 #include <QFont>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QtTest>
 
-using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
@@ -42,42 +40,30 @@ class TestMainWindowStatus final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
-    HttpResponse m_response;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     testsupport::RecordingAlerts* m_alerts = nullptr;
-    std::unique_ptr<testsupport::NotificationCounter> m_ended;
-    std::unique_ptr<testsupport::NotificationCounter> m_failed;
-    double m_now = launchTime;
 
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
+    // Starts the launch; the tests wait for its download themselves.
     void launch()
     {
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_app->statusModel()->setTimeZone(QTimeZone::utc());
-        m_ended =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_failed = std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
-        m_app->applicationDidFinishLaunching();
+        m_fixture->controller().statusModel()->setTimeZone(QTimeZone::utc());
+        m_fixture->launchWithoutWaiting();
     }
-    int downloads() const { return m_ended->count + m_failed->count; }
-    void waitForDownloads(int total) { QTRY_COMPARE_WITH_TIMEOUT(downloads(), total, 10000); }
     // One manual reload at the given clock time, answered with the response.
     void reloadAt(double time, const HttpResponse& response)
     {
-        m_response = response;
-        m_now = time;
-        const int before = downloads();
-        m_app->reload();
-        waitForDownloads(before + 1);
+        m_fixture->setAnswer(response);
+        m_fixture->setNow(time);
+        const int before = m_fixture->downloads();
+        app()->reload();
+        m_fixture->waitForDownloads(before + 1);
     }
-    QString status() const { return m_app->elapsedTimeLabel()->text(); }
+    QString status() const { return app()->elapsedTimeLabel()->text(); }
     // The ids of the rows in bold; every cell of a row must agree.
     QStringList boldIds() const
     {
-        const EarthquakeTableModel* model = m_app->tableModel();
+        const EarthquakeTableModel* model = app()->tableModel();
         auto bold = [model](int row, int column) {
             return model->data(model->index(row, column), Qt::FontRole).value<QFont>().bold();
         };
@@ -99,41 +85,29 @@ class TestMainWindowStatus final : public QObject
 private slots:
     void init()
     {
-        testsupport::useTemporarySettings();
-        PreferencesController::registerDefaults();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
         platform::setFormattingLocale(QStringLiteral("en_GB"));
-        m_alerts = &testsupport::RecordingAlerts::install();
-        m_response = HttpResponse::ok(feed({"a", "b"}));
-        m_server = std::make_unique<testsupport::TestHttpServer>(
-            [this](const HttpRequest&) { return m_response; });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_now = launchTime;
-        platform::Clock::setSource([this] { return m_now; });
+        m_alerts = &m_fixture->alerts();
+        m_fixture->setAnswer(HttpResponse::ok(feed({"a", "b"})));
+        m_fixture->setNow(launchTime);
     }
-    void cleanup()
-    {
-        m_app.reset();
-        m_ended.reset();
-        m_failed.reset();
-        m_network.reset();
-        m_server.reset();
-        platform::Clock::setSource({});
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void firstRunWithoutNetworkSaysSo()
     {
-        m_response = HttpResponse{};
-        m_response.behaviour = HttpResponse::Behaviour::ResetMidBody;
-        m_response.body = feed({"a"});
+        HttpResponse reset;
+        reset.behaviour = HttpResponse::Behaviour::ResetMidBody;
+        reset.body = feed({"a"});
+        m_fixture->setAnswer(reset);
         launch();
         QCOMPARE(status(), QStringLiteral("Not loaded yet · next in 30 min"));
-        m_now += 5.0;
-        waitForDownloads(1);
-        QCOMPARE(m_failed->count, 1);
+        m_fixture->setNow(m_fixture->now() + 5.0);
+        m_fixture->waitForDownloads(1);
+        QCOMPARE(m_fixture->failed(), 1);
         // After a failure the next automatic reload comes after the back-off, not the period.
         QCOMPARE(status(), QStringLiteral("Download failed at 14:02 · next in 1 min"));
-        const QString reason = m_app->elapsedTimeLabel()->toolTip();
+        const QString reason = app()->elapsedTimeLabel()->toolTip();
         QCOMPARE(reason, m_alerts->alerts.first().message + "\n" + m_alerts->alerts.first().detail);
         QVERIFY2(reason.contains(QStringLiteral("Download error: ")), qPrintable(reason));
     }
@@ -142,9 +116,9 @@ private slots:
     void statusFollowsEachDownloadsEnd()
     {
         launch();
-        waitForDownloads(1);
+        m_fixture->waitForDownloads(1);
         QCOMPARE(status(), QStringLiteral("Updated at 14:02 · next in 30 min"));
-        QCOMPARE(m_app->elapsedTimeLabel()->toolTip(), QString());
+        QCOMPARE(app()->elapsedTimeLabel()->toolTip(), QString());
 
         // A manual reload two minutes later does not reset the count, yet the list is new.
         reloadAt(launchTime + 120.0, HttpResponse::ok(feed({"a", "b"})));
@@ -155,88 +129,88 @@ private slots:
         broken.behaviour = HttpResponse::Behaviour::ResetMidBody;
         broken.body = feed({"a"});
         reloadAt(launchTime + 180.0, broken);
-        QCOMPARE(m_app->tableModel()->rowCount(), 0);
+        QCOMPARE(app()->tableModel()->rowCount(), 0);
         QCOMPARE(status(), QStringLiteral("Download failed at 14:05 · next in 1 min"));
-        QVERIFY(m_app->elapsedTimeLabel()->toolTip().contains(QStringLiteral("Download error")));
+        QVERIFY(app()->elapsedTimeLabel()->toolTip().contains(QStringLiteral("Download error")));
 
         // A document that cannot be read is a failure too.
         reloadAt(launchTime + 240.0, HttpResponse::ok("{\"features\": ["));
         QCOMPARE(status(), QStringLiteral("Download failed at 14:06 · next in 2 min"));
-        QVERIFY(m_app->elapsedTimeLabel()->toolTip().startsWith(
+        QVERIFY(app()->elapsedTimeLabel()->toolTip().startsWith(
             QStringLiteral("Error parsing data\n")));
 
         // Until the next good one, which gives the period back its say.
         reloadAt(launchTime + 300.0, HttpResponse::ok(feed({"a"})));
         QCOMPARE(status(), QStringLiteral("Updated at 14:07 · next in 25 min"));
-        QCOMPARE(m_app->elapsedTimeLabel()->toolTip(), QString());
+        QCOMPARE(app()->elapsedTimeLabel()->toolTip(), QString());
 
         // Ticks count down to the automatic reload; switched off, the countdown goes.
-        m_now = launchTime + 60.0 * 10;
-        m_app->updateTime();
+        m_fixture->setNow(launchTime + 60.0 * 10);
+        app()->updateTime();
         QCOMPARE(status(), QStringLiteral("Updated at 14:07 · next in 20 min"));
-        m_app->toggleAutoReload();
+        app()->toggleAutoReload();
         QCOMPARE(status(), QStringLiteral("Updated at 14:07"));
-        m_app->toggleAutoReload();
+        app()->toggleAutoReload();
         QCOMPARE(status(), QStringLiteral("Updated at 14:07 · next in 30 min"));
     }
 
     void feedLineFollowsTheSettings()
     {
         launch();
-        QCOMPARE(m_app->feedLabel()->text(), QStringLiteral("M2.5+ · past day"));
+        QCOMPARE(app()->feedLabel()->text(), QStringLiteral("M2.5+ · past day"));
         auto announce = [](const QString& key, const QVariant& value) {
             platform::NotificationCenter::defaultCenter().post(
                 notifications::ZKVPreferenceChangedNotification, nullptr, {{key, value}});
         };
         PreferencesController::setPreferenceHistoricalData(2);
         announce(keys::ZKVprefHistoricalData, qint64(2));
-        QCOMPARE(m_app->feedLabel()->text(), QStringLiteral("M2.5+ · past week"));
+        QCOMPARE(app()->feedLabel()->text(), QStringLiteral("M2.5+ · past week"));
         PreferencesController::setPreferenceMagnitudeFilterValue(4.5f);
         announce(keys::ZKVprefMagnitudeValue, 4.5f);
-        QCOMPARE(m_app->feedLabel()->text(), QStringLiteral("M4.5+ · past week"));
+        QCOMPARE(app()->feedLabel()->text(), QStringLiteral("M4.5+ · past week"));
         PreferencesController::setPreferenceMagnitudeFilter(false);
         announce(keys::ZKVprefMagnitudeFiter, false);
-        QCOMPARE(m_app->feedLabel()->text(), QStringLiteral("All magnitudes · past week"));
+        QCOMPARE(app()->feedLabel()->text(), QStringLiteral("All magnitudes · past week"));
     }
 
     void newQuakesAreMarkedUntilTheNextDownload()
     {
-        m_response = HttpResponse::ok(feed({"a", "b"}));
+        m_fixture->setAnswer(HttpResponse::ok(feed({"a", "b"})));
         launch();
-        waitForDownloads(1);
-        QCOMPARE(m_app->tableModel()->rowCount(), 2);
+        m_fixture->waitForDownloads(1);
+        QCOMPARE(app()->tableModel()->rowCount(), 2);
         QCOMPARE(boldIds(), QStringList{}); // the first download of a run marks nothing
 
-        reloadAt(m_now + 60.0, HttpResponse::ok(feed({"c", "a", "b"})));
+        reloadAt(m_fixture->now() + 60.0, HttpResponse::ok(feed({"c", "a", "b"})));
         QCOMPARE(boldIds(), QStringList{"c"});
-        QCOMPARE(m_app->tableModel()->data(m_app->tableModel()->index(0, 2), Qt::ToolTipRole),
+        QCOMPARE(app()->tableModel()->data(app()->tableModel()->index(0, 2), Qt::ToolTipRole),
                  QVariant(QStringLiteral("New since the previous download")));
 
         // The same earthquakes again (an unchanged feed, or the download a new position starts
         // right after a reload) keep the marks; a changed list without arrivals has none.
-        reloadAt(m_now + 60.0, HttpResponse::ok(feed({"c", "a", "b"})));
+        reloadAt(m_fixture->now() + 60.0, HttpResponse::ok(feed({"c", "a", "b"})));
         QCOMPARE(boldIds(), QStringList{"c"});
-        reloadAt(m_now + 60.0, HttpResponse::ok(feed({"c", "a"})));
+        reloadAt(m_fixture->now() + 60.0, HttpResponse::ok(feed({"c", "a"})));
         QCOMPARE(boldIds(), QStringList{});
 
         // A failure is no baseline: the next list is compared with the last one shown.
         HttpResponse broken;
         broken.behaviour = HttpResponse::Behaviour::ResetMidBody;
         broken.body = feed({"a"});
-        reloadAt(m_now + 60.0, broken);
-        reloadAt(m_now + 60.0, HttpResponse::ok(feed({"d", "c", "a"})));
+        reloadAt(m_fixture->now() + 60.0, broken);
+        reloadAt(m_fixture->now() + 60.0, HttpResponse::ok(feed({"d", "c", "a"})));
         QCOMPARE(boldIds(), QStringList{"d"});
 
         // Another feed lists other earthquakes; none of them has just arrived.
-        m_response = HttpResponse::ok(feed({"y", "d", "c", "a"}));
+        m_fixture->setAnswer(HttpResponse::ok(feed({"y", "d", "c", "a"})));
         PreferencesController::setPreferenceHistoricalData(2);
         platform::NotificationCenter::defaultCenter().post(
             notifications::ZKVPreferenceChangedNotification, nullptr,
             {{keys::ZKVprefHistoricalData, qint64(2)}});
-        waitForDownloads(7);
-        QCOMPARE(m_app->tableModel()->rowCount(), 4);
+        m_fixture->waitForDownloads(7);
+        QCOMPARE(app()->tableModel()->rowCount(), 4);
         QCOMPARE(boldIds(), QStringList{});
-        reloadAt(m_now + 60.0, HttpResponse::ok(feed({"e", "y", "d", "c", "a", "z"})));
+        reloadAt(m_fixture->now() + 60.0, HttpResponse::ok(feed({"e", "y", "d", "c", "a", "z"})));
         QCOMPARE(boldIds(), (QStringList{"e", "z"}));
     }
 };

@@ -3,14 +3,12 @@
 #include "app/TremlaAppDelegate.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
-#include "platform/Clock.h"
 #include "platform/Location.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
 #include "preferences/Stepper.h"
 
-#include "NotificationCounter.h"
-#include "RecordingPlatform.h"
+#include "AppFixture.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
@@ -21,12 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
-using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
@@ -39,32 +35,24 @@ class TestPreferencesWindow final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
-    QMap<QString, HttpResponse> m_routes;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<testsupport::NotificationCounter> m_finished;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
 
     QByteArray document() const { return testsupport::fixture(fixtureName); }
 
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
+    // Launches without a position and waits for the first list; overridden plays a run whose
+    // position source was given on its command line.
     void launch(bool overridden = false)
     {
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        // No desktop service in tests: the run starts without a position.
-        m_app->setPositionSource(
-            platform::PositionSource{platform::PositionSource::Kind::Off, {}, {}});
-        m_app->setPositionSourceOverridden(overridden);
-        m_finished =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 1, 10000);
+        m_fixture->controller().setPositionSourceOverridden(overridden);
+        m_fixture->launchWithoutWaiting();
+        m_fixture->waitForFinished(1);
     }
 
     PreferencesController& openPreferences()
     {
-        m_app->showPreferencePanel();
-        return *m_app->preferencesController();
+        app()->showPreferencePanel();
+        return *app()->preferencesController();
     }
 
 private slots:
@@ -72,40 +60,25 @@ private slots:
     {
         // The run's own choice would win over the window's.
         qunsetenv("TREMLA_POSITION_SOURCE");
-        testsupport::useTemporarySettings();
-        TremlaAppDelegate::initialize();
-        PreferencesController::registerDefaults();
-        testsupport::RecordingAlerts::install();
-        m_routes.clear();
-        m_routes["/2.5_day.geojson"] = HttpResponse::ok(document());
-        m_routes["/all_day.geojson"] = HttpResponse::ok(document());
-        m_server = std::make_unique<testsupport::TestHttpServer>([this](const HttpRequest& r) {
-            return m_routes.value(r.path, HttpResponse{404, "<html>missing</html>", {}, {}});
-        });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
+        m_fixture->routes()["/2.5_day.geojson"] = HttpResponse::ok(document());
+        m_fixture->routes()["/all_day.geojson"] = HttpResponse::ok(document());
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-        m_finished.reset();
-        m_network.reset();
-        m_server.reset();
-        platform::Clock::setSource({});
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void theMenuOpensOneWindowForTheWholeRun()
     {
         launch();
-        QAction* action = m_app->window()->findChild<QAction*>(QStringLiteral("actionPreferences"));
+        QAction* action = app()->window()->findChild<QAction*>(QStringLiteral("actionPreferences"));
         QVERIFY(action);
         QVERIFY(action->isEnabled());
         QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
-        QVERIFY(!m_app->preferencesController());
+        QVERIFY(!app()->preferencesController());
 
         action->trigger();
-        PreferencesController* first = m_app->preferencesController();
+        PreferencesController* first = app()->preferencesController();
         QVERIFY(first);
         QVERIFY(first->window()->isVisible());
         QCOMPARE(first->periodTextField()->text(), QStringLiteral("30"));
@@ -115,7 +88,7 @@ private slots:
         // Changed while closed: the next opening shows the store, with the same controller.
         PreferencesController::setPreferenceReloadMinutes(12);
         action->trigger();
-        QCOMPARE(m_app->preferencesController(), first);
+        QCOMPARE(app()->preferencesController(), first);
         QVERIFY(first->window()->isVisible());
         QCOMPARE(first->periodTextField()->text(), QStringLiteral("12"));
     }
@@ -123,14 +96,14 @@ private slots:
     void switchingTheFilterOffReloadsTheAllFeed()
     {
         launch();
-        QCOMPARE(m_server->requests().last().path, QStringLiteral("/2.5_day.geojson"));
+        QCOMPARE(m_fixture->server().requests().last().path, QStringLiteral("/2.5_day.geojson"));
         PreferencesController& prefs = openPreferences();
         prefs.magnitudeFilter()->button(0)->click();
 
-        QCOMPARE(m_app->fetcher()->minMagnitude().toDouble(), 0.0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 2, 10000);
-        QCOMPARE(m_server->requests().last().path, QStringLiteral("/all_day.geojson"));
-        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()),
+        QCOMPARE(app()->fetcher()->minMagnitude().toDouble(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->finished(), 2, 10000);
+        QCOMPARE(m_fixture->server().requests().last().path, QStringLiteral("/all_day.geojson"));
+        QCOMPARE(static_cast<qsizetype>(app()->earthquakes()->size()),
                  static_cast<qsizetype>(
                      parseFeed(document(), false, 0.0f, std::nullopt).records.size()));
         QVERIFY(!prefs.magnitudeTextField()->isEnabled());
@@ -141,103 +114,101 @@ private slots:
         launch();
         PreferencesController& prefs = openPreferences();
         QTest::mouseClick(prefs.periodicStepper()->upButton(), Qt::LeftButton);
-        QCOMPARE(m_app->periodInSeconds(), 31.0 * 60.0);
+        QCOMPARE(app()->periodInSeconds(), 31.0 * 60.0);
         QCOMPARE(prefs.periodTextField()->text(), QStringLiteral("31"));
 
         // The main window's own toggle also shows in the preferences window.
-        m_app->toggleAutoReload();
-        QVERIFY(!m_app->timer());
+        app()->toggleAutoReload();
+        QVERIFY(!app()->timer());
         QCOMPARE(prefs.periodicOnOff()->checkedId(), 0);
         QVERIFY(!prefs.periodTextField()->isEnabled());
 
         // OK with a new period applies it.
         prefs.periodicOnOff()->button(1)->click();
-        QVERIFY(m_app->timer());
+        QVERIFY(app()->timer());
         prefs.periodTextField()->setText(QStringLiteral("5"));
         prefs.okButtonAction();
         QCOMPARE(PreferencesController::preferenceReloadMinutes(), 5);
-        QCOMPARE(m_app->periodInSeconds(), 300.0);
+        QCOMPARE(app()->periodInSeconds(), 300.0);
 
         // The reset reaches the controller too: table rows back on, period 30.
         prefs.alternateRowsCheckBox()->click();
-        QVERIFY(!m_app->tableView()->alternatingRowColors());
+        QVERIFY(!app()->tableView()->alternatingRowColors());
         prefs.resetPreferences(nullptr);
-        QVERIFY(m_app->tableView()->alternatingRowColors());
-        QCOMPARE(m_app->periodInSeconds(), 1800.0);
+        QVERIFY(app()->tableView()->alternatingRowColors());
+        QCOMPARE(app()->periodInSeconds(), 1800.0);
     }
 
     // Through the window, the controller and the local server: what a download asks for,
     // and when the next automatic reload comes.
     void settingsReachTheRunningSystem()
     {
-        double now = 100000.0;
-        platform::Clock::setSource([&now] { return now; });
-        m_routes["/2.5_week.geojson"] = HttpResponse::ok(document());
-        m_routes["/4.5_week.geojson"] = HttpResponse::ok(document());
+        m_fixture->setNow(100000.0);
+        m_fixture->routes()["/2.5_week.geojson"] = HttpResponse::ok(document());
+        m_fixture->routes()["/4.5_week.geojson"] = HttpResponse::ok(document());
         launch();
         PreferencesController& prefs = openPreferences();
 
         // The time period changes the next download's address.
         prefs.historicalData()->button(2)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 2, 10000);
-        QCOMPARE(m_server->requests().last().path, QStringLiteral("/2.5_week.geojson"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->finished(), 2, 10000);
+        QCOMPARE(m_fixture->server().requests().last().path, QStringLiteral("/2.5_week.geojson"));
 
         // With the filter on, a new minimum magnitude changes the feed's magnitude class, and
         // the parser keeps only what reaches it.
         prefs.magnitudeTextField()->selectAll();
         QTest::keyClicks(prefs.magnitudeTextField(), QStringLiteral("4.6"));
         QTest::keyClick(prefs.magnitudeTextField(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 3, 10000);
-        QCOMPARE(m_server->requests().last().path, QStringLiteral("/4.5_week.geojson"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->finished(), 3, 10000);
+        QCOMPARE(m_fixture->server().requests().last().path, QStringLiteral("/4.5_week.geojson"));
         const qsizetype kept =
             static_cast<qsizetype>(parseFeed(document(), true, 4.6f, std::nullopt).records.size());
         QVERIFY(kept > 0 &&
                 kept < static_cast<qsizetype>(
                            parseFeed(document(), true, 2.5f, std::nullopt).records.size()));
-        QCOMPARE(static_cast<qsizetype>(m_app->earthquakes()->size()), kept);
+        QCOMPARE(static_cast<qsizetype>(app()->earthquakes()->size()), kept);
 
         // New reload minutes restart the elapsed time, and start no download.
-        now += 900.0;
-        m_app->updateElapsedTime();
-        QCOMPARE(m_app->elapsedTime(), 900.0);
+        m_fixture->setNow(m_fixture->now() + 900.0);
+        app()->updateElapsedTime();
+        QCOMPARE(app()->elapsedTime(), 900.0);
         QTest::mouseClick(prefs.periodicStepper()->upButton(), Qt::LeftButton);
-        QCOMPARE(m_app->periodInSeconds(), 31.0 * 60.0);
-        QCOMPARE(m_app->startTime(), now);
-        QCOMPARE(m_app->elapsedTime(), 0.0);
-        QVERIFY(!m_app->fetcher()->reloadInProgress());
-        QCOMPARE(m_server->requests().size(), 3);
+        QCOMPARE(app()->periodInSeconds(), 31.0 * 60.0);
+        QCOMPARE(app()->startTime(), m_fixture->now());
+        QCOMPARE(app()->elapsedTime(), 0.0);
+        QVERIFY(!app()->fetcher()->reloadInProgress());
+        QCOMPARE(m_fixture->server().requests().size(), 3);
     }
 
     // Every click on a choice is an action, also on the one already checked.
     void clickingTheCheckedChoiceActsAgain()
     {
-        double now = 100000.0;
-        platform::Clock::setSource([&now] { return now; });
+        m_fixture->setNow(100000.0);
         launch();
         PreferencesController& prefs = openPreferences();
-        const qsizetype requests = m_server->requests().size();
+        const qsizetype requests = m_fixture->server().requests().size();
 
         QVERIFY(prefs.historicalData()->button(1)->isChecked());
         prefs.historicalData()->button(1)->click();
-        QVERIFY(m_app->fetcher()->reloadInProgress());
-        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 2, 10000);
-        QCOMPARE(m_server->requests().size(), requests + 1);
-        QCOMPARE(m_server->requests().last().path, QStringLiteral("/2.5_day.geojson"));
+        QVERIFY(app()->fetcher()->reloadInProgress());
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->finished(), 2, 10000);
+        QCOMPARE(m_fixture->server().requests().size(), requests + 1);
+        QCOMPARE(m_fixture->server().requests().last().path, QStringLiteral("/2.5_day.geojson"));
 
-        now += 600.0;
-        m_app->updateElapsedTime();
-        QCOMPARE(m_app->elapsedTime(), 600.0);
+        m_fixture->setNow(m_fixture->now() + 600.0);
+        app()->updateElapsedTime();
+        QCOMPARE(app()->elapsedTime(), 600.0);
         QVERIFY(prefs.periodicOnOff()->button(1)->isChecked());
         prefs.periodicOnOff()->button(1)->click();
-        QCOMPARE(m_app->startTime(), now);
-        QCOMPARE(m_app->elapsedTime(), 0.0);
-        QVERIFY(m_app->timer());
+        QCOMPARE(app()->startTime(), m_fixture->now());
+        QCOMPARE(app()->elapsedTime(), 0.0);
+        QVERIFY(app()->timer());
     }
 
     void choosingAPositionSourceReplacesTheLocationManager()
     {
         launch();
-        QPointer<platform::LocationManager> atLaunch = m_app->locationManager();
+        QPointer<platform::LocationManager> atLaunch = app()->locationManager();
         QVERIFY(atLaunch);
         QVERIFY(!atLaunch->hasSource());
         PreferencesController& prefs = openPreferences();
@@ -250,14 +221,14 @@ private slots:
         QTest::keyClick(prefs.longitudeTextField(), Qt::Key_Return);
 
         QVERIFY(!atLaunch);
-        QPointer<platform::LocationManager> fixed = m_app->locationManager();
+        QPointer<platform::LocationManager> fixed = app()->locationManager();
         QVERIFY(fixed && fixed->hasSource());
-        QCOMPARE(fixed->delegate(), m_app.get());
+        QCOMPARE(fixed->delegate(), app());
         const platform::Location here(10.5, -20.25);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app->earthquakes()->empty() &&
-                                     m_app->earthquakes()->front()->distanceFromHere() >= 0.0,
+        QTRY_VERIFY_WITH_TIMEOUT(!app()->earthquakes()->empty() &&
+                                     app()->earthquakes()->front()->distanceFromHere() >= 0.0,
                                  10000);
-        const RecordPtr first = m_app->earthquakes()->front();
+        const RecordPtr first = app()->earthquakes()->front();
         QCOMPARE(first->distanceFromHere(),
                  static_cast<float>(here.distanceFromLocation(
                      platform::Location(first->latitude(), first->longitude()))));
@@ -265,10 +236,10 @@ private slots:
         // Off: a manager without a source, and the distances of the old one are gone.
         prefs.positionSource()->button(PreferencesController::PositionOff)->click();
         QVERIFY(!fixed);
-        QVERIFY(m_app->locationManager() && !m_app->locationManager()->hasSource());
-        const int reloads = m_finished->count;
-        QTRY_VERIFY_WITH_TIMEOUT(m_finished->count > reloads, 10000);
-        for (const RecordPtr& record : *m_app->earthquakes()) {
+        QVERIFY(app()->locationManager() && !app()->locationManager()->hasSource());
+        const int reloads = m_fixture->finished();
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->finished() > reloads, 10000);
+        for (const RecordPtr& record : *app()->earthquakes()) {
             QVERIFY(record->isUnknownDistance());
         }
     }
@@ -281,13 +252,13 @@ private slots:
             !prefs.positionSource()->button(PreferencesController::PositionSystem)->isEnabled());
         QVERIFY(!prefs.positionNote()->text().isEmpty());
 
-        QPointer<platform::LocationManager> atLaunch = m_app->locationManager();
+        QPointer<platform::LocationManager> atLaunch = app()->locationManager();
         platform::UserDefaults::standard().setValue(QStringLiteral("fixed:1,2"),
                                                     keys::TremlaPositionSource);
         platform::NotificationCenter::defaultCenter().post(
             notifications::TremlaPositionSourceChanged, this);
         QVERIFY(atLaunch);
-        QCOMPARE(m_app->locationManager(), atLaunch.data());
+        QCOMPARE(app()->locationManager(), atLaunch.data());
     }
 };
 

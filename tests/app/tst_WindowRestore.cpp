@@ -4,15 +4,12 @@
 #include "detail/TremlaInfoController.h"
 #include "map/TremlaMapController.h"
 #include "platform/UserDefaults.h"
-#include "preferences/PreferencesController.h"
 #include "widgets/WindowGeometry.h"
 
-#include "RecordingPlatform.h"
-#include "TestEnvironment.h"
+#include "AppFixture.h"
 
 #include <QHeaderView>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
 #include <QScreen>
 #include <QTableView>
 #include <QtTest>
@@ -79,26 +76,20 @@ class TestWindowRestore final : public QObject
 {
     Q_OBJECT
 
-    QString m_settingsFile;
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    // Of the fixture only the settings home, the alerts and the network manager: each test
+    // makes its controllers itself, one run after another.
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
 
     // What the next launch reads: the settings file as written, read afresh.
     void restart()
     {
         QVERIFY(platform::UserDefaults::standard().synchronize());
-        platform::UserDefaults::setStandardFile(m_settingsFile);
-        PreferencesController::registerDefaults();
+        m_fixture->useSettingsFile(m_fixture->settingsFile());
     }
 
 private slots:
-    void init()
-    {
-        m_settingsFile = testsupport::useTemporarySettings();
-        PreferencesController::registerDefaults();
-        testsupport::RecordingAlerts::install();
-        m_network = std::make_unique<QNetworkAccessManager>();
-    }
-    void cleanup() { m_network.reset(); }
+    void init() { m_fixture = std::make_unique<testsupport::AppFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void everyStoredItemComesBackAtTheNextLaunch()
     {
@@ -107,7 +98,7 @@ private slots:
         const QRect mapGeometry(120, 90, 520, 360);
         const QRect detailMapGeometry(60, 70, 500, 380);
         {
-            TremlaAppDelegate app(*m_network);
+            TremlaAppDelegate app(m_fixture->network());
             QCOMPARE(layoutText(app.tableView()->horizontalHeader()), defaultColumns);
             placeWindow(app.window(), mainGeometry);
 
@@ -130,7 +121,7 @@ private slots:
             app.showMap();
             placeWindow(app.tremlaMapController()->window(), mapGeometry);
 
-            TremlaInfoController detail(m_network.get());
+            TremlaInfoController detail(&m_fixture->network());
             detail.setShakeDetails(someRecord());
             placeWindow(detail.window(), detailGeometry);
             detail.showMap();
@@ -138,7 +129,7 @@ private slots:
         }
         restart();
 
-        TremlaAppDelegate app(*m_network);
+        TremlaAppDelegate app(m_fixture->network());
         expectPlaced(app.window(), mainGeometry);
         const QHeaderView* header = app.tableView()->horizontalHeader();
         QCOMPARE(layoutText(header), QStringLiteral("depth:120,time:210,magnitude:90,"
@@ -150,7 +141,7 @@ private slots:
 
         app.showMap();
         expectPlaced(app.tremlaMapController()->window(), mapGeometry);
-        TremlaInfoController detail(m_network.get());
+        TremlaInfoController detail(&m_fixture->network());
         expectPlaced(detail.window(), detailGeometry);
         detail.setShakeDetails(someRecord());
         detail.showMap();
@@ -180,7 +171,7 @@ private slots:
         QFETCH(QVariant, stored);
         platform::UserDefaults::standard().setValue(stored, ListLayoutKeeper::columnsKey);
         restart();
-        TremlaAppDelegate app(*m_network);
+        TremlaAppDelegate app(m_fixture->network());
         QTEST(layoutText(app.tableView()->horizontalHeader()), "layout");
     }
 
@@ -210,7 +201,7 @@ private slots:
         QFETCH(bool, ascending);
         platform::UserDefaults::standard().setValue(stored, ListLayoutKeeper::sortKey);
         restart();
-        TremlaAppDelegate app(*m_network);
+        TremlaAppDelegate app(m_fixture->network());
         QTEST(ListLayoutKeeper::sortDescriptorsText(app.sortDescriptors()), "sort");
         const QHeaderView* header = app.tableView()->horizontalHeader();
         QCOMPARE(header->sortIndicatorSection(), indicator);
@@ -240,13 +231,13 @@ private slots:
         QRect made;
         QString key;
         {
-            TremlaAppDelegate app(*m_network);
+            TremlaAppDelegate app(m_fixture->network());
             made = app.window()->geometry();
             key = storedGeometryKey(app.window());
         }
         platform::UserDefaults::standard().setValue(stored, key);
         restart();
-        TremlaAppDelegate app(*m_network);
+        TremlaAppDelegate app(m_fixture->network());
         const QRect geometry = app.window()->geometry();
         if (asMade) {
             QCOMPARE(geometry, made);
@@ -263,7 +254,7 @@ private slots:
     void maximizedWindowComesBackMaximized()
     {
         {
-            TremlaAppDelegate app(*m_network);
+            TremlaAppDelegate app(m_fixture->network());
             placeWindow(app.window(), QRect(40, 50, 700, 460));
             app.window()->showMaximized();
             QTRY_VERIFY(platform::UserDefaults::standard()
@@ -272,7 +263,7 @@ private slots:
                             .endsWith(QLatin1String(",maximized")));
         }
         restart();
-        TremlaAppDelegate app(*m_network);
+        TremlaAppDelegate app(m_fixture->network());
         QVERIFY(app.window()->windowState() & Qt::WindowMaximized);
         // Leaving the maximised state gives back the size the user had before.
         app.window()->show();

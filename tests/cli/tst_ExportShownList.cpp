@@ -4,10 +4,9 @@
 #include "app/ExportShownList.h"
 #include "app/TremlaAppDelegate.h"
 #include "feed/TremlaFetcher.h"
-#include "preferences/PreferencesController.h"
 
+#include "AppFixture.h"
 #include "CliProcess.h"
-#include "NotificationCounter.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -20,12 +19,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
-using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
@@ -44,23 +41,11 @@ class TestExportShownList final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<testsupport::NotificationCounter> m_finished;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     testsupport::RecordingAlerts* m_alerts = nullptr;
     std::unique_ptr<QTemporaryDir> m_folder;
 
-    void launch()
-    {
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_finished =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE_WITH_TIMEOUT(m_finished->count, 1, 10000);
-    }
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
 
     QStringList folderEntries() const
     {
@@ -71,29 +56,20 @@ class TestExportShownList final : public QObject
 private slots:
     void init()
     {
-        testsupport::useTemporarySettings();
-        TremlaAppDelegate::initialize();
-        PreferencesController::registerDefaults();
-        m_alerts = &testsupport::RecordingAlerts::install();
-        m_server = std::make_unique<testsupport::TestHttpServer>([](const HttpRequest& r) {
-            if (r.path == QLatin1String("/2.5_day.geojson")) {
-                return HttpResponse::ok(testsupport::fixture(monthFixture));
-            }
-            return HttpResponse{404, "<html>missing</html>", {}, {}};
-        });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
+        m_alerts = &m_fixture->alerts();
+        m_fixture->routes()["/2.5_day.geojson"] =
+            HttpResponse::ok(testsupport::fixture(monthFixture));
         m_folder = std::make_unique<QTemporaryDir>();
-        launch();
-        QVERIFY(m_app->earthquakes()->size() > 100);
+        m_fixture->launchWithoutWaiting();
+        m_fixture->waitForFinished(1);
+        QVERIFY(app()->earthquakes()->size() > 100);
     }
 
     void cleanup()
     {
-        m_app.reset();
-        m_finished.reset();
-        m_network.reset();
-        m_server.reset();
+        m_fixture.reset();
         m_folder.reset();
     }
 
@@ -120,22 +96,22 @@ private slots:
         QFETCH(int, sortColumn);
         QFETCH(bool, ascending);
         QFETCH(QString, sortOption);
-        m_app->searchField()->setText(search);
+        app()->searchField()->setText(search);
         if (sortColumn >= 0) {
-            m_app->tableModel()->sort(sortColumn,
+            app()->tableModel()->sort(sortColumn,
                                       ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         }
         const QString path = QDir(m_folder->path()).filePath(QStringLiteral("shown.") + format);
-        m_app->setExportTargetChooser([&] {
+        app()->setExportTargetChooser([&] {
             return std::optional<ExportTarget>(ExportTarget{path, *listFormatFromName(format)});
         });
-        m_app->window()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
+        app()->window()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
         QCOMPARE(m_alerts->alerts.size(), 0);
         const QByteArray exported = readFile(path);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("shown.") + format});
 
         CliProcess cli;
-        QStringList arguments{"--list", "--feed-base-url=" + m_server->url().toString(),
+        QStringList arguments{"--list", "--feed-base-url=" + m_fixture->server().url().toString(),
                               "--position-source=off", "--format=" + format, "--search=" + search};
         if (!sortOption.isEmpty()) {
             arguments << "--sort=" + sortOption;
@@ -144,23 +120,23 @@ private slots:
         QCOMPARE(run.exitStatus, 0);
         QCOMPARE(exported, run.out);
         QCOMPARE(run.errorLines().last(),
-                 QStringLiteral("%1 earthquakes found").arg(m_app->filteredEarthquakes()->size()));
-        QVERIFY(m_app->filteredEarthquakes()->size() > 1);
+                 QStringLiteral("%1 earthquakes found").arg(app()->filteredEarthquakes()->size()));
+        QVERIFY(app()->filteredEarthquakes()->size() > 1);
         if (!search.isEmpty()) {
-            QVERIFY(m_app->filteredEarthquakes()->size() < m_app->earthquakes()->size());
+            QVERIFY(app()->filteredEarthquakes()->size() < app()->earthquakes()->size());
         }
     }
 
     void exportActionIsOfferedWithItsShortcut()
     {
-        QAction* action = m_app->window()->findChild<QAction*>(QStringLiteral("actionExport"));
+        QAction* action = app()->window()->findChild<QAction*>(QStringLiteral("actionExport"));
         QVERIFY(action);
         QVERIFY(action->isEnabled());
         QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QCOMPARE(action->text(), QStringLiteral("&Export Shown Earthquakes…"));
 
         int asked = 0;
-        m_app->setExportTargetChooser([&] {
+        app()->setExportTargetChooser([&] {
             ++asked;
             return std::optional<ExportTarget>();
         });
@@ -215,11 +191,11 @@ private slots:
             static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
         };
         QTimer::singleShot(0, answer);
-        m_app->window()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
+        app()->window()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
         QVERIFY(answered);
         QCOMPARE(folderEntries(), QStringList{file});
         QCOMPARE(readFile(QDir(m_folder->path()).filePath(file)),
-                 listDocument(*m_app->filteredEarthquakes(), *listFormatFromName(format)));
+                 listDocument(*app()->filteredEarthquakes(), *listFormatFromName(format)));
     }
 
     void aFailedWriteAlertsAndLeavesNoFile_data()
@@ -234,7 +210,7 @@ private slots:
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("taken")));
         const QStringList before = folderEntries();
         const QString path = QDir(m_folder->path()).filePath(target);
-        QVERIFY(!exportRecords(*m_app->filteredEarthquakes(), {path, ListFormat::Csv}));
+        QVERIFY(!exportRecords(*app()->filteredEarthquakes(), {path, ListFormat::Csv}));
         QCOMPARE(m_alerts->alerts.size(), 1);
         const platform::Alert& alert = m_alerts->alerts.first();
         QCOMPARE(alert.message, QStringLiteral("The earthquakes could not be exported."));
@@ -258,7 +234,7 @@ private slots:
             old.write("the old export\n");
         }
         const QStringList before = folderEntries();
-        QVERIFY(!exportRecords(*m_app->filteredEarthquakes(), {path, ListFormat::Csv}));
+        QVERIFY(!exportRecords(*app()->filteredEarthquakes(), {path, ListFormat::Csv}));
         QCOMPARE(m_alerts->alerts.size(), 1);
         const QString prefix = QDir::toNativeSeparators(path) + QLatin1String(": ");
         QVERIFY2(m_alerts->alerts.first().detail.startsWith(prefix),
@@ -275,10 +251,10 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(4 * 1024 * 1024, 'x'));
         }
-        m_app->searchField()->setText(QStringLiteral("Höfn"));
-        QCOMPARE(m_app->filteredEarthquakes()->size(), size_t(1));
-        QVERIFY(exportRecords(*m_app->filteredEarthquakes(), {path, ListFormat::GeoJson}));
-        QCOMPARE(readFile(path), listDocument(*m_app->filteredEarthquakes(), ListFormat::GeoJson));
+        app()->searchField()->setText(QStringLiteral("Höfn"));
+        QCOMPARE(app()->filteredEarthquakes()->size(), size_t(1));
+        QVERIFY(exportRecords(*app()->filteredEarthquakes(), {path, ListFormat::GeoJson}));
+        QCOMPARE(readFile(path), listDocument(*app()->filteredEarthquakes(), ListFormat::GeoJson));
         QCOMPARE(folderEntries(), QStringList{"out.geojson"});
         QCOMPARE(m_alerts->alerts.size(), 0);
     }

@@ -7,8 +7,8 @@
 #include "platform/Location.h"
 #include "preferences/PreferencesController.h"
 
+#include "AppFixture.h"
 #include "NotificationCounter.h"
-#include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
@@ -16,11 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QNetworkAccessManager>
 #include <QTableView>
 #include <QtTest>
 
-using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
 namespace {
@@ -43,34 +41,26 @@ class TestDetailOpening final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestHttpServer> m_server;
-    QMap<QString, HttpResponse> m_routes;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<TremlaAppDelegate> m_app;
-    std::unique_ptr<testsupport::NotificationCounter> m_downloads;
+    std::unique_ptr<testsupport::AppFixture> m_fixture;
     std::unique_ptr<testsupport::NotificationCounter> m_selectionChanges;
 
+    TremlaAppDelegate* app() const { return m_fixture->app(); }
     void launch(const QByteArray& document = testsupport::fixture(fixtureName))
     {
-        m_routes[feedPath] = HttpResponse::ok(document);
-        m_app = std::make_unique<TremlaAppDelegate>(*m_network);
-        m_app->setFeedBaseUrl(m_server->url().toString());
-        m_app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-        m_downloads =
-            std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchFinished);
-        m_app->applicationDidFinishLaunching();
-        QTRY_COMPARE_WITH_TIMEOUT(m_downloads->count, 1, 10000);
-        m_app->window()->show();
-        m_app->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+        m_fixture->routes()[feedPath] = HttpResponse::ok(document);
+        m_fixture->launchWithoutWaiting();
+        m_fixture->waitForFinished(1);
+        app()->window()->show();
+        app()->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app()->window()));
     }
 
-    QTableView* table() const { return m_app->tableView(); }
-    const RecordList& shown() const { return *m_app->filteredEarthquakes(); }
+    QTableView* table() const { return app()->tableView(); }
+    const RecordList& shown() const { return *app()->filteredEarthquakes(); }
 
     void selectRow(int row) { table()->selectRow(row); }
 
-    QString shownEventID() const { return m_app->infoController()->eventID()->text(); }
+    QString shownEventID() const { return app()->infoController()->eventID()->text(); }
 
     void doubleClickRow(int row)
     {
@@ -82,38 +72,27 @@ class TestDetailOpening final : public QObject
 private slots:
     void init()
     {
-        testsupport::useTemporarySettings();
-        TremlaAppDelegate::initialize();
-        PreferencesController::registerDefaults();
-        testsupport::RecordingAlerts::install();
-        m_routes.clear();
-        m_server = std::make_unique<testsupport::TestHttpServer>([this](const HttpRequest& r) {
-            return m_routes.value(r.path, HttpResponse{404, "<html>missing</html>", {}, {}});
-        });
-        QVERIFY(m_server->listen());
-        m_network = std::make_unique<QNetworkAccessManager>();
+        m_fixture = std::make_unique<testsupport::AppFixture>();
+        QVERIFY(m_fixture->isListening());
         m_selectionChanges =
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVselectionChanged);
     }
 
     void cleanup()
     {
-        m_app.reset();
-        m_downloads.reset();
+        m_fixture.reset();
         m_selectionChanges.reset();
-        m_network.reset();
-        m_server.reset();
     }
 
     void doubleClickOnARowOpensThatRecord()
     {
         launch();
         QVERIFY(shown().size() > 3);
-        QVERIFY(!m_app->infoController());
+        QVERIFY(!app()->infoController());
         doubleClickRow(2);
-        QVERIFY(m_app->infoController());
-        QCOMPARE(m_app->selectedRow(), 2);
-        QVERIFY(m_app->infoController()->window()->isVisible());
+        QVERIFY(app()->infoController());
+        QCOMPARE(app()->selectedRow(), 2);
+        QVERIFY(app()->infoController()->window()->isVisible());
         QCOMPARE(shownEventID(), shown()[2]->eventID());
         // Opening posts nothing; the window draws as it is shown.
         QCOMPARE(m_selectionChanges->count, 0);
@@ -125,7 +104,7 @@ private slots:
         selectRow(1);
         table()->setFocus();
         QTest::keyClick(table(), Qt::Key_Return);
-        QVERIFY(m_app->infoController());
+        QVERIFY(app()->infoController());
         QCOMPARE(shownEventID(), shown()[1]->eventID());
     }
 
@@ -140,7 +119,7 @@ private slots:
         QFETCH(QString, where);
         launch();
         // A few rows leave room below them.
-        m_app->searchField()->setText(QStringLiteral("Zindah"));
+        app()->searchField()->setText(QStringLiteral("Zindah"));
         QVERIFY(!shown().empty());
         QVERIFY(shown().size() < 5);
         selectRow(0);
@@ -156,7 +135,7 @@ private slots:
             QVERIFY(!table()->indexAt(below).isValid());
             doubleClick(table()->viewport(), below);
         }
-        QVERIFY(!m_app->infoController());
+        QVERIFY(!app()->infoController());
     }
 
     void doubleClickRowsOutsideTheList_data()
@@ -170,29 +149,29 @@ private slots:
         QFETCH(bool, pastTheEnd);
         launch();
         selectRow(0);
-        m_app->tableDoubleClickAction(pastTheEnd ? static_cast<int>(shown().size()) : -1);
-        QVERIFY(!m_app->infoController());
-        m_app->tableDoubleClickAction(0);
-        QVERIFY(m_app->infoController());
+        app()->tableDoubleClickAction(pastTheEnd ? static_cast<int>(shown().size()) : -1);
+        QVERIFY(!app()->infoController());
+        app()->tableDoubleClickAction(0);
+        QVERIFY(app()->infoController());
     }
 
     void anEmptyListCreatesNoController()
     {
         launch(R"({"type":"FeatureCollection","metadata":{"count":0},"features":[]})");
         QVERIFY(shown().empty());
-        m_app->showInfoPanel();
-        m_app->tableDoubleClickAction(0);
+        app()->showInfoPanel();
+        app()->tableDoubleClickAction(0);
         QTest::keyClick(table(), Qt::Key_Return);
-        QVERIFY(!m_app->infoController());
+        QVERIFY(!app()->infoController());
     }
 
     void noSelectionCreatesTheControllerButShowsNothing()
     {
         launch();
         table()->clearSelection();
-        m_app->showInfoPanel();
-        QVERIFY(m_app->infoController());
-        QVERIFY(!m_app->infoController()->window()->isVisible());
+        app()->showInfoPanel();
+        QVERIFY(app()->infoController());
+        QVERIFY(!app()->infoController()->window()->isVisible());
     }
 
     void theWindowFollowsTheSelection()
@@ -207,16 +186,16 @@ private slots:
 
         selectRow(3);
         QCOMPARE(m_selectionChanges->count, 1);
-        QCOMPARE(m_app->infoController()->shake(), shown()[3]);
+        QCOMPARE(app()->infoController()->shake(), shown()[3]);
         QCOMPARE(shownEventID(), shown()[3]->eventID());
 
         // A search that matches nothing leaves the window blank, still announced.
         const int before = m_selectionChanges->count;
-        m_app->searchField()->setText(QStringLiteral("no such place anywhere"));
+        app()->searchField()->setText(QStringLiteral("no such place anywhere"));
         QVERIFY(m_selectionChanges->count > before);
-        QVERIFY(!m_app->infoController()->shake());
+        QVERIFY(!app()->infoController()->shake());
         QCOMPARE(shownEventID(), QString());
-        QCOMPARE(m_app->infoController()->magnitude()->text(), QString());
+        QCOMPARE(app()->infoController()->magnitude()->text(), QString());
     }
 
     // The selection stays on its row; a sort brings another record there, and the open
@@ -226,18 +205,18 @@ private slots:
         launch();
         doubleClickRow(2);
         const RecordPtr before = shown()[2];
-        QCOMPARE(m_app->infoController()->shake(), before);
+        QCOMPARE(app()->infoController()->shake(), before);
         const int announced = m_selectionChanges->count;
 
         const int magnitude = static_cast<int>(
             EarthquakeTableModel::columnIdentifiers().indexOf(QStringLiteral("magnitude")));
-        m_app->tableModel()->sort(magnitude, Qt::AscendingOrder);
-        QCOMPARE(m_app->selectedRow(), 2);
+        app()->tableModel()->sort(magnitude, Qt::AscendingOrder);
+        QCOMPARE(app()->selectedRow(), 2);
         QVERIFY(shown()[2] != before);
         QCOMPARE(m_selectionChanges->count, announced + 1);
-        QCOMPARE(m_app->infoController()->shake(), shown()[2]);
+        QCOMPARE(app()->infoController()->shake(), shown()[2]);
         QCOMPARE(shownEventID(), shown()[2]->eventID());
-        QCOMPARE(m_app->infoController()->magnitude()->text(),
+        QCOMPARE(app()->infoController()->magnitude()->text(),
                  QStringLiteral("M") + platform::magnitudeText(shown()[2]->magnitude()));
     }
 
@@ -246,25 +225,25 @@ private slots:
         launch();
         const RecordPtr record = shown()[0];
         // The user stands on the epicentre's meridian, 2 degrees of latitude away.
-        m_app->recalculateDistanceToEarthquakesFrom(
+        app()->recalculateDistanceToEarthquakesFrom(
             platform::Location(record->latitude() + 2.0, record->longitude()));
         const float kilometres = record->distanceFromHere() / 1000.0f;
         QVERIFY(kilometres > 200 && kilometres < 250);
         selectRow(0);
-        m_app->showInfoPanel();
-        TremlaInfoController* info = m_app->infoController();
+        app()->showInfoPanel();
+        TremlaInfoController* info = app()->infoController();
         QVERIFY(!info->distanceWarningImage()->pixmap().isNull());
 
-        const qsizetype requests = m_server->requests().size();
+        const qsizetype requests = m_fixture->server().requests().size();
         PreferencesController::setPreferenceDistanceWarning(static_cast<qint64>(kilometres) - 1);
         platform::NotificationCenter::defaultCenter().post(
             notifications::ZKVPreferenceChangedNotification, nullptr,
             {{keys::ZKVprefDistanceWarning, PreferencesController::preferenceDistanceWarning()}});
         QVERIFY(info->distanceWarningImage()->pixmap().isNull());
         // A reload would have started inside the post.
-        QVERIFY(!m_app->fetcher()->reloadInProgress());
-        QCOMPARE(m_server->requests().size(), requests);
-        QCOMPARE(m_downloads->count, 1);
+        QVERIFY(!app()->fetcher()->reloadInProgress());
+        QCOMPARE(m_fixture->server().requests().size(), requests);
+        QCOMPARE(m_fixture->finished(), 1);
 
         // The magnitude warning too is redrawn at once, before the reload it brings finishes.
         const bool strong = !info->shakeImage()->pixmap().isNull();
@@ -274,29 +253,29 @@ private slots:
             {{keys::ZKVprefMagnitudeWarningValue,
               PreferencesController::preferenceMagnitudeWarning()}});
         QCOMPARE(info->shakeImage()->pixmap().isNull(), strong);
-        QCOMPARE(m_downloads->count, 1);
+        QCOMPARE(m_fixture->finished(), 1);
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_downloads->count, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->finished(), 2, 10000);
     }
 
     void aFailedDownloadClosesTheDetailWindow()
     {
         launch();
         doubleClickRow(0);
-        TremlaInfoController* info = m_app->infoController();
+        TremlaInfoController* info = app()->infoController();
         info->showMap();
         QVERIFY(info->window()->isVisible());
         QVERIFY(info->earthquakeMapController()->window()->isVisible());
-        m_routes.remove(feedPath);
+        m_fixture->routes().remove(feedPath);
         testsupport::RefusingPort refusing;
-        m_app->fetcher()->setBaseUrl(refusing.url().toString());
+        app()->fetcher()->setBaseUrl(refusing.url().toString());
         auto failures =
             std::make_unique<testsupport::NotificationCounter>(notifications::ZKVfetchError);
-        m_app->doReload();
+        app()->doReload();
         QTRY_COMPARE_WITH_TIMEOUT(failures->count, 1, 10000);
         QVERIFY(!info->window()->isVisible());
         QVERIFY(!info->earthquakeMapController()->window()->isVisible());
-        QCOMPARE(m_app->infoController(), info);
+        QCOMPARE(app()->infoController(), info);
     }
 };
 

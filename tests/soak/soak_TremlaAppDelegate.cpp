@@ -14,6 +14,7 @@
 #include "list/EarthquakeList.h"
 #include "preferences/PreferencesController.h"
 
+#include "AppFixture.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -22,7 +23,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QTableView>
 #include <QTest>
 
@@ -87,18 +87,16 @@ int main(int argc, char** argv)
     const qint64 maxGrowth = options.value(QStringLiteral("max-growth-kb")).toLongLong();
     const int fromCycle = std::min(options.value(QStringLiteral("from-cycle")).toInt(), cycles);
 
-    testsupport::useTemporarySettings();
-    TremlaAppDelegate::initialize();
-    PreferencesController::registerDefaults();
+    auto fixture = std::make_unique<testsupport::AppFixture>();
     PreferencesController::setPreferenceAutoReload(false); // the soak reloads by hand
-    testsupport::RecordingAlerts& alerts = testsupport::RecordingAlerts::install();
+    testsupport::RecordingAlerts& alerts = fixture->alerts();
 
     const QByteArray day =
         testsupport::fixture(QStringLiteral("gildation__gildation.github.io__all_day.geojson"));
     const QByteArray month = testsupport::fixture(
         QStringLiteral("sgoggins__usgs-earthquake-analytics__2.5_month.geojson"));
     Turn turn = Turn::RealDocument;
-    auto server = std::make_unique<testsupport::TestHttpServer>([&](const HttpRequest&) {
+    fixture->setAnswer([&](const HttpRequest&) {
         switch (turn) {
         case Turn::RealDocument:
             return HttpResponse::ok(day);
@@ -118,30 +116,23 @@ int main(int argc, char** argv)
         }
         return HttpResponse::error(500, "unexpected");
     });
-    if (!server->listen()) {
+    if (!fixture->isListening()) {
         std::fprintf(stderr, "soak: cannot listen on 127.0.0.1\n");
         return 2;
     }
-    const QString serverBase = server->url().toString();
+    testsupport::TestHttpServer& server = fixture->server();
+    const QString serverBase = server.url().toString();
     const testsupport::RefusingPort refusing;
     const QString refusedBase = refusing.url().toString();
 
-    auto network = std::make_unique<QNetworkAccessManager>();
-    auto app = std::make_unique<TremlaAppDelegate>(*network);
-    app->setFeedBaseUrl(serverBase);
-    // No desktop location service: the soak measures the reload cycle alone.
-    app->setPositionSource({platform::PositionSource::Kind::Off, {}, {}});
-    int delivered = 0;
-    QObject counter;
-    for (const QString& name : {notifications::ZKVfetchFinished, notifications::ZKVfetchError}) {
-        platform::NotificationCenter::defaultCenter().addObserver(
-            &counter, name, [&](const platform::Notification&) { ++delivered; });
-    }
     const auto waitForDelivery = [&](int expected) {
-        return QTest::qWaitFor([&] { return delivered >= expected; }, 30000);
+        return QTest::qWaitFor([&] { return fixture->downloads() >= expected; }, 30000);
     };
 
-    app->applicationDidFinishLaunching();
+    // The fixture's controller has no position source: the soak measures the reload cycle
+    // alone.
+    fixture->launchWithoutWaiting();
+    TremlaAppDelegate* app = fixture->app();
     if (!waitForDelivery(1)) {
         std::fprintf(stderr, "soak: the first download never ended\n");
         return 2;
@@ -165,7 +156,7 @@ int main(int argc, char** argv)
             ++failures; // a good document gave an alert, or a bad one none
         }
         alerts.alerts.clear();
-        server->clearRequests(); // the server's own log must not count as the controller's
+        server.clearRequests(); // the server's own log must not count as the controller's
 
         app->searchField()->setText(searches.at(cycle % searches.size()));
         app->tableModel()->sort(cycle % 5, cycle % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -196,9 +187,7 @@ int main(int argc, char** argv)
         }
     }
 
-    app.reset();
-    network.reset();
-    server.reset();
+    fixture.reset();
     QCoreApplication::processEvents();
 
     const qint64 growth = last - baseline;
