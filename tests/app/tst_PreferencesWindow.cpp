@@ -3,6 +3,8 @@
 #include "app/TremlaAppDelegate.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
+#include "map/MapView.h"
+#include "map/TremlaMapController.h"
 #include "platform/Location.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
@@ -208,6 +210,12 @@ private slots:
     void choosingAPositionSourceReplacesTheLocationManager()
     {
         launch();
+        // With the map open, the source's position is drawn there too.
+        MapView::setTilesDisabledForRun(true);
+        app()->showMap();
+        m_fixture->waitForFinished(2);
+        const MapView& view = *app()->tremlaMapController()->mapView();
+        QVERIFY(!view.showsUserLocation());
         QPointer<platform::LocationManager> atLaunch = app()->locationManager();
         QVERIFY(atLaunch);
         QVERIFY(!atLaunch->hasSource());
@@ -232,11 +240,17 @@ private slots:
         QCOMPARE(first->distanceFromHere(),
                  static_cast<float>(here.distanceFromLocation(
                      platform::Location(first->latitude(), first->longitude()))));
+        QVERIFY(view.showsUserLocation());
+        QCOMPARE(view.userLocation()->latitude, 10.5);
+        QCOMPARE(view.userLocation()->longitude, -20.25);
 
-        // Off: a manager without a source, and the distances of the old one are gone.
+        // Off: a manager without a source, and the distances and the map's mark of the old
+        // one are gone.
         prefs.positionSource()->button(PreferencesController::PositionOff)->click();
         QVERIFY(!fixed);
         QVERIFY(app()->locationManager() && !app()->locationManager()->hasSource());
+        QVERIFY(!view.showsUserLocation());
+        QVERIFY(!view.userLocation());
         const int reloads = m_fixture->finished();
         QTRY_VERIFY_WITH_TIMEOUT(m_fixture->finished() > reloads, 10000);
         for (const RecordPtr& record : *app()->earthquakes()) {
