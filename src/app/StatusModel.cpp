@@ -10,6 +10,7 @@
 
 StatusModel::StatusModel(QObject* parent) : QObject(parent)
 {
+    m_refresh.setParent(this);
     m_refresh.setInterval(60 * 1000);
     connect(&m_refresh, &QTimer::timeout, this, &StatusModel::changed);
     m_refresh.start();

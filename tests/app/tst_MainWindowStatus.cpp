@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 using testsupport::HttpResponse;
@@ -152,6 +153,30 @@ private slots:
         QCOMPARE(status(), QStringLiteral("Updated at 14:07"));
         app()->toggleAutoReload();
         QCOMPARE(status(), QStringLiteral("Updated at 14:07 · next in 30 min"));
+    }
+
+    // A day can end with no download to rewrite the status: within a minute it gains the
+    // date, also with automatic reload off, when nothing else ticks.
+    void theDateJoinsTheTimeAfterMidnight()
+    {
+        const double beforeMidnight = launchTime + 9 * 3600 + 57 * 60 + 30; // 23:59:30
+        m_fixture->setNow(beforeMidnight);
+        launch();
+        m_fixture->waitForDownloads(1);
+        app()->toggleAutoReload();
+        QVERIFY(!app()->timer());
+        QCOMPARE(status(), QStringLiteral("Updated at 23:59"));
+
+        auto* refresh = app()->statusModel()->findChild<QTimer*>();
+        QVERIFY(refresh);
+        QVERIFY(refresh->isActive());
+        QVERIFY2(refresh->interval() <= 60 * 1000,
+                 qPrintable(QString::number(refresh->interval())));
+        m_fixture->setNow(beforeMidnight + 60.0);
+        QCOMPARE(status(), QStringLiteral("Updated at 23:59")); // nothing has asked yet
+        refresh->setInterval(1);
+        QTRY_COMPARE(status(), QStringLiteral("Updated at 14 Mar, 23:59"));
+        QCOMPARE(m_fixture->downloads(), 1);
     }
 
     void feedLineFollowsTheSettings()
