@@ -255,12 +255,19 @@ private slots:
     {
         {
             TremlaAppDelegate app(m_fixture->network());
-            placeWindow(app.window(), QRect(40, 50, 700, 460));
+            const QRect normal(40, 50, 700, 460);
+            placeWindow(app.window(), normal);
+            const QString key = storedGeometryKey(app.window());
+            const QString stored = platform::UserDefaults::standard().valueForKey(key).toString();
             app.window()->showMaximized();
-            QTRY_VERIFY(platform::UserDefaults::standard()
-                            .valueForKey(storedGeometryKey(app.window()))
-                            .toString()
-                            .endsWith(QLatin1String(",maximized")));
+            QTRY_VERIFY(platform::UserDefaults::standard().valueForKey(key).toString().endsWith(
+                QLatin1String(",maximized")));
+            // The maximised window has its new size, and the user closes it so.
+            QTRY_VERIFY(app.window()->geometry() != normal);
+            QCoreApplication::processEvents();
+            app.window()->close();
+            QCOMPARE(platform::UserDefaults::standard().valueForKey(key).toString(),
+                     stored + QStringLiteral(",maximized"));
         }
         restart();
         TremlaAppDelegate app(m_fixture->network());
@@ -269,6 +276,23 @@ private slots:
         app.window()->show();
         app.window()->showNormal();
         QTRY_COMPARE(app.window()->geometry(), QRect(40, 50, 700, 460));
+    }
+
+    // The header's own minimum is a width the user can give a column, and it is kept.
+    void aColumnAtTheMinimumWidthComesBackAtIt()
+    {
+        int minimum = 0;
+        {
+            TremlaAppDelegate app(m_fixture->network());
+            QHeaderView* header = app.tableView()->horizontalHeader();
+            minimum = header->minimumSectionSize();
+            QVERIFY(minimum > 0);
+            header->resizeSection(4, minimum); // depth
+            QCOMPARE(header->sectionSize(4), minimum);
+        }
+        restart();
+        TremlaAppDelegate app(m_fixture->network());
+        QCOMPARE(app.tableView()->horizontalHeader()->sectionSize(4), minimum);
     }
 
     void placementWithinScreens_data()
