@@ -267,17 +267,34 @@ BENCHMARK(BM_GeodesicDistanceOnly)->Unit(benchmark::kMillisecond);
 // ---- memory
 // ------------------------------------------------------------------------------------------
 
-long statusKilobytes(const char* field)
+// The resident memory now and its peak since the last reset, in kilobytes, from one reading of
+// /proc/self/status, so that the peak is never below the other.
+struct Residence
+{
+    long now = -1;
+    long peak = -1;
+};
+
+Residence residence()
 {
     std::ifstream status("/proc/self/status");
     std::string line;
-    const std::string prefix = std::string(field) + ":";
+    Residence found;
+    const auto field = [&](const char* name) -> std::optional<long> {
+        const std::string prefix = std::string(name) + ":";
+        if (line.rfind(prefix, 0) != 0) {
+            return std::nullopt;
+        }
+        return std::stol(line.substr(prefix.size()));
+    };
     while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0) {
-            return std::stol(line.substr(prefix.size()));
+        if (const auto rss = field("VmRSS")) {
+            found.now = *rss;
+        } else if (const auto hwm = field("VmHWM")) {
+            found.peak = *hwm;
         }
     }
-    return -1;
+    return found;
 }
 
 double heapInUse()
@@ -287,21 +304,27 @@ double heapInUse()
 }
 
 // Peak resident memory while one parse runs, against the document and the records it leaves.
+// The records count as the resident memory they hold once the parse is done: their heap figure
+// also counts room that was never touched, or memory that was resident already and is used
+// again, so measured against the peak it could give a negative factor. The factor is the peak
+// above what the records hold, per byte of document.
 void reportPeakMemory(const char* label, const QByteArray& bytes)
 {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5"; // resets VmHWM to the current RSS
-    const long rssBefore = statusKilobytes("VmRSS");
+    const long before = residence().now;
     const double heapBefore = heapInUse();
     ParseResult result = parseFeed(bytes, false, 0.0f, sanFrancisco);
-    const long peak = statusKilobytes("VmHWM");
-    const double records = heapInUse() - heapBefore;
+    const Residence after = residence();
+    const double heap = heapInUse() - heapBefore;
     const double document = static_cast<double>(bytes.size());
-    const double extra = static_cast<double>(peak - rssBefore) * 1024.0;
-    std::printf("peak memory (%s): document %.1f MB, %zu records %.1f MB, peak above the start "
-                "%.1f MB = %.2f x document + records (target < 3 x document + records)\n",
-                label, document / 1e6, result.records.size(), records / 1e6, extra / 1e6,
-                (extra - records) / document);
+    const double records = static_cast<double>(after.now - before) * 1024.0;
+    const double extra = static_cast<double>(after.peak - before) * 1024.0;
+    std::printf("peak memory (%s): document %.1f MB, %zu records %.1f MB resident (%.1f MB of "
+                "heap), peak above the start %.1f MB = %.2f x document + records (target < 3 x "
+                "document + records)\n",
+                label, document / 1e6, result.records.size(), records / 1e6, heap / 1e6,
+                extra / 1e6, (extra - records) / document);
 }
 
 // ---- ratios

@@ -51,14 +51,29 @@ void BM_ZoneLookupAtEpicentres(benchmark::State& state)
 }
 BENCHMARK(BM_ZoneLookupAtEpicentres);
 
-void BM_ZoneLookupAnywhere(benchmark::State& state)
+// Points evenly by area over the Earth, or only those of one kind.
+const std::vector<std::pair<double, double>>& pointsOfKind(int kind)
 {
-    std::mt19937 random(18);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    std::vector<std::pair<double, double>> points(20000);
-    for (auto& p : points) {
-        p = {std::asin(unit(random)) * 180.0 / M_PI, 180.0 * unit(random)};
+    static std::vector<std::pair<double, double>> byKind[4];
+    std::vector<std::pair<double, double>>& points = byKind[kind];
+    if (points.empty()) {
+        std::mt19937 random(18);
+        std::uniform_real_distribution<double> unit(-1.0, 1.0);
+        const TimeZoneMap& map = TimeZoneMap::embedded();
+        while (points.size() < 20000) {
+            const std::pair<double, double> p{std::asin(unit(random)) * 180.0 / M_PI,
+                                              180.0 * unit(random)};
+            if (kind == 3 || static_cast<int>(map.zoneKindAt(p.first, p.second).kind) == kind) {
+                points.push_back(p);
+            }
+        }
     }
+    return points;
+}
+
+void lookups(benchmark::State& state, int kind)
+{
+    const std::vector<std::pair<double, double>>& points = pointsOfKind(kind);
     const TimeZoneMap& map = TimeZoneMap::embedded();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -66,7 +81,45 @@ void BM_ZoneLookupAnywhere(benchmark::State& state)
         i = i + 1 == points.size() ? 0 : i + 1;
     }
 }
+
+void BM_ZoneLookupAnywhere(benchmark::State& state)
+{
+    lookups(state, 3);
+}
 BENCHMARK(BM_ZoneLookupAnywhere);
+
+void BM_ZoneLookupOnLand(benchmark::State& state)
+{
+    lookups(state, static_cast<int>(TimeZoneMap::Kind::Land));
+}
+BENCHMARK(BM_ZoneLookupOnLand);
+
+// At sea within 300 km of land: the nearest of the cell's coast points.
+void BM_ZoneLookupAtSeaNearLand(benchmark::State& state)
+{
+    lookups(state, static_cast<int>(TimeZoneMap::Kind::NearLand));
+}
+BENCHMARK(BM_ZoneLookupAtSeaNearLand);
+
+void BM_ZoneLookupFarOutAtSea(benchmark::State& state)
+{
+    lookups(state, static_cast<int>(TimeZoneMap::Kind::Nautical));
+}
+BENCHMARK(BM_ZoneLookupFarOutAtSea);
+
+// What the detail window's tooltip adds at sea near land: the distance on the ellipsoid.
+void BM_NearestLandWithDistance(benchmark::State& state)
+{
+    const std::vector<std::pair<double, double>>& points =
+        pointsOfKind(static_cast<int>(TimeZoneMap::Kind::NearLand));
+    const TimeZoneMap& map = TimeZoneMap::embedded();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(map.nearestLand(points[i].first, points[i].second));
+        i = i + 1 == points.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_NearestLandWithDistance);
 
 // The two zone columns of one row: lookup, ICU offset at the quake's time, texts.
 void BM_ZoneColumnsOfARow(benchmark::State& state)

@@ -81,9 +81,26 @@ inline bool simdjsonReads(const QByteArray& bytes)
 struct KeptFeature
 {
     QString id;
+    std::optional<QString> place;
     float magnitude;
     float latitude;
 };
+
+// Qt keeps a \u escape of half a surrogate pair as that lone code unit; the parser reads it as
+// U+FFFD, as UTF-8 has no form for it. The same text with each lone half so replaced.
+inline QString withLoneSurrogatesReplaced(const QString& text)
+{
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            out[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return out;
+}
 
 inline double numberOf(const QJsonValue& value)
 {
@@ -132,9 +149,13 @@ inline std::vector<KeptFeature> keptByQt(const QJsonDocument& document, bool fil
             continue;
         }
         const QJsonValue id = feature.value(QLatin1String("id"));
+        const QJsonValue place = p.value(QLatin1String("place"));
         kept.push_back({id.isUndefined() ? QString()
-                        : id.isString()  ? id.toString()
+                        : id.isString()  ? withLoneSurrogatesReplaced(id.toString())
                                          : QStringLiteral(""),
+                        place.isString()
+                            ? std::optional(withLoneSurrogatesReplaced(place.toString()))
+                            : std::nullopt,
                         magnitude, nearestFloat(coordinates.at(1).toDouble())});
     }
     return kept;
@@ -172,6 +193,7 @@ inline std::optional<const char*> disagreement(const QByteArray& bytes, const Pa
         const TremlaDetails& record = *parsed.records[i];
         if (record.eventID() != expected[i].id ||
             record.eventID().isNull() != expected[i].id.isNull() ||
+            record.placeDescription() != expected[i].place ||
             !same(record.magnitude(), expected[i].magnitude) ||
             !same(record.latitude(), expected[i].latitude)) {
             return "read a feature otherwise than Qt";

@@ -44,7 +44,9 @@ std::optional<SortDescriptors> parseSort(const QString& text, QString* error)
 
 // The feed folder as an address: http, https and file addresses as they are; a plain path,
 // absolute, relative or from ~/, as the file address of that folder. Other schemes are refused.
-std::optional<QString> feedBaseUrlFromArgument(const QString& text, QString* error)
+// Errors name where the text came from (the option or the environment variable).
+std::optional<QString> feedBaseUrlFromArgument(const QString& text, const QString& source,
+                                               QString* error)
 {
     const QString scheme = QUrl(text).scheme().toLower();
     if (scheme.isEmpty()) {
@@ -59,9 +61,9 @@ std::optional<QString> feedBaseUrlFromArgument(const QString& text, QString* err
         scheme == QLatin1String("file")) {
         return text;
     }
-    *error = tr("--feed-base-url: \"%1\" is no address Tremla can read feeds from; use an http, "
+    *error = tr("%1: \"%2\" is no address Tremla can read feeds from; use an http, "
                 "https or file address, or the path of a folder.")
-                 .arg(text);
+                 .arg(source, text);
     return std::nullopt;
 }
 
@@ -240,8 +242,19 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
 
     if (!parser.value(feedOption).isEmpty()) {
         QString error;
-        const std::optional<QString> url =
-            feedBaseUrlFromArgument(parser.value(feedOption), &error);
+        const std::optional<QString> url = feedBaseUrlFromArgument(
+            parser.value(feedOption), QStringLiteral("--feed-base-url"), &error);
+        if (!url) {
+            return fail(error);
+        }
+        options.feedBaseUrl = *url;
+    } else if (const QString fromEnvironment = qEnvironmentVariable("TREMLA_FEED_BASE_URL");
+               !fromEnvironment.isEmpty()) {
+        // The environment takes what the option takes, a folder's path ("~", "feeds/") too; the
+        // feed client itself would take such a path for an address and fail to download.
+        QString error;
+        const std::optional<QString> url = feedBaseUrlFromArgument(
+            fromEnvironment, QStringLiteral("TREMLA_FEED_BASE_URL"), &error);
         if (!url) {
             return fail(error);
         }

@@ -27,6 +27,108 @@ QString localClockText(double moment)
         platform::Date::fromSecondsSince1970(moment + platform::Date::referenceDateOffset));
 }
 
+// The reason phrases of the statuses registered with IANA that a feed server may answer with
+// (RFC 9110 and the few others in common use); the server's own phrase is not handed on.
+QString reasonPhrase(int httpStatus)
+{
+    switch (httpStatus) {
+    case 300:
+        return QStringLiteral("Multiple Choices");
+    case 301:
+        return QStringLiteral("Moved Permanently");
+    case 302:
+        return QStringLiteral("Found");
+    case 303:
+        return QStringLiteral("See Other");
+    case 305:
+        return QStringLiteral("Use Proxy");
+    case 307:
+        return QStringLiteral("Temporary Redirect");
+    case 308:
+        return QStringLiteral("Permanent Redirect");
+    case 400:
+        return QStringLiteral("Bad Request");
+    case 401:
+        return QStringLiteral("Unauthorized");
+    case 402:
+        return QStringLiteral("Payment Required");
+    case 403:
+        return QStringLiteral("Forbidden");
+    case 404:
+        return QStringLiteral("Not Found");
+    case 405:
+        return QStringLiteral("Method Not Allowed");
+    case 406:
+        return QStringLiteral("Not Acceptable");
+    case 407:
+        return QStringLiteral("Proxy Authentication Required");
+    case 408:
+        return QStringLiteral("Request Timeout");
+    case 409:
+        return QStringLiteral("Conflict");
+    case 410:
+        return QStringLiteral("Gone");
+    case 411:
+        return QStringLiteral("Length Required");
+    case 412:
+        return QStringLiteral("Precondition Failed");
+    case 413:
+        return QStringLiteral("Content Too Large");
+    case 414:
+        return QStringLiteral("URI Too Long");
+    case 415:
+        return QStringLiteral("Unsupported Media Type");
+    case 416:
+        return QStringLiteral("Range Not Satisfiable");
+    case 417:
+        return QStringLiteral("Expectation Failed");
+    case 421:
+        return QStringLiteral("Misdirected Request");
+    case 422:
+        return QStringLiteral("Unprocessable Content");
+    case 426:
+        return QStringLiteral("Upgrade Required");
+    case 428:
+        return QStringLiteral("Precondition Required");
+    case 429:
+        return QStringLiteral("Too Many Requests");
+    case 431:
+        return QStringLiteral("Request Header Fields Too Large");
+    case 451:
+        return QStringLiteral("Unavailable For Legal Reasons");
+    case 500:
+        return QStringLiteral("Internal Server Error");
+    case 501:
+        return QStringLiteral("Not Implemented");
+    case 502:
+        return QStringLiteral("Bad Gateway");
+    case 503:
+        return QStringLiteral("Service Unavailable");
+    case 504:
+        return QStringLiteral("Gateway Timeout");
+    case 505:
+        return QStringLiteral("HTTP Version Not Supported");
+    case 511:
+        return QStringLiteral("Network Authentication Required");
+    default:
+        return {};
+    }
+}
+
+// "The server answered 404 Not Found.", or the number alone for a status without a known phrase.
+QString serverAnswer(int httpStatus)
+{
+    const QString reason = reasonPhrase(httpStatus);
+    if (reason.isEmpty()) {
+        return QCoreApplication::translate("TremlaAppDelegate",
+                                           "The server answered with HTTP status %1.")
+            .arg(httpStatus);
+    }
+    return QCoreApplication::translate("TremlaAppDelegate", "The server answered %1 %2.")
+        .arg(httpStatus)
+        .arg(reason);
+}
+
 } // namespace
 
 platform::Alert fetchErrorAlert(const QVariantMap& userInfo)
@@ -41,12 +143,11 @@ platform::Alert parseErrorAlert(const QString& description, int httpStatus,
                                 std::optional<double> nextAutomaticReload)
 {
     QString detail = description;
-    // A 304 stands for the body kept from before: that body is what could not be read.
+    // Such a body is seldom a feed, and what is wrong with it means little before what the
+    // server said. A 304 stands for the body kept from before: that body is what could not be
+    // read.
     if (httpStatus != 0 && httpStatus != 304 && (httpStatus < 200 || httpStatus > 299)) {
-        detail = QCoreApplication::translate("TremlaAppDelegate",
-                                             "%1 (the server answered with HTTP status %2)")
-                     .arg(description)
-                     .arg(httpStatus);
+        detail = serverAnswer(httpStatus) + QLatin1Char(' ') + description;
     }
     if (nextAutomaticReload) {
         detail +=

@@ -14,10 +14,11 @@
 // with the failing address (or nothing).
 platform::Alert fetchErrorAlert(const QVariantMap& userInfo);
 
-// A document that could not be read: "Error parsing data" with the parser's description. An
-// HTTP error status is named too, since such a body is seldom JSON and the description alone
-// would hide what the server said; so is the moment automatic reloads wait for, when given
-// (platform::Clock's seconds), shown in the user's zone.
+// A document that could not be read: "Error parsing data" with the parser's description. After
+// an HTTP error status the detail first says what the server answered ("The server answered 404
+// Not Found."), since such a body is seldom JSON and the description alone would hide what the
+// server said; the moment automatic reloads wait for, when given (platform::Clock's seconds),
+// follows, shown in the user's zone.
 platform::Alert parseErrorAlert(const QString& description, int httpStatus,
                                 std::optional<double> nextAutomaticReload = std::nullopt);
 

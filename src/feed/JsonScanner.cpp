@@ -27,8 +27,6 @@ QString whatIsWrong(Kind kind)
         return QStringLiteral("invalid number");
     case Kind::InvalidEscape:
         return QStringLiteral("invalid escape sequence");
-    case Kind::UnpairedSurrogate:
-        return QStringLiteral("unpaired surrogate in a \\u escape");
     case Kind::ControlCharacter:
         return QStringLiteral("unescaped control character in a string");
     case Kind::InvalidUtf8:
@@ -58,6 +56,18 @@ unsigned codeUnitAt(std::string_view text, std::size_t at)
         unit = unit * 16 + static_cast<unsigned>(hexValue(text[i]));
     }
     return unit;
+}
+
+constexpr unsigned replacementCharacter = 0xfffd;
+
+bool isHighSurrogate(unsigned unit)
+{
+    return unit >= 0xd800 && unit <= 0xdbff;
+}
+
+bool isLowSurrogate(unsigned unit)
+{
+    return unit >= 0xdc00 && unit <= 0xdfff;
 }
 
 void appendUtf8(std::string& out, unsigned codePoint)
@@ -201,11 +211,14 @@ std::string unescapedJsonString(std::string_view contents)
         case 'u': {
             unsigned codePoint = codeUnitAt(contents, i);
             i += 4;
-            if (codePoint >= 0xd800 && codePoint <= 0xdbff) {
-                // The scanner has made sure that the low half follows.
+            if (isHighSurrogate(codePoint) && i + 6 <= contents.size() && contents[i] == '\\' &&
+                contents[i + 1] == 'u' && isLowSurrogate(codeUnitAt(contents, i + 2))) {
                 const unsigned low = codeUnitAt(contents, i + 2);
                 codePoint = 0x10000 + ((codePoint - 0xd800) << 10) + (low - 0xdc00);
                 i += 6;
+            } else if (isHighSurrogate(codePoint) || isLowSurrogate(codePoint)) {
+                // Half a pair stands for no character; UTF-8 has no form for it.
+                codePoint = replacementCharacter;
             }
             appendUtf8(out, codePoint);
             break;

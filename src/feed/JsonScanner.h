@@ -27,8 +27,7 @@ struct JsonSyntaxError
         ExpectedCommaOrBracket, // after a value in an array
         InvalidNumber,
         InvalidEscape,
-        UnpairedSurrogate, // a \u escape of half a surrogate pair
-        ControlCharacter,  // unescaped, inside a string
+        ControlCharacter, // unescaped, inside a string
         InvalidUtf8,
         EndsEarly,
         ContentAfterEnd,
@@ -71,6 +70,7 @@ QString describeJsonSyntaxError(std::string_view text, const JsonSyntaxError& er
                                 const JsonTextMark& from);
 
 // The contents of a string (what lies between its quotes) with its escapes resolved, in UTF-8.
+// A \u escape of half a surrogate pair without its other half right after it becomes U+FFFD.
 // Only for contents the scanner has passed.
 std::string unescapedJsonString(std::string_view contents);
 
@@ -450,8 +450,9 @@ private:
         }
     }
 
-    // The escape at p (a backslash); p moves past it. A \u escape of a high surrogate must be
-    // followed by one of a low surrogate, as the text could not be decoded otherwise.
+    // The escape at p (a backslash); p moves past it. The grammar takes any four hex digits
+    // after \u, also half of a surrogate pair without its other half: such a half reads as
+    // U+FFFD (see unescapedJsonString).
     bool escape(const Byte*& p)
     {
         if (m_end - p < 2) {
@@ -476,25 +477,6 @@ private:
         int unit = 0;
         if (!codeUnit(p, unit)) {
             return false;
-        }
-        if (unit >= 0xdc00 && unit <= 0xdfff) {
-            return fail(Kind::UnpairedSurrogate, p);
-        }
-        if (unit >= 0xd800 && unit <= 0xdbff) {
-            const Byte* const low = p + 6;
-            if (m_end - low >= 2 && low[0] == '\\' && low[1] == 'u') {
-                int next = 0;
-                if (!codeUnit(low, next)) {
-                    return false;
-                }
-                if (next >= 0xdc00 && next <= 0xdfff) {
-                    p = low + 6;
-                    return true;
-                }
-            } else if (low == m_end || (low + 1 == m_end && *low == '\\')) {
-                return fail(Kind::EndsEarly, m_end);
-            }
-            return fail(Kind::UnpairedSurrogate, p);
         }
         p += 6;
         return true;

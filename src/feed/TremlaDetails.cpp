@@ -107,7 +107,7 @@ QVariant TremlaDetails::valueForField(Field field) const
     case Field::GpsPosition:
         return stringVariant(gpsPosition());
     case Field::DistanceFromHere:
-        return QVariant(m_distanceFromHere);
+        return QVariant(distanceFromHere());
     }
     return {};
 }

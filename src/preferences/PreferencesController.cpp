@@ -12,12 +12,14 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QLocale>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -34,29 +36,137 @@ QString magnitudeWarningText(float value)
     return QStringLiteral("M") + platform::printfFixed(static_cast<double>(value), 0);
 }
 
-// A text field's integer, read as a 32-bit integer; nothing for a text that is no such number.
-std::optional<qint64> integerFromText(const QString& text)
+bool isAsciiDigit(QChar c)
 {
-    bool ok = false;
-    const qint64 value = QLocale::c().toLongLong(text.trimmed(), &ok);
-    if (!ok || value < std::numeric_limits<qint32>::min() ||
-        value > std::numeric_limits<qint32>::max()) {
-        return std::nullopt;
-    }
-    return value;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// A text field's float (a decimal point, as the field shows it); nothing for a text that is
-// no finite number within the float range.
+// Where the number at the start of a text begins: after the spaces before it.
+qsizetype numberStart(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace()) {
+        ++i;
+    }
+    return i;
+}
+
+// What a whole-number field reads from its text: the number it starts with, as a 32-bit
+// integer, whatever follows ("750km" is 750, "2.5" is 2); 0 when it starts with none. Beyond
+// the 32-bit range, the nearest end of it.
+qint64 integerFromText(const QString& text)
+{
+    qsizetype i = numberStart(text);
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    constexpr qint64 beyond = qint64(std::numeric_limits<qint32>::max()) + 1;
+    qint64 value = 0;
+    for (; i < text.size() && isAsciiDigit(text.at(i)); ++i) {
+        value = std::min(beyond, value * 10 + (text.at(i).unicode() - '0'));
+    }
+    return negative ? std::max<qint64>(-value, std::numeric_limits<qint32>::min())
+                    : std::min<qint64>(value, std::numeric_limits<qint32>::max());
+}
+
+// What a decimal field reads from its text: the decimal number it starts with (digits with a
+// point and an exponent, "3.7", ".5", "1e2"), whatever follows; 0 when it starts with none.
+// Nothing for a number beyond the float range ("1e50"): as an infinity it could not be kept in
+// the settings file, which would then read back another value than the one announced.
 std::optional<float> floatFromText(const QString& text)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value) ||
-        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    const qsizetype start = numberStart(text);
+    qsizetype i = start;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        ++i;
+    }
+    const qsizetype digitsStart = i;
+    while (i < text.size() && isAsciiDigit(text.at(i))) {
+        ++i;
+    }
+    bool anyDigit = i > digitsStart;
+    if (i < text.size() && text.at(i) == QLatin1Char('.')) {
+        const qsizetype fractionStart = ++i;
+        while (i < text.size() && isAsciiDigit(text.at(i))) {
+            ++i;
+        }
+        anyDigit = anyDigit || i > fractionStart;
+    }
+    if (!anyDigit) {
+        return 0.0f;
+    }
+    // An exponent counts only with a digit in it: "2e" is 2.
+    if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < text.size() && (text.at(j) == QLatin1Char('-') || text.at(j) == QLatin1Char('+'))) {
+            ++j;
+        }
+        if (j < text.size() && isAsciiDigit(text.at(j))) {
+            while (j < text.size() && isAsciiDigit(text.at(j))) {
+                ++j;
+            }
+            i = j;
+        }
+    }
+    // from_chars reads no '+' and, unlike strtod, ignores the locale the application has set.
+    QByteArray number = text.mid(start, i - start).toLatin1();
+    const bool negative = number.startsWith('-');
+    if (number.startsWith('-') || number.startsWith('+')) {
+        number.remove(0, 1);
+    }
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(number.constData(), number.constData() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the power of ten of the first significant digit
+        // tells which.
+        const qsizetype point = number.indexOf('.');
+        const qsizetype exponentAt = std::max(number.indexOf('e'), number.indexOf('E'));
+        const QByteArray mantissa = number.left(exponentAt < 0 ? number.size() : exponentAt);
+        const qsizetype firstSignificant = [&] {
+            for (qsizetype k = 0; k < mantissa.size(); ++k) {
+                if (mantissa.at(k) >= '1' && mantissa.at(k) <= '9') {
+                    return k;
+                }
+            }
+            return mantissa.size();
+        }();
+        const qsizetype wholeDigits = point < 0 ? mantissa.size() : point;
+        qint64 exponent = 0;
+        if (exponentAt >= 0) {
+            const QByteArray digits = number.mid(exponentAt + 1);
+            const bool down = digits.startsWith('-');
+            for (const char c : digits) {
+                if (c >= '0' && c <= '9') {
+                    exponent = std::min<qint64>(exponent * 10 + (c - '0'), qint64(1) << 40);
+                }
+            }
+            exponent = down ? -exponent : exponent;
+        }
+        const qint64 power = (firstSignificant < wholeDigits ? wholeDigits - firstSignificant - 1
+                                                             : wholeDigits - firstSignificant) +
+                             exponent;
+        if (power > 0) {
+            return std::nullopt;
+        }
+        value = 0.0;
+    }
+    if (value > static_cast<double>(std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
-    return static_cast<float>(value);
+    const float narrowed = static_cast<float>(value);
+    return negative ? -narrowed : narrowed;
+}
+
+// A reload period below a minute would send a download at every tick of the clock, one after
+// the other without end: the shortest period a field or the stepper gives is one minute.
+constexpr qint64 shortestReloadMinutes = 1;
+
+qint64 reloadMinutesFromText(const QString& text)
+{
+    return std::max(integerFromText(text), shortestReloadMinutes);
 }
 
 // The slider holds whole steps of a tenth of a magnitude.
@@ -186,7 +296,7 @@ void PreferencesController::wireControls()
                                   std::pair{ui.distanceWarningStepper, ui.distanceTextField}}) {
         stepper->setFixedHeight(field->sizeHint().height());
     }
-    ui.periodicStepper->setRange(0, 1440);
+    ui.periodicStepper->setRange(static_cast<double>(shortestReloadMinutes), 1440);
     ui.periodicStepper->setSingleStep(1);
     ui.magnitudeStepper->setRange(0.0, 10.0);
     ui.magnitudeStepper->setSingleStep(0.1);
@@ -341,10 +451,8 @@ void PreferencesController::togglePeriodicReload()
     m_ui->periodicStepper->setEnabled(on);
     setPreferenceAutoReload(on);
     setLabelEnabledColour(m_ui->minutesLabel, on);
-    // The period goes out as the field shows it; a text that is no number is not a period,
-    // so the stored one goes out instead.
-    const qint64 minutes =
-        integerFromText(m_ui->periodTextField->text()).value_or(preferenceReloadMinutes());
+    // The period goes out as the field reads it.
+    const qint64 minutes = reloadMinutesFromText(m_ui->periodTextField->text());
     sendNotification({{keys::ZKVprefAutoReload, on}, {keys::ZKVprefReloadMinutes, minutes}});
 }
 
@@ -353,20 +461,17 @@ void PreferencesController::periodicReloadValueChaned(QObject* sender)
     if (!m_ui) {
         return;
     }
-    std::optional<qint64> minutes;
+    qint64 minutes = 0;
     if (sender == m_ui->periodicStepper) {
-        minutes = m_ui->periodicStepper->integerValue();
+        minutes = std::max(m_ui->periodicStepper->integerValue(), shortestReloadMinutes);
     } else if (sender == m_ui->periodTextField) {
-        minutes = integerFromText(m_ui->periodTextField->text());
-    }
-    if (!minutes) {
-        // No number: nothing is written, and the controls show the stored period again.
-        setPeriodControls(preferenceReloadMinutes());
+        minutes = reloadMinutesFromText(m_ui->periodTextField->text());
+    } else {
         return;
     }
-    setPreferenceReloadMinutes(*minutes);
-    sendNotification({{keys::ZKVprefReloadMinutes, *minutes}});
-    setPeriodControls(*minutes);
+    setPreferenceReloadMinutes(minutes);
+    sendNotification({{keys::ZKVprefReloadMinutes, minutes}});
+    setPeriodControls(minutes);
 }
 
 void PreferencesController::selectHistoricalData()
@@ -402,6 +507,8 @@ void PreferencesController::toggleMagnitudeFilter()
     m_ui->magnitudeStepper->setEnabled(filter);
     setPreferenceMagnitudeFilter(filter);
     setLabelEnabledColour(m_ui->mLabel, filter);
+    // The value goes out as the field reads it; one beyond the float range is no value the
+    // store keeps, so the stored one goes out instead.
     const float value =
         floatFromText(m_ui->magnitudeTextField->text()).value_or(preferenceMagnitudeFilterValue());
     sendNotification({{keys::ZKVprefMagnitudeFiter, filter},
@@ -418,8 +525,11 @@ void PreferencesController::magnitudeFilterValueChanged(QObject* sender)
         value = static_cast<float>(m_ui->magnitudeStepper->value());
     } else if (sender == m_ui->magnitudeTextField) {
         value = floatFromText(m_ui->magnitudeTextField->text());
+    } else {
+        return;
     }
     if (!value) {
+        // Beyond the float range: nothing is written, and the controls show the stored value.
         setMagnitudeControls(preferenceMagnitudeFilterValue());
         return;
     }
@@ -444,19 +554,17 @@ void PreferencesController::distanceWarningChanged(QObject* sender)
     if (!m_ui) {
         return;
     }
-    std::optional<qint64> kilometres;
+    qint64 kilometres = 0;
     if (sender == m_ui->distanceWarningStepper) {
         kilometres = m_ui->distanceWarningStepper->integerValue();
     } else if (sender == m_ui->distanceTextField) {
         kilometres = integerFromText(m_ui->distanceTextField->text());
-    }
-    if (!kilometres) {
-        setDistanceControls(preferenceDistanceWarning());
+    } else {
         return;
     }
-    setPreferenceDistanceWarning(*kilometres);
-    sendNotification({{keys::ZKVprefDistanceWarning, *kilometres}});
-    setDistanceControls(*kilometres);
+    setPreferenceDistanceWarning(kilometres);
+    sendNotification({{keys::ZKVprefDistanceWarning, kilometres}});
+    setDistanceControls(kilometres);
 }
 
 void PreferencesController::resetPreferences(QObject*)
@@ -481,22 +589,22 @@ void PreferencesController::okButtonAction()
         endEditing(field);
     }
 
-    // A field whose text is no number is left out: it changes nothing.
     QVariantMap changed;
     const std::optional<float> value = floatFromText(m_ui->magnitudeTextField->text());
-    const std::optional<qint64> minutes = integerFromText(m_ui->periodTextField->text());
-    const std::optional<qint64> kilometres = integerFromText(m_ui->distanceTextField->text());
+    const qint64 minutes = reloadMinutesFromText(m_ui->periodTextField->text());
+    const qint64 kilometres = integerFromText(m_ui->distanceTextField->text());
+    // A value beyond the float range is left out: it changes nothing.
     if (value && !(*value == preferenceMagnitudeFilterValue())) {
         setPreferenceMagnitudeFilterValue(*value);
         changed.insert(keys::ZKVprefMagnitudeValue, QVariant::fromValue(*value));
     }
-    if (minutes && *minutes != preferenceReloadMinutes()) {
-        setPreferenceReloadMinutes(*minutes);
-        changed.insert(keys::ZKVprefReloadMinutes, *minutes);
+    if (minutes != preferenceReloadMinutes()) {
+        setPreferenceReloadMinutes(minutes);
+        changed.insert(keys::ZKVprefReloadMinutes, minutes);
     }
-    if (kilometres && *kilometres != preferenceDistanceWarning()) {
-        setPreferenceDistanceWarning(*kilometres);
-        changed.insert(keys::ZKVprefDistanceWarning, *kilometres);
+    if (kilometres != preferenceDistanceWarning()) {
+        setPreferenceDistanceWarning(kilometres);
+        changed.insert(keys::ZKVprefDistanceWarning, kilometres);
     }
     if (!changed.isEmpty()) {
         sendNotification(changed);

@@ -12,11 +12,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 // What a zone is made of, made once for each name or offset and kept for the process.
 struct EpicentreZone::Rules
 {
-    // Nothing for a fixed offset.
+    enum class Kind
+    {
+        Named,
+        Nautical,
+        FixedOffset
+    };
+    Kind kind = Kind::FixedOffset;
+    // The zone as ICU knows it, for its texts; nothing for a fixed offset, or for a name that
+    // neither this ICU nor its alias table knows (the system's rules then give the offset).
     std::unique_ptr<icu::TimeZone> icuZone;
     // The same zone in the system's zone database, which the distribution keeps current;
     // invalid where the system does not know the name.
@@ -77,24 +86,66 @@ QString readableOffset(int seconds)
     return text;
 }
 
-// The rules of a zone by IANA name, made on first use; nothing for a name ICU does not know.
+// "UTC-04:00": nine characters.
+void isoZoneName(int seconds, char* out)
+{
+    out[0] = 'U';
+    out[1] = 'T';
+    out[2] = 'C';
+    isoOffset(seconds, out + 3);
+}
+
+std::unique_ptr<icu::TimeZone> icuZoneNamed(std::string_view name)
+{
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
+        icu::StringPiece(name.data(), static_cast<int32_t>(name.size())))));
+    if (zone && *zone == icu::TimeZone::getUnknown()) {
+        zone.reset();
+    }
+    return zone;
+}
+
+// Zones newer than ICU 72, by the older zone whose texts ICU has. Only the texts come from
+// it, and only where its offset then is the system's: the offsets are the system's.
+constexpr std::pair<std::string_view, std::string_view> icuAliases[] = {
+    {"America/Ciudad_Juarez", "America/Ojinaga"},
+    {"America/Coyhaique", "America/Punta_Arenas"},
+};
+
+// The rules of a zone by IANA name, made on first use; nothing for a name that neither ICU nor
+// the system's zone database knows. The nautical zones (Etc/GMT+4) are named by their offset,
+// which a reader cannot take the wrong way round: "UTC-04:00".
 const EpicentreZone::Rules* namedRules(std::string_view name)
 {
     static std::map<std::string, std::unique_ptr<EpicentreZone::Rules>, std::less<>> zones;
     auto found = zones.find(name);
     if (found == zones.end()) {
         auto rules = std::make_unique<EpicentreZone::Rules>();
+        rules->kind = EpicentreZone::Rules::Kind::Named;
         rules->nameUtf8 = std::string(name);
-        rules->icuZone.reset(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
-            icu::StringPiece(name.data(), static_cast<int32_t>(name.size())))));
-        if (!rules->icuZone || *rules->icuZone == icu::TimeZone::getUnknown()) {
+        rules->icuZone = icuZoneNamed(name);
+        const QByteArray id(name.data(), static_cast<qsizetype>(name.size()));
+        if (QTimeZone::isTimeZoneIdAvailable(id)) {
+            rules->systemZone = QTimeZone(id);
+        }
+        if (!rules->icuZone && rules->systemZone.isValid()) {
+            for (const auto& [newer, older] : icuAliases) {
+                if (newer == name) {
+                    rules->icuZone = icuZoneNamed(older);
+                }
+            }
+        }
+        if (!rules->icuZone && !rules->systemZone.isValid()) {
             rules.reset();
+        } else if (TimeZoneMap::isNauticalZone(name) && rules->icuZone) {
+            rules->kind = EpicentreZone::Rules::Kind::Nautical;
+            rules->minutes = rules->icuZone->getRawOffset() / 60000;
+            char text[9];
+            isoZoneName(rules->minutes * 60, text);
+            rules->nameUtf8 = std::string(text, sizeof text);
+            rules->name = QString::fromLatin1(text, sizeof text);
         } else {
             rules->name = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-            const QByteArray id(name.data(), static_cast<qsizetype>(name.size()));
-            if (QTimeZone::isTimeZoneIdAvailable(id)) {
-                rules->systemZone = QTimeZone(id);
-            }
         }
         found = zones.emplace(std::string(name), std::move(rules)).first;
     }
@@ -108,8 +159,8 @@ const EpicentreZone::Rules* fixedRules(qint32 minutes)
     if (found == offsets.end()) {
         auto rules = std::make_unique<EpicentreZone::Rules>();
         rules->minutes = minutes;
-        char text[9] = {'U', 'T', 'C'};
-        isoOffset(minutes * 60, text + 3);
+        char text[9];
+        isoZoneName(minutes * 60, text);
         rules->nameUtf8 = std::string(text, sizeof text);
         rules->name = QString::fromLatin1(text, sizeof text);
         found = offsets.emplace(minutes, std::move(rules)).first;
@@ -150,16 +201,22 @@ std::optional<EpicentreZone> EpicentreZone::of(const TremlaDetails& record)
     if (record.hasTimeZoneOffset()) {
         return fixedOffset(record.timeZoneOffset());
     }
-    const std::string_view name =
-        TimeZoneMap::embedded().zoneAt(record.latitude(), record.longitude());
-    if (name.empty()) {
+    const TimeZoneMap::Zone zone =
+        TimeZoneMap::embedded().zoneKindAt(record.latitude(), record.longitude());
+    if (zone.name.empty()) {
         return std::nullopt;
     }
-    if (const Rules* rules = namedRules(name)) {
-        return EpicentreZone(rules);
+    if (const Rules* rules = namedRules(zone.name)) {
+        EpicentreZone found(rules);
+        if (zone.kind == TimeZoneMap::Kind::NearLand) {
+            found.m_nearLand = true;
+            found.m_latitude = record.latitude();
+            found.m_longitude = record.longitude();
+        }
+        return found;
     }
-    // A zone newer than this system's ICU: the nautical zone at least has the offset of the
-    // longitude.
+    // A zone that neither ICU nor the system knows: the nautical zone at least has the offset
+    // of the longitude.
     if (const Rules* rules = namedRules(TimeZoneMap::nauticalZone(record.longitude()))) {
         return EpicentreZone(rules);
     }
@@ -181,7 +238,12 @@ std::optional<EpicentreZone> EpicentreZone::named(const QString& ianaName)
 
 bool EpicentreZone::isFixedOffset() const
 {
-    return !m_rules->icuZone;
+    return m_rules->kind == Rules::Kind::FixedOffset;
+}
+
+bool EpicentreZone::isNautical() const
+{
+    return m_rules->kind == Rules::Kind::Nautical;
 }
 
 QString EpicentreZone::name() const
@@ -196,7 +258,7 @@ std::string_view EpicentreZone::nameUtf8() const
 
 int EpicentreZone::offsetSecondsAt(const platform::Date& date) const
 {
-    if (!m_rules->icuZone) {
+    if (m_rules->kind == Rules::Kind::FixedOffset) {
         return m_rules->minutes * 60;
     }
     if (m_rules->systemZone.isValid()) {
@@ -204,7 +266,7 @@ int EpicentreZone::offsetSecondsAt(const platform::Date& date) const
             return m_rules->systemOffsetAt(*ms);
         }
     }
-    return icuOffsetSecondsAt(*m_rules->icuZone, date);
+    return m_rules->icuZone ? icuOffsetSecondsAt(*m_rules->icuZone, date) : 0;
 }
 
 void EpicentreZone::applyTo(platform::DateFormatter& formatter, const platform::Date& date) const
@@ -219,12 +281,24 @@ void EpicentreZone::applyTo(platform::DateFormatter& formatter, const platform::
 
 QString EpicentreZone::description(const platform::Date& date) const
 {
-    if (!m_rules->icuZone) {
+    switch (m_rules->kind) {
+    case Rules::Kind::FixedOffset:
         return readableOffset(m_rules->minutes * 60) +
                QStringLiteral(", the offset the feed gives");
+    case Rules::Kind::Nautical:
+        return readableOffset(m_rules->minutes * 60) + QStringLiteral(" (nautical zone)");
+    case Rules::Kind::Named:
+        break;
     }
-    return m_rules->name + QStringLiteral(", ") + readableOffset(offsetSecondsAt(date)) +
-           QStringLiteral(" at that time");
+    const QString offset = readableOffset(offsetSecondsAt(date)) + QStringLiteral(" at that time");
+    if (m_nearLand) {
+        if (const auto land = TimeZoneMap::embedded().nearestLand(m_latitude, m_longitude)) {
+            return QStringLiteral("nearest land: %1, %2 km, ")
+                       .arg(m_rules->name, QString::number(std::lround(land->metres / 1000.0))) +
+                   offset;
+        }
+    }
+    return m_rules->name + QStringLiteral(", ") + offset;
 }
 
 std::size_t localIsoTimeText(const std::optional<platform::Date>& date, const EpicentreZone& zone,

@@ -1,10 +1,13 @@
 #include "timezone/TimeZoneMap.h"
 
+#include "platform/Location.h"
+
 #include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -30,6 +33,37 @@ constexpr std::uint32_t tagInner = 0x00000000u;
 constexpr std::uint32_t tagZone = 0x40000000u;
 constexpr std::uint32_t tagLeaf = 0x80000000u;
 constexpr int maxLocalZones = 31;
+constexpr int seaRows = 180; // one-degree cells
+constexpr int seaColumns = 360;
+constexpr std::uint32_t noSeaList = 0xffffffffu;
+constexpr std::uint16_t joinedToPrevious = 0x8000u;
+// The sphere the generator chose the nearest points on; the distances that decide are
+// measured on the ellipsoid wherever the sphere's could be on the other side of the limit.
+constexpr double earthKilometres = 6371.0088;
+constexpr double sphereMarginKilometres = 3.0;
+constexpr double degree = M_PI / 180.0;
+
+struct Vector
+{
+    double x, y, z;
+};
+
+double dot(const Vector& a, const Vector& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// Kilometres between two unit vectors along the sphere, well-conditioned at short range.
+double arcKilometres(const Vector& a, const Vector& b)
+{
+    const double cx = a.y * b.z - a.z * b.y, cy = a.z * b.x - a.x * b.z, cz = a.x * b.y - a.y * b.x;
+    return earthKilometres * std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), dot(a, b));
+}
+
+float readFloat(const unsigned char* at)
+{
+    return std::bit_cast<float>(qFromLittleEndian<std::uint32_t>(at));
+}
 
 std::uint32_t readU32(const unsigned char* at)
 {
@@ -92,7 +126,7 @@ std::optional<TimeZoneMap> TimeZoneMap::fromData(QByteArrayView data)
 {
     const auto* begin = reinterpret_cast<const unsigned char*>(data.data());
     const std::size_t size = static_cast<std::size_t>(data.size());
-    if (size < 12 || std::memcmp(begin, "TZQ1", 4) != 0) {
+    if (size < 12 || std::memcmp(begin, "TZQ2", 4) != 0) {
         return std::nullopt;
     }
     TimeZoneMap map;
@@ -107,19 +141,40 @@ std::optional<TimeZoneMap> TimeZoneMap::fromData(QByteArrayView data)
         map.m_names.emplace_back(reinterpret_cast<const char*>(begin + at), length);
         at += length + 1;
     }
+    // Each section's size is checked against what is left before it is taken.
+    const auto take = [&](std::size_t bytes) -> const unsigned char* {
+        if (at > size || size - at < bytes) {
+            return nullptr;
+        }
+        const unsigned char* section = begin + at;
+        at += bytes;
+        return section;
+    };
+    const auto takeU32 = [&](std::uint32_t& value) {
+        const unsigned char* field = take(4);
+        if (field != nullptr) {
+            value = readU32(field);
+        }
+        return field != nullptr;
+    };
     at = (at + 3) & ~std::size_t(3);
-    if (at + 4 > size) {
+    std::uint32_t leafBytes = 0, seaListBytes = 0;
+    if (!takeU32(map.m_nodeCount) || map.m_nodeCount < 4 ||
+        (map.m_nodes = take(std::size_t(map.m_nodeCount) * 4)) == nullptr || !takeU32(leafBytes) ||
+        (map.m_leaves = take(leafBytes)) == nullptr) {
         return std::nullopt;
     }
-    map.m_nodeCount = readU32(begin + at);
-    at += 4;
-    if (map.m_nodeCount < 4 || (size - at) / 4 < map.m_nodeCount) {
+    map.m_leafBytes = leafBytes;
+    at = (at + 3) & ~std::size_t(3);
+    if (!takeU32(map.m_coastCount) ||
+        (map.m_coastVectors = take(std::size_t(map.m_coastCount) * 12)) == nullptr ||
+        (map.m_coastZones = take((std::size_t(map.m_coastCount) * 2 + 3) & ~std::size_t(3))) ==
+            nullptr ||
+        (map.m_seaCells = take(std::size_t(seaRows) * seaColumns * 4)) == nullptr ||
+        !takeU32(seaListBytes) || (map.m_seaLists = take(seaListBytes)) == nullptr) {
         return std::nullopt;
     }
-    map.m_nodes = begin + at;
-    at += std::size_t(map.m_nodeCount) * 4;
-    map.m_leaves = begin + at;
-    map.m_leafBytes = size - at;
+    map.m_seaListBytes = seaListBytes;
     return map;
 }
 
@@ -152,19 +207,159 @@ std::string_view TimeZoneMap::nauticalZone(double longitude)
     return nauticalNames[static_cast<std::size_t>(index)];
 }
 
+bool TimeZoneMap::isNauticalZone(std::string_view name)
+{
+    return std::find(nauticalNames.begin(), nauticalNames.end(), name) != nauticalNames.end();
+}
+
 std::string_view TimeZoneMap::zoneAt(double latitude, double longitude) const
+{
+    return zoneKindAt(latitude, longitude).name;
+}
+
+TimeZoneMap::Zone TimeZoneMap::zoneKindAt(double latitude, double longitude) const
 {
     if (!(latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0)) {
         return {};
     }
-    const double originalLongitude = longitude;
     // The cells' bounds and the choice of quadrant are exactly those of the data's source.
     const double lat = std::clamp(latitude, -worldNorth, worldNorth);
     const double lon = std::clamp(longitude, -worldEast, worldEast);
+    if (const std::string_view land = landZone(lat, lon); !land.empty()) {
+        return {land, Kind::Land};
+    }
+    if (const SeaAnswer sea = atSea(lat, lon); sea.nearLand) {
+        if (const std::string_view land = coastZone(sea.coastPoint); !land.empty()) {
+            return {land, Kind::NearLand};
+        }
+    }
+    return {nauticalZone(longitude), Kind::Nautical};
+}
+
+std::optional<TimeZoneMap::NearestLand> TimeZoneMap::nearestLand(double latitude,
+                                                                 double longitude) const
+{
+    if (!(latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0)) {
+        return std::nullopt;
+    }
+    // As zoneKindAt finds it.
+    const double lat = std::clamp(latitude, -worldNorth, worldNorth);
+    const double lon = std::clamp(longitude, -worldEast, worldEast);
+    if (!landZone(lat, lon).empty()) {
+        return std::nullopt;
+    }
+    const SeaAnswer sea = atSea(lat, lon);
+    NearestLand land;
+    land.zone = coastZone(sea.coastPoint);
+    if (!sea.nearLand || land.zone.empty()) {
+        return std::nullopt;
+    }
+    land.latitude = std::asin(std::clamp(sea.z, -1.0, 1.0)) / degree;
+    land.longitude = std::atan2(sea.y, sea.x) / degree;
+    land.metres = platform::Location(latitude, longitude)
+                      .distanceFromLocation(platform::Location(land.latitude, land.longitude));
+    return land;
+}
+
+std::string_view TimeZoneMap::coastZone(std::uint32_t point) const
+{
+    const std::uint32_t zone =
+        qFromLittleEndian<std::uint16_t>(m_coastZones + 2 * std::size_t(point)) & ~joinedToPrevious;
+    return zone < m_names.size() ? m_names[zone] : std::string_view();
+}
+
+TimeZoneMap::SeaAnswer TimeZoneMap::atSea(double latitude, double longitude) const
+{
+    SeaAnswer answer;
+    if (m_seaCells == nullptr) {
+        return answer;
+    }
+    const int row = std::clamp(static_cast<int>(std::floor(latitude + 90.0)), 0, seaRows - 1);
+    const int column =
+        std::clamp(static_cast<int>(std::floor(longitude + 180.0)), 0, seaColumns - 1);
+    const std::uint32_t offset = readU32(m_seaCells + 4 * std::size_t(row * seaColumns + column));
+    if (offset == noSeaList || offset >= m_seaListBytes) {
+        return answer;
+    }
+    const double phi = latitude * degree, lambda = longitude * degree;
+    const Vector q{std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda),
+                   std::sin(phi)};
+    const auto vectorOf = [this](std::uint32_t point) {
+        const unsigned char* at = m_coastVectors + 12 * std::size_t(point);
+        return Vector{readFloat(at), readFloat(at + 4), readFloat(at + 8)};
+    };
+
+    // The nearest of the cell's coast points: the largest dot product.
+    LeafReader in(m_seaLists + offset, m_seaLists + m_seaListBytes);
+    const std::uint64_t count = in.varint();
+    std::uint64_t point = 0;
+    double best = -2.0;
+    std::uint32_t bestPoint = 0;
+    for (std::uint64_t i = 0; i < count && in.ok(); ++i) {
+        point += in.varint();
+        if (point >= m_coastCount) {
+            return answer;
+        }
+        const double d = dot(q, vectorOf(static_cast<std::uint32_t>(point)));
+        if (d > best) {
+            best = d;
+            bestPoint = static_cast<std::uint32_t>(point);
+        }
+    }
+    if (!in.ok() || best < -1.0) {
+        return answer;
+    }
+
+    // The edge runs on either side of that point: the nearest point of those two pieces (as
+    // chords, taken back to the sphere: metres from the arcs for pieces a few kilometres long).
+    Vector nearest = vectorOf(bestPoint);
+    double kilometres = arcKilometres(q, nearest);
+    const auto joined = [this](std::uint32_t later) {
+        return (qFromLittleEndian<std::uint16_t>(m_coastZones + 2 * std::size_t(later)) &
+                joinedToPrevious) != 0;
+    };
+    for (const std::uint32_t first : {bestPoint - 1, bestPoint}) {
+        if (bestPoint == 0 && first != bestPoint) {
+            continue;
+        }
+        if (first + 1 >= m_coastCount || !joined(first + 1)) {
+            continue;
+        }
+        const Vector a = vectorOf(first), b = vectorOf(first + 1);
+        const Vector e{b.x - a.x, b.y - a.y, b.z - a.z};
+        const double e2 = dot(e, e);
+        const double t = e2 > 0 ? std::clamp((dot(q, e) - dot(a, e)) / e2, 0.0, 1.0) : 0.0;
+        Vector f{a.x + t * e.x, a.y + t * e.y, a.z + t * e.z};
+        const double length = std::sqrt(dot(f, f));
+        f = {f.x / length, f.y / length, f.z / length};
+        const double km = arcKilometres(q, f);
+        if (km < kilometres) {
+            kilometres = km;
+            nearest = f;
+        }
+    }
+    answer.coastPoint = bestPoint;
+    answer.x = nearest.x;
+    answer.y = nearest.y;
+    answer.z = nearest.z;
+    const double limit = nearLandMetres / 1000.0;
+    if (std::abs(kilometres - limit) > sphereMarginKilometres) {
+        answer.nearLand = kilometres < limit;
+    } else {
+        const platform::Location coast(std::asin(std::clamp(nearest.z, -1.0, 1.0)) / degree,
+                                       std::atan2(nearest.y, nearest.x) / degree);
+        answer.nearLand =
+            platform::Location(latitude, longitude).distanceFromLocation(coast) <= nearLandMetres;
+    }
+    return answer;
+}
+
+std::string_view TimeZoneMap::landZone(double lat, double lon) const
+{
     double north = worldNorth, south = -worldNorth, east = worldEast, west = -worldEast;
     std::uint32_t first = 0;
     if (m_nodes == nullptr) {
-        return nauticalZone(originalLongitude);
+        return {};
     }
     for (int depth = 0; depth < 64; ++depth) {
         const double midLat = (north + south) / 2;
@@ -197,30 +392,27 @@ std::string_view TimeZoneMap::zoneAt(double latitude, double longitude) const
             first = value;
             continue;
         case tagZone:
-            if (value < m_names.size()) {
-                return m_names[value];
-            }
-            return nauticalZone(originalLongitude);
+            return value < m_names.size() ? m_names[value] : std::string_view();
         case tagLeaf:
-            return leafZone(value, south, west, north, east, lat, lon, originalLongitude);
+            return leafZone(value, south, west, north, east, lat, lon);
         default:
-            return nauticalZone(originalLongitude);
+            return {};
         }
     }
-    return nauticalZone(originalLongitude);
+    return {};
 }
 
 std::string_view TimeZoneMap::leafZone(std::uint32_t offset, double south, double west,
-                                       double north, double east, double latitude, double longitude,
-                                       double originalLongitude) const
+                                       double north, double east, double latitude,
+                                       double longitude) const
 {
     if (offset >= m_leafBytes) {
-        return nauticalZone(originalLongitude);
+        return {};
     }
     LeafReader in(m_leaves + offset, m_leaves + m_leafBytes);
     const int zoneCount = in.byte();
     if (zoneCount > maxLocalZones) {
-        return nauticalZone(originalLongitude);
+        return {};
     }
     std::array<std::uint32_t, maxLocalZones> zones{};
     for (int i = 0; i < zoneCount; ++i) {
@@ -268,13 +460,13 @@ std::string_view TimeZoneMap::leafZone(std::uint32_t offset, double south, doubl
         }
     }
     if (!in.ok()) {
-        return nauticalZone(originalLongitude);
+        return {};
     }
     for (int i = 0; i < zoneCount; ++i) {
         if (mask & (std::uint64_t(1) << i)) {
             const std::uint32_t zone = zones[static_cast<std::size_t>(i)];
-            return zone < m_names.size() ? m_names[zone] : nauticalZone(originalLongitude);
+            return zone < m_names.size() ? m_names[zone] : std::string_view();
         }
     }
-    return nauticalZone(originalLongitude);
+    return {};
 }

@@ -136,13 +136,13 @@ private slots:
             << "Download error: http://";
         QTest::newRow("404 with an HTML page")
             << Fault::Html404 << Outcome::ParseError << parseError
-            << "(the server answered with HTTP status 404)";
+            << "The server answered 404 Not Found.";
         QTest::newRow("429 with a body")
             << Fault::TooManyRequests429 << Outcome::ParseError << parseError
-            << "(the server answered with HTTP status 429)";
+            << "The server answered 429 Too Many Requests.";
         QTest::newRow("503 with a body")
             << Fault::Unavailable503 << Outcome::ParseError << parseError
-            << "(the server answered with HTTP status 503)";
+            << "The server answered 503 Service Unavailable.";
         QTest::newRow("redirect loop")
             << Fault::RedirectLoop << Outcome::DownloadError << "redirect"
             << "Download error: http://";

@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(m_alerts->alerts.size(), 1);
         const platform::Alert& alert = m_alerts->alerts.first();
         QCOMPARE(alert.message, QStringLiteral("Error parsing data"));
-        QVERIFY2(alert.detail.contains(QStringLiteral("HTTP status %1").arg(status)),
+        QVERIFY2(alert.detail.contains(QStringLiteral("The server answered %1 ").arg(status)),
                  qPrintable(alert.detail));
         // 03:48:42 UTC is 12:48 in Tokyo.
         QVERIFY2(alert.detail.contains(QStringLiteral("No automatic reload before 12:48")),

@@ -162,7 +162,8 @@ private slots:
         QTest::addColumn<QString>("detailMentions");
         QTest::newRow("not JSON") << 200 << QByteArray("{\"features\": [") << QString();
         QTest::newRow("HTTP 500 page")
-            << 500 << QByteArray("<html>oops</html>") << QStringLiteral("HTTP status 500");
+            << 500 << QByteArray("<html>oops</html>")
+            << QStringLiteral("The server answered 500 Internal Server Error.");
         QTest::newRow("a broken token where nothing is read")
             << 200 << QByteArray("{\"features\":[],\"metadata\":{\"a\":nul}}")
             << QStringLiteral(

@@ -288,8 +288,9 @@ private slots:
                                     << ",2025-10-29T10:28:11.240-07:00,America/Los_Angeles";
         QTest::newRow("Alaska") << "ak025dvromz5"
                                 << ",2025-10-29T11:12:09.224-08:00,America/Anchorage";
-        QTest::newRow("at sea south of Alaska") << "us6000rka0"
-                                                << ",2025-10-29T08:03:17.889-11:00,Etc/GMT+11";
+        QTest::newRow("at sea south of Alaska")
+            << "us6000rka0"
+            << ",2025-10-29T11:03:17.889-08:00,America/Anchorage";
     }
     void currentFeedTellsTheEpicentresZone()
     {
@@ -647,12 +648,21 @@ private slots:
         QTest::newRow("a broken token where nothing is read")
             << 200 << QByteArray("{\"features\":[],\"metadata\":{\"a\":nul}}")
             << "not JSON: unexpected character at line 1, column 32 (byte offset 31)";
-        QTest::newRow("HTTP 404 page")
-            << 404 << QByteArray("<html>Not Found</html>")
-            << atTheStart + " (the server answered with HTTP status 404)";
+        // What the server answered comes first: a body that is no feed says little on its own.
+        QTest::newRow("HTTP 404 page") << 404 << QByteArray("<html>Not Found</html>")
+                                       << "The server answered 404 Not Found. " + atTheStart;
         QTest::newRow("HTTP 503 page")
             << 503 << QByteArray("busy")
-            << atTheStart + " (the server answered with HTTP status 503)";
+            << "The server answered 503 Service Unavailable. " + atTheStart;
+        QTest::newRow("HTTP 400 page") << 400 << QByteArray("bad request")
+                                       << "The server answered 400 Bad Request. " + atTheStart;
+        QTest::newRow("HTTP 500 with JSON that is no feed collection")
+            << 500 << QByteArray("[\"internal\"]")
+            << "The server answered 500 Internal Server Error. not a GeoJSON feature collection: "
+               "the top level is an array, not an object";
+        QTest::newRow("HTTP status without a known reason")
+            << 599 << QByteArray("<html></html>")
+            << "The server answered with HTTP status 599. " + atTheStart;
     }
     void anUnreadableDocumentExitsWith2()
     {
@@ -733,6 +743,56 @@ private slots:
         QCOMPARE(run.exitStatus, 0);
         QCOMPARE(run.errorLines(), QStringList{"1 earthquake found"});
         QCOMPARE(run.csvRecords().size(), 2);
+    }
+
+    // "~" is the home folder, in the option as in the environment, which takes what the
+    // option takes; the option wins over the environment.
+    void theHomeFolderIsTheFeedFolder_data()
+    {
+        // TREMLA_FEED_BASE_URL; empty: the refusing one; HOME: the home folder's path.
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--feed-base-url ~") << QString() << QStringList{"--feed-base-url", "~"};
+        QTest::newRow("--feed-base-url=~") << QString() << QStringList{"--feed-base-url=~"};
+        QTest::newRow("--feed-base-url ~/") << QString() << QStringList{"--feed-base-url", "~/"};
+        QTest::newRow("environment ~") << "~" << QStringList{};
+        QTest::newRow("environment ~/") << "~/" << QStringList{};
+        QTest::newRow("environment a folder's path") << "HOME" << QStringList{};
+        QTest::newRow("the option over the environment")
+            << "ftp://127.0.0.1/feeds" << QStringList{"--feed-base-url", "~"};
+    }
+    void theHomeFolderIsTheFeedFolder()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QStringList, arguments);
+        QTemporaryDir home;
+        QVERIFY(QFile::copy(testsupport::fixturesDir() + "/" + hourFixture,
+                            home.filePath("all_hour.geojson")));
+        m_cli->environment().insert(QStringLiteral("HOME"), home.path());
+        if (!environment.isEmpty()) {
+            m_cli->environment().insert(QStringLiteral("TREMLA_FEED_BASE_URL"),
+                                        environment == "HOME" ? home.path() : environment);
+        }
+        const CliRun run = m_cli->run(arguments + QStringList{"--list", "--period", "hour",
+                                                              "--no-magnitude-filter",
+                                                              "--position-source", "off"});
+        QCOMPARE(run.errorLines(), QStringList{"1 earthquake found"});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(run.csvRecords().size(), 2);
+    }
+
+    void anUnusableFeedAddressInTheEnvironmentExitsWith64()
+    {
+        m_cli->environment().insert(QStringLiteral("TREMLA_FEED_BASE_URL"),
+                                    QStringLiteral("ftp://127.0.0.1/feeds"));
+        const CliRun run = m_cli->run({"--list"});
+        QCOMPARE(run.exitStatus, 64);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.errorLines(),
+                 QStringList({"tremla: TREMLA_FEED_BASE_URL: \"ftp://127.0.0.1/feeds\" is no "
+                              "address Tremla can read feeds from; use an http, https or file "
+                              "address, or the path of a folder.",
+                              "Try 'tremla --help' for more information."}));
     }
 
     // A feed file is read where it lies; one that cannot be (empty, missing, a folder) is read

@@ -354,9 +354,16 @@ private slots:
         QTest::newRow("tz missing")
             << 35.6895 << 139.6917 << QByteArray() << "2025-10-29T23:00:24.224+09:00"
             << "Asia/Tokyo";
-        QTest::newRow("no tz, at sea")
+        QTest::newRow("no tz, at sea near land: the nearest land's zone")
+            << 54.3548 << -159.8461 << QByteArray("null") << "2025-10-29T06:00:24.224-08:00"
+            << "America/Anchorage";
+        // The offset as a csv reader takes it, not Etc/GMT+9 with its sign the other way.
+        QTest::newRow("no tz, far out at sea: the nautical zone")
             << 44.49 << -129.54 << QByteArray("null") << "2025-10-29T05:00:24.224-09:00"
-            << "Etc/GMT+9";
+            << "UTC-09:00";
+        QTest::newRow("no tz, far out at sea east of Greenwich")
+            << -30.0 << 80.0 << QByteArray("null") << "2025-10-29T19:00:24.224+05:00"
+            << "UTC+05:00";
         QTest::newRow("tz given: kept, not the epicentre's")
             << 35.6895 << 139.6917 << QByteArray("-480") << "2025-10-29T06:00:24.224-08:00"
             << "UTC-08:00";
@@ -480,6 +487,21 @@ private slots:
         QTest::newRow("non-ASCII after the last eight") << "0123456789 \u00e9"
                                                         << "0123456789 \u00e9"
                                                         << "0123456789 \u00e9";
+        // A line break quotes the cell also beside letters beyond ASCII, wherever either stands.
+        QTest::newRow("line feed and non-ASCII") << "H\u00f6fn\nIceland"
+                                                 << "\"H\u00f6fn\nIceland\""
+                                                 << "H\u00f6fn Iceland";
+        QTest::newRow("carriage return, non-ASCII after the last eight")
+            << "two\rlines and \u00e9"
+            << "\"two\rlines and \u00e9\""
+            << "two lines and \u00e9";
+        QTest::newRow("non-ASCII first, line feed after the last eight")
+            << "\u00e9tude sur la c\u00f4te\n"
+            << "\"\u00e9tude sur la c\u00f4te\n\""
+            << "\u00e9tude sur la c\u00f4te ";
+        QTest::newRow("short, line feed and non-ASCII") << "\u00e9\n"
+                                                        << "\"\u00e9\n\""
+                                                        << "\u00e9 ";
         // Characters whose low byte is a comma or a quote are neither.
         QTest::newRow("U+012C and U+0122") << "\u012cabc\u0122defgh"
                                            << "\u012cabc\u0122defgh"
@@ -500,12 +522,12 @@ private slots:
                  QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
                                 "distance,tsunami,alert,url,localTime,timeZone\n"
                                 "x,1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
-                                "1970-01-01T00:00:00.000+00:00,Etc/GMT\n")
+                                "1970-01-01T00:00:00.000+00:00,UTC+00:00\n")
                      .arg(field));
         QCOMPARE(
             QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
             QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\t%1\t\t0.000000\t0.000000\t0.00\t"
-                           "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tEtc/GMT\n")
+                           "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00\n")
                 .arg(tsvField));
     }
 
@@ -516,9 +538,10 @@ private slots:
         const QByteArray document = listDocument({record}, ListFormat::Tsv);
         QCOMPARE(QString::fromUtf8(document).section(QLatin1Char('\n'), 0, 0),
                  listColumnNames().join(QLatin1Char('\t')));
-        QCOMPARE(secondLine(document),
-                 QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\ta b c  d, \"e\"\t\t0.000000\t"
-                                "0.000000\t0.00\t\t0\t\t\t1970-01-01T00:00:00.000+00:00\tEtc/GMT"));
+        QCOMPARE(
+            secondLine(document),
+            QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\ta b c  d, \"e\"\t\t0.000000\t"
+                           "0.000000\t0.00\t\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00"));
     }
 
     void rowsKeepTheGivenOrder()

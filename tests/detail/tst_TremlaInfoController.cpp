@@ -308,9 +308,21 @@ private slots:
             << 19.4326 << -99.1332 << secondsSince1970(2025, 7, 1, 12, 0, 0)
             << longText("July 1, 2025", "6:00:00", "AM", "GMT-6")
             << "America/Mexico_City, UTC" + minus + "6 at that time";
+        // The zone that contains the epicentre, not Moscow's, which keeps the same clock
+        // since 2016 but was an hour ahead in 2012.
+        QTest::newRow("Istanbul in 2012")
+            << 41.0082 << 28.9784 << secondsSince1970(2012, 7, 1, 12, 0, 0)
+            << longText("July 1, 2012", "3:00:00", "PM", "GMT+3")
+            << "Europe/Istanbul, UTC+3 at that time";
+        // At sea within 300 km of land: the nearest land zone's time, and the tooltip says so.
+        QTest::newRow("at sea south of Sand Point, Alaska")
+            << 54.3548 << -159.8461 << october
+            << longText("October 29, 2025", "6:00:24", "AM", "AKDT")
+            << "nearest land: America/Anchorage, 25 km, UTC" + minus + "8 at that time";
+        // Farther out the nautical zone, by its offset.
         QTest::newRow("at sea off Oregon") << 44.4927 << -129.5374 << october
                                            << longText("October 29, 2025", "5:00:24", "AM", "GMT-9")
-                                           << "Etc/GMT+9, UTC" + minus + "9 at that time";
+                                           << "UTC" + minus + "9 (nautical zone)";
     }
     void localTimeInTheEpicentresZone()
     {

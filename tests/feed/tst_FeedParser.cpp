@@ -712,6 +712,20 @@ void TestFeedParser::stringFields_data()
         << QByteArray(R"("place":"Caf\u00e9 \"Le Nord\"\\ \ud83c\udf0b")") << QByteArray("\"nc1\"")
         << "placeDescription"
         << QVariant(QString::fromUtf8("Caf\xc3\xa9 \"Le Nord\"\\ \xf0\x9f\x8c\x8b"));
+    // Half a surrogate pair stands for no character: U+FFFD; a whole pair is its character.
+    QTest::newRow("place with a lone surrogate")
+        << QByteArray(R"("place":"a\ud800b \udc00")") << QByteArray("\"nc1\"") << "placeDescription"
+        << QVariant(QString::fromUtf8("a\xef\xbf\xbd"
+                                      "b \xef\xbf\xbd"));
+    QTest::newRow("place with the last pair of the range")
+        << QByteArray(R"("place":"\udbff\udfff")") << QByteArray("\"nc1\"") << "placeDescription"
+        << QVariant(QString::fromUcs4(U"\U0010FFFF"));
+    QTest::newRow("id with a lone surrogate")
+        << QByteArray("\"mag\":1") << QByteArray(R"("us\udfff")") << "eventID"
+        << QVariant(QString::fromUtf8("us\xef\xbf\xbd"));
+    QTest::newRow("a lone surrogate in a key that is not read")
+        << QByteArray(R"("\ud800":1,"place":"kept")") << QByteArray("\"nc1\"") << "placeDescription"
+        << QVariant(QString("kept"));
     QTest::newRow("place in UTF-8")
         << QByteArray("\"place\":\"Gu\xc3\xa1nica\"") << QByteArray("\"nc1\"") << "placeDescription"
         << QVariant(QString::fromUtf8("Gu\xc3\xa1nica"));
@@ -809,6 +823,25 @@ void TestFeedParser::coordinates_data()
     QTest::newRow("a null entry") << QByteArray("[1,2,null]") << false << 0.0 << 0.0 << 0.0f << "";
     QTest::newRow("not an array") << QByteArray("{\"0\":1}") << false << 0.0 << 0.0 << 0.0f << "";
     QTest::newRow("null") << QByteArray("null") << false << 0.0 << 0.0 << 0.0f << "";
+    // Given twice, the last "coordinates" counts, whatever the first held.
+    QTest::newRow("twice: the last counts")
+        << QByteArray("[1,2,3],\"coordinates\":[5.5,-0.5,3]") << true << -0.5 << 5.5 << 3.0f
+        << "S 00° 30' 00.000\",   E 005° 30' 00.000\"";
+    QTest::newRow("twice: a short one first")
+        << QByteArray("[1,2],\"coordinates\":[5.5,-0.5,3]") << true << -0.5 << 5.5 << 3.0f
+        << "S 00° 30' 00.000\",   E 005° 30' 00.000\"";
+    QTest::newRow("twice: a string entry first")
+        << QByteArray("[1,\"2\",3],\"coordinates\":[5.5,-0.5,3]") << true << -0.5 << 5.5 << 3.0f
+        << "S 00° 30' 00.000\",   E 005° 30' 00.000\"";
+    QTest::newRow("twice: a longer one first")
+        << QByteArray("[1,2,3,4],\"coordinates\":[5.5,-0.5,3]") << true << -0.5 << 5.5 << 3.0f
+        << "S 00° 30' 00.000\",   E 005° 30' 00.000\"";
+    QTest::newRow("twice: a short one last")
+        << QByteArray("[1,2,3],\"coordinates\":[5.5,-0.5]") << false << 0.0 << 0.0 << 0.0f << "";
+    QTest::newRow("twice: null last")
+        << QByteArray("[1,2,3],\"coordinates\":null") << false << 0.0 << 0.0 << 0.0f << "";
+    QTest::newRow("twice: an object last")
+        << QByteArray("[1,2,3],\"coordinates\":{\"0\":1}") << false << 0.0 << 0.0 << 0.0f << "";
 }
 
 void TestFeedParser::coordinates()
@@ -956,6 +989,14 @@ void TestFeedParser::notJsonIsRefusedWithNothingKept_data()
     at("two objects", "{}{}", "{}", "more data after the end of the document", 2);
     at("a closing brace too many", "{\"features\":[]}}", "}}",
        "more data after the end of the document", 1);
+    // UTF-16 with its byte-order mark is no UTF-8 from its first byte on.
+    QTest::newRow("UTF-16 with its byte-order mark") << [] {
+        QByteArray bytes("\xff\xfe");
+        for (const char c : QByteArray("{\"features\":[]}")) {
+            bytes.append(c).append('\0');
+        }
+        return bytes;
+    }() << "not JSON: invalid UTF-8 at line 1, column 1 (byte offset 0)";
     // The first mark is skipped and takes no column; the second is where the text goes wrong.
     QTest::newRow("two byte-order marks")
         << QByteArray("\xef\xbb\xbf\xef\xbb\xbf{\"features\":[]}")

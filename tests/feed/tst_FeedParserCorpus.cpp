@@ -148,12 +148,12 @@ private slots:
                 "not JSON: invalid escape sequence at line 1, column 67 (byte offset 66)");
         refused("invalid-utf8-in-key.json",
                 "not JSON: invalid UTF-8 at line 1, column 31 (byte offset 30)");
-        refused(
-            "bad-escapes-in-place.json",
-            "not JSON: unpaired surrogate in a \\u escape at line 1, column 64 (byte offset 63)");
-        refused(
-            "lone-surrogate-in-place.json",
-            "not JSON: unpaired surrogate in a \\u escape at line 1, column 83 (byte offset 82)");
+        // Half a surrogate pair is JSON (it reads as U+FFFD); four letters that are no hex
+        // digits are not.
+        refused("bad-escapes-in-place.json",
+                "not JSON: invalid escape sequence at line 1, column 98 (byte offset 97)");
+        read("lone-surrogate-in-place.json", 1);
+        read("lone-surrogates-in-id-and-keys.json", 1);
         read("escapes-in-place.json", 1);
         read("escaped-keys.json", 1);
         refused("trailing-nul.json", "not JSON: more data after the end of the document at line "

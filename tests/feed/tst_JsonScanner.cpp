@@ -75,6 +75,11 @@ private slots:
         row("UTF-8 in a string", "[\"Gu\xc3\xa1nica \xf0\x9f\x8c\x8b\"]", json, 0);
         row("a byte-order mark first", "\xef\xbb\xbf{}", json, 0);
         row("nesting at the limit", nested(maxJsonDepth), json, 0);
+        // The grammar asks only for four hex digits: half a surrogate pair is JSON too.
+        row("a lone high surrogate", "[\"\\ud800 \"]", json, 0);
+        row("a lone low surrogate", "[\"x\\udc00\"]", json, 0);
+        row("a high surrogate before no low one", "[\"\\ud800\\u0041\"]", json, 0);
+        row("a lone surrogate in a key", "{\"\\udfff\":1}", json, 0);
 
         row("empty", "", Kind::Empty, 0);
         row("only whitespace", " \n\t ", Kind::Empty, 4);
@@ -101,13 +106,13 @@ private slots:
         row("two points", "[1.2.3]", Kind::InvalidNumber, 1);
         row("an unknown escape", "[\"rev\\qiewed\"]", Kind::InvalidEscape, 5);
         row("a short \\u escape", "[\"\\u12G4\"]", Kind::InvalidEscape, 2);
-        row("a lone high surrogate", "[\"\\ud800 \"]", Kind::UnpairedSurrogate, 2);
-        row("a lone low surrogate", "[\"x\\udc00\"]", Kind::UnpairedSurrogate, 3);
-        row("a high surrogate before no low one", "[\"\\ud800\\u0041\"]", Kind::UnpairedSurrogate,
-            2);
         row("a raw tab in a string", "[\"a\tb\"]", Kind::ControlCharacter, 3);
         row("a raw NUL in a string", QByteArray("[\"a\0b\"]", 7), Kind::ControlCharacter, 3);
         row("a byte that is no UTF-8", "[\"caf\xe9\"]", Kind::InvalidUtf8, 5);
+        row("UTF-16 with its byte-order mark", QByteArray("\xff\xfe{\0}\0", 6), Kind::InvalidUtf8,
+            0);
+        row("big-endian UTF-16 with its byte-order mark", QByteArray("\xfe\xff\0{\0}", 6),
+            Kind::InvalidUtf8, 0);
         row("an overlong form", "[\"\xc0\xaf\"]", Kind::InvalidUtf8, 2);
         row("an encoded surrogate", "[\"\xed\xa0\x80\"]", Kind::InvalidUtf8, 2);
         row("beyond U+10FFFF", "[\"\xf4\x90\x80\x80\"]", Kind::InvalidUtf8, 2);
@@ -122,6 +127,7 @@ private slots:
         row("inside a literal", "[tr", Kind::EndsEarly, 3);
         row("inside a number", "[1.", Kind::EndsEarly, 3);
         row("inside an escape", "[\"\\u12", Kind::EndsEarly, 6);
+        row("a bad escape after a lone surrogate", "[\"\\ud800\\u12G4\"]", Kind::InvalidEscape, 8);
         row("after a high surrogate", "[\"\\ud83c", Kind::EndsEarly, 8);
         row("a word after the value", "{\"features\":[]} x", Kind::ContentAfterEnd, 16);
         row("two objects", "{}{}", Kind::ContentAfterEnd, 2);
@@ -205,6 +211,9 @@ private slots:
             << "[" + QByteArray(14, ' ') + "\rx]"
             << "not JSON: unexpected character at line 2, column 1 (byte offset 16)";
         QTest::newRow("nothing") << QByteArray(" \n") << "not JSON: the data is empty";
+        QTest::newRow("UTF-16 is no UTF-8 from its first byte on")
+            << QByteArray("\xff\xfe{\0}\0", 6)
+            << "not JSON: invalid UTF-8 at line 1, column 1 (byte offset 0)";
         QTest::newRow("too deep")
             << nested(maxJsonDepth + 1)
             << "not JSON: objects and arrays nested more than 1024 deep at line 1, column 1025 "
@@ -231,6 +240,28 @@ private slots:
             << QByteArray("Caf\\u00e9 \\u20AC") << QByteArray("Caf\xc3\xa9 \xe2\x82\xac");
         QTest::newRow("a surrogate pair")
             << QByteArray("\\ud83c\\udf0b!") << QByteArray("\xf0\x9f\x8c\x8b!");
+        QTest::newRow("the last pair of the range")
+            << QByteArray("\\udbff\\udfff") << QByteArray("\xf4\x8f\xbf\xbf");
+        QTest::newRow("the first pair of the range")
+            << QByteArray("\\uD800\\uDC00") << QByteArray("\xf0\x90\x80\x80");
+        // Half a pair alone stands for no character and reads as U+FFFD.
+        QTest::newRow("a lone high surrogate") << QByteArray("a\\ud800b")
+                                               << QByteArray("a\xef\xbf\xbd"
+                                                             "b");
+        QTest::newRow("a lone high surrogate at the end")
+            << QByteArray("a\\udbff") << QByteArray("a\xef\xbf\xbd");
+        QTest::newRow("a lone low surrogate")
+            << QByteArray("\\udc00") << QByteArray("\xef\xbf\xbd");
+        QTest::newRow("a low surrogate before a high one")
+            << QByteArray("\\udc00\\ud800") << QByteArray("\xef\xbf\xbd\xef\xbf\xbd");
+        QTest::newRow("a high surrogate before another escape") << QByteArray("\\ud800\\u0041\\n")
+                                                                << QByteArray("\xef\xbf\xbd"
+                                                                              "A\n");
+        QTest::newRow("a high surrogate before a pair")
+            << QByteArray("\\ud800\\ud83c\\udf0b") << QByteArray("\xef\xbf\xbd\xf0\x9f\x8c\x8b");
+        QTest::newRow("a high surrogate before a plain character") << QByteArray("\\ud800udc00")
+                                                                   << QByteArray("\xef\xbf\xbd"
+                                                                                 "udc00");
         QTest::newRow("NUL") << QByteArray("a\\u0000b") << QByteArray("a\0b", 3);
         QTest::newRow("escapes at both ends") << QByteArray("\\tmid\\n") << QByteArray("\tmid\n");
     }

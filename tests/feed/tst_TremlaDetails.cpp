@@ -36,6 +36,8 @@ private slots:
     void coordinateTextIsThatOfTheCoordinatesWhenItWasAskedFor();
     void pendingCoordinateTextIsWrittenWithoutBeingKept();
     void distanceIsThatOfTheCoordinatesWhenItWasAskedFor();
+    void pendingDistanceReadsTheSameEveryWay_data();
+    void pendingDistanceReadsTheSameEveryWay();
 };
 
 void TestTremlaDetails::propertyNamesAreTheFieldsInOrder()
@@ -363,6 +365,40 @@ void TestTremlaDetails::distanceIsThatOfTheCoordinatesWhenItWasAskedFor()
     QVERIFY(record.isUnknownDistance());
     record.setDistanceFromPosition(tokyo.latitude(), tokyo.longitude());
     QCOMPARE(record.distanceFromHere(), toSydney);
+}
+
+void TestTremlaDetails::pendingDistanceReadsTheSameEveryWay_data()
+{
+    QTest::addColumn<QString>("firstRead");
+    QTest::newRow("by key") << "key";
+    QTest::newRow("by field") << "field";
+    QTest::newRow("getter") << "getter";
+}
+
+void TestTremlaDetails::pendingDistanceReadsTheSameEveryWay()
+{
+    QFETCH(QString, firstRead);
+    const platform::Location tokyo(35.6895, 139.6917);
+    const platform::Location sanFrancisco(37.7749, -122.4194);
+    const float expected = static_cast<float>(tokyo.distanceFromLocation(sanFrancisco));
+
+    TremlaDetails record;
+    record.setLatitude(sanFrancisco.latitude());
+    record.setLongitude(sanFrancisco.longitude());
+    record.setDistanceFromPosition(tokyo.latitude(), tokyo.longitude());
+    // Whichever way reads the distance first, it sees the worked-out one, not a placeholder.
+    QVariant first;
+    if (firstRead == "key") {
+        first = record.valueForKey(QStringLiteral("distanceFromHere"));
+    } else if (firstRead == "field") {
+        first = record.valueForField(TremlaDetails::Field::DistanceFromHere);
+    } else {
+        first = QVariant(record.distanceFromHere());
+    }
+    QCOMPARE(first, QVariant(expected));
+    QCOMPARE(record.valueForKey(QStringLiteral("distanceFromHere")), QVariant(expected));
+    QCOMPARE(record.valueForField(TremlaDetails::Field::DistanceFromHere), QVariant(expected));
+    QCOMPARE(record.distanceFromHere(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTremlaDetails)

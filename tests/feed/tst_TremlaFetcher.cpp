@@ -540,6 +540,12 @@ void tst_TremlaFetcher::httpErrorBodyIsTheDocument_data()
     QTest::newRow("503") << 503;
     QTest::newRow("404") << 404;
     QTest::newRow("429") << 429;
+    QTest::newRow("400") << 400;
+    QTest::newRow("401") << 401;
+    QTest::newRow("403") << 403;
+    QTest::newRow("405") << 405;
+    QTest::newRow("410") << 410;
+    QTest::newRow("418") << 418;
 }
 
 void tst_TremlaFetcher::httpErrorBodyIsTheDocument()

@@ -376,6 +376,17 @@ private slots:
         QTest::newRow("automatic reload")
             << true << "45" << QVariant(qint64(45)) << QVariant(qint64(30));
         QTest::newRow("magnitude filter") << false << "3.5" << QVariant(3.5f) << QVariant(2.5f);
+        // The field's text goes out as the field reads it, and is not written.
+        QTest::newRow("automatic reload, a period with letters")
+            << true << "12abc" << QVariant(qint64(12)) << QVariant(qint64(30));
+        QTest::newRow("automatic reload, no period: a minute")
+            << true << "soon" << QVariant(qint64(1)) << QVariant(qint64(30));
+        QTest::newRow("magnitude filter, a value with letters")
+            << false << "3.5M" << QVariant(3.5f) << QVariant(2.5f);
+        QTest::newRow("magnitude filter, no value")
+            << false << "big" << QVariant(0.0f) << QVariant(2.5f);
+        QTest::newRow("magnitude filter, beyond the float range: the stored value")
+            << false << "1e50" << QVariant(2.5f) << QVariant(2.5f);
     }
     void onOffGroupsSwitchTheirControlsAndAnnounceTheFieldAsShown()
     {
@@ -472,6 +483,21 @@ private slots:
         QCOMPARE(static_cast<float>(stepper->value()), announced.toFloat());
     }
 
+    // A period of no minutes would download at every tick: the stepper stops at one minute.
+    void periodStepperStopsAtOneMinute()
+    {
+        PreferencesController::setPreferenceReloadMinutes(2);
+        PreferencesController& c = loaded();
+        c.periodicStepper()->stepDown();
+        QCOMPARE(PreferencesController::preferenceReloadMinutes(), 1);
+        c.periodicStepper()->stepDown();
+        QCOMPARE(PreferencesController::preferenceReloadMinutes(), 1);
+        QCOMPARE(c.periodTextField()->text(), QStringLiteral("1"));
+        QCOMPARE(m_recorder->changes().size(), 1);
+        QCOMPARE(m_recorder->changes().first().userInfo,
+                 (QVariantMap{{keys::ZKVprefReloadMinutes, qint64(1)}}));
+    }
+
     void repeatedMagnitudeStepsStayOnTheTenths()
     {
         PreferencesController& c = loaded();
@@ -552,38 +578,82 @@ private slots:
         QTest::newRow("period beyond the stepper")
             << "periodTextField"
             << "5000" << keys::ZKVprefReloadMinutes << QVariant(qint64(5000)) << "5000";
-        QTest::newRow("period no number")
-            << "periodTextField"
-            << "abc" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+        // A text that is no number gives the number the field reads at its start; none is 0.
         QTest::newRow("period number then letters")
             << "periodTextField"
-            << "12abc" << keys::ZKVprefReloadMinutes << QVariant() << "30";
-        QTest::newRow("period beyond 32 bits")
+            << "12abc" << keys::ZKVprefReloadMinutes << QVariant(qint64(12)) << "12";
+        QTest::newRow("period with a decimal")
             << "periodTextField"
-            << "5000000000" << keys::ZKVprefReloadMinutes << QVariant() << "30";
-        QTest::newRow("period empty") << "periodTextField"
-                                      << "" << keys::ZKVprefReloadMinutes << QVariant() << "30";
+            << "2.5" << keys::ZKVprefReloadMinutes << QVariant(qint64(2)) << "2";
+        QTest::newRow("period with a sign")
+            << "periodTextField"
+            << "+7" << keys::ZKVprefReloadMinutes << QVariant(qint64(7)) << "7";
+        QTest::newRow("period beyond 32 bits") << "periodTextField"
+                                               << "5000000000" << keys::ZKVprefReloadMinutes
+                                               << QVariant(qint64(2147483647)) << "2147483647";
+        // A period below a minute would download at every tick: the field gives one minute.
+        QTest::newRow("period no number")
+            << "periodTextField"
+            << "abc" << keys::ZKVprefReloadMinutes << QVariant(qint64(1)) << "1";
+        QTest::newRow("period empty")
+            << "periodTextField"
+            << "" << keys::ZKVprefReloadMinutes << QVariant(qint64(1)) << "1";
+        QTest::newRow("period 0") << "periodTextField"
+                                  << "0" << keys::ZKVprefReloadMinutes << QVariant(qint64(1))
+                                  << "1";
+        QTest::newRow("period negative")
+            << "periodTextField"
+            << "-5" << keys::ZKVprefReloadMinutes << QVariant(qint64(1)) << "1";
         QTest::newRow("magnitude")
             << "magnitudeTextField"
             << "3.7" << keys::ZKVprefMagnitudeValue << QVariant(3.7f) << "3.700000";
         QTest::newRow("magnitude negative")
             << "magnitudeTextField"
             << "-1" << keys::ZKVprefMagnitudeValue << QVariant(-1.0f) << "-1.000000";
+        QTest::newRow("magnitude number then letters")
+            << "magnitudeTextField"
+            << "4.5abc" << keys::ZKVprefMagnitudeValue << QVariant(4.5f) << "4.500000";
+        QTest::newRow("magnitude point first")
+            << "magnitudeTextField"
+            << " .5" << keys::ZKVprefMagnitudeValue << QVariant(0.5f) << "0.500000";
+        QTest::newRow("magnitude with an exponent")
+            << "magnitudeTextField"
+            << "45e-1" << keys::ZKVprefMagnitudeValue << QVariant(4.5f) << "4.500000";
+        QTest::newRow("magnitude with an exponent without digits")
+            << "magnitudeTextField"
+            << "2e" << keys::ZKVprefMagnitudeValue << QVariant(2.0f) << "2.000000";
         QTest::newRow("magnitude no number")
             << "magnitudeTextField"
-            << "big" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+            << "big" << keys::ZKVprefMagnitudeValue << QVariant(0.0f) << "0.000000";
         QTest::newRow("magnitude nan")
             << "magnitudeTextField"
-            << "nan" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+            << "nan" << keys::ZKVprefMagnitudeValue << QVariant(0.0f) << "0.000000";
+        // Beyond the float range the settings could not keep it: nothing is written.
         QTest::newRow("magnitude beyond float")
             << "magnitudeTextField"
             << "1e50" << keys::ZKVprefMagnitudeValue << QVariant() << "2.500000";
+        QTest::newRow("magnitude beyond double, negative")
+            << "magnitudeTextField"
+            << "-0.0001e99999999999999999999" << keys::ZKVprefMagnitudeValue << QVariant()
+            << "2.500000";
+        QTest::newRow("magnitude too small for a double")
+            << "magnitudeTextField"
+            << "1e-400" << keys::ZKVprefMagnitudeValue << QVariant(0.0f) << "0.000000";
         QTest::newRow("distance") << "distanceTextField"
                                   << "250" << keys::ZKVprefDistanceWarning << QVariant(qint64(250))
                                   << "250";
+        QTest::newRow("distance with a unit")
+            << "distanceTextField"
+            << "750km" << keys::ZKVprefDistanceWarning << QVariant(qint64(750)) << "750";
         QTest::newRow("distance decimal")
             << "distanceTextField"
-            << "2.5" << keys::ZKVprefDistanceWarning << QVariant() << "1000";
+            << "2.5" << keys::ZKVprefDistanceWarning << QVariant(qint64(2)) << "2";
+        QTest::newRow("distance no number")
+            << "distanceTextField"
+            << "far" << keys::ZKVprefDistanceWarning << QVariant(qint64(0)) << "0";
+        QTest::newRow("distance below 32 bits") << "distanceTextField"
+                                                << "-9999999999" << keys::ZKVprefDistanceWarning
+                                                << QVariant(qint64(-2147483648)) << "-2147483648";
     }
     void editedTextReachesItsActionWhenEditingEnds()
     {
@@ -595,6 +665,12 @@ private slots:
         PreferencesController& c = loaded();
         auto* field = c.window()->findChild<QLineEdit*>(fieldName);
         QVERIFY(field);
+        // What the store holds when the announcement arrives.
+        QVariant storedWhenAnnounced;
+        QObject listener;
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &listener, notifications::ZKVPreferenceChangedNotification,
+            [&](const Notification&) { storedWhenAnnounced = storedAs(key, written); });
         const QVariant before = platform::UserDefaults::standard().valueForKey(key);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -610,6 +686,7 @@ private slots:
             QCOMPARE(info[key].metaType(), written.metaType());
             QCOMPARE(info[key], written);
             QCOMPARE(storedAs(key, written), written);
+            QCOMPARE(storedWhenAnnounced, written);
         } else {
             QVERIFY(m_recorder->changes().isEmpty());
             QCOMPARE(platform::UserDefaults::standard().valueForKey(key), before);
@@ -673,9 +750,26 @@ private slots:
                                    << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(5)},
                                                   {keys::ZKVprefMagnitudeValue, 4.2f},
                                                   {keys::ZKVprefDistanceWarning, qint64(80)}};
-        QTest::newRow("no number is no change") << "soon"
-                                                << "2.500000"
-                                                << "far" << QVariantMap{};
+        // What the fields read, no period shorter than a minute.
+        QTest::newRow("no number reads 0")
+            << "soon"
+            << "2.500000"
+            << "far"
+            << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(1)},
+                           {keys::ZKVprefDistanceWarning, qint64(0)}};
+        QTest::newRow("numbers then letters")
+            << "45min"
+            << "3.5M"
+            << "750km"
+            << QVariantMap{{keys::ZKVprefReloadMinutes, qint64(45)},
+                           {keys::ZKVprefMagnitudeValue, 3.5f},
+                           {keys::ZKVprefDistanceWarning, qint64(750)}};
+        QTest::newRow("a magnitude beyond the float range is no change") << "30"
+                                                                         << "1e39"
+                                                                         << "1000" << QVariantMap{};
+        QTest::newRow("letters after the stored values") << "30 minutes"
+                                                         << "2.5 or more"
+                                                         << "1000 km" << QVariantMap{};
     }
     void okAnnouncesOnlyTheFieldsThatDiffer()
     {

@@ -61,16 +61,85 @@ private slots:
             << "2025-07-01T06:00:00.000-06:00"
             << "America/Mexico_City"
             << "America/Mexico_City, UTC" + minus + "6 at that time";
-        QTest::newRow("Kamchatka in the southern summer")
-            << 53.0167 << 158.65 << false << 0 << "2025-12-15T00:00:00.000Z"
-            << "2025-12-15T12:00:00.000+12:00"
-            << "Pacific/Fiji"
-            << "Pacific/Fiji, UTC+12 at that time";
+        QTest::newRow("Kamchatka") << 53.0167 << 158.65 << false << 0 << "2025-12-15T00:00:00.000Z"
+                                   << "2025-12-15T12:00:00.000+12:00"
+                                   << "Asia/Kamchatka"
+                                   << "Asia/Kamchatka, UTC+12 at that time";
+        // The zone that contains the epicentre, not one that keeps the same clock from some
+        // year on: at these moments each differs from that neighbour.
+        QTest::newRow("Istanbul, not Moscow")
+            << 41.0082 << 28.9784 << false << 0 << "2012-07-01T12:00:00.000Z"
+            << "2012-07-01T15:00:00.000+03:00"
+            << "Europe/Istanbul"
+            << "Europe/Istanbul, UTC+3 at that time";
+        QTest::newRow("Zurich, not Berlin")
+            << 47.3769 << 8.5417 << false << 0 << "1980-07-01T12:00:00.000Z"
+            << "1980-07-01T13:00:00.000+01:00"
+            << "Europe/Zurich"
+            << "Europe/Zurich, UTC+1 at that time";
+        QTest::newRow("Amsterdam, not Brussels")
+            << 52.3676 << 4.9041 << false << 0 << "2025-07-01T12:00:00.000Z"
+            << "2025-07-01T14:00:00.000+02:00"
+            << "Europe/Amsterdam"
+            << "Europe/Amsterdam, UTC+2 at that time";
+        QTest::newRow("Zagreb, not Belgrade")
+            << 45.8150 << 15.9819 << false << 0 << "2025-01-15T12:00:00.000Z"
+            << "2025-01-15T13:00:00.000+01:00"
+            << "Europe/Zagreb"
+            << "Europe/Zagreb, UTC+1 at that time";
+        QTest::newRow("Kyiv, not Helsinki")
+            << 50.4501 << 30.5234 << false << 0 << "1985-07-01T12:00:00.000Z"
+            << "1985-07-01T16:00:00.000+04:00"
+            << "Europe/Kyiv"
+            << "Europe/Kyiv, UTC+4 at that time";
+        QTest::newRow("Apia before it crossed the date line")
+            << -13.8333 << -171.7667 << false << 0 << "2011-06-01T00:00:00.000Z"
+            << "2011-05-31T13:00:00.000-11:00"
+            << "Pacific/Apia"
+            << "Pacific/Apia, UTC" + minus + "11 at that time";
+        QTest::newRow("Anadyr, not Kamchatka")
+            << 64.7337 << 177.5089 << false << 0 << "1975-07-01T12:00:00.000Z"
+            << "1975-07-02T01:00:00.000+13:00"
+            << "Asia/Anadyr"
+            << "Asia/Anadyr, UTC+13 at that time";
+        QTest::newRow("Indianapolis, without daylight saving time in 2000")
+            << 39.7684 << -86.1581 << false << 0 << "2000-07-01T12:00:00.000Z"
+            << "2000-07-01T07:00:00.000-05:00"
+            << "America/Indiana/Indianapolis"
+            << "America/Indiana/Indianapolis, UTC" + minus + "5 at that time";
+        // Newer than ICU 72: the system's rules give the offset.
+        QTest::newRow("Ciudad Juarez")
+            << 31.6904 << -106.4245 << false << 0 << "2025-01-15T12:00:00.000Z"
+            << "2025-01-15T05:00:00.000-07:00"
+            << "America/Ciudad_Juarez"
+            << "America/Ciudad_Juarez, UTC" + minus + "7 at that time";
+        // At sea within 300 km of land the nearest land zone, beyond it the nautical zone,
+        // named by its offset.
+        QTest::newRow("at sea south of Sand Point, Alaska")
+            << 54.3548 << -159.8461 << false << 0 << "2025-10-29T19:03:17.889Z"
+            << "2025-10-29T11:03:17.889-08:00"
+            << "America/Anchorage"
+            << "nearest land: America/Anchorage, 25 km, UTC" + minus + "8 at that time";
         QTest::newRow("the open Atlantic")
             << 30.0 << -40.0 << false << 0 << "2025-04-25T02:00:00.000Z"
             << "2025-04-24T23:00:00.000-03:00"
-            << "Etc/GMT+3"
-            << "Etc/GMT+3, UTC" + minus + "3 at that time";
+            << "UTC-03:00"
+            << "UTC" + minus + "3 (nautical zone)";
+        QTest::newRow("the open Pacific east of the date line")
+            << 10.0 << -175.0 << false << 0 << "2025-04-25T02:00:00.000Z"
+            << "2025-04-24T14:00:00.000-12:00"
+            << "UTC-12:00"
+            << "UTC" + minus + "12 (nautical zone)";
+        QTest::newRow("the open Indian Ocean")
+            << -30.0 << 80.0 << false << 0 << "2025-04-25T02:00:00.000Z"
+            << "2025-04-25T07:00:00.000+05:00"
+            << "UTC+05:00"
+            << "UTC+5 (nautical zone)";
+        QTest::newRow("the Gulf of Guinea")
+            << 0.0 << 0.0 << false << 0 << "2025-04-25T02:00:00.000Z"
+            << "2025-04-25T02:00:00.000+00:00"
+            << "UTC+00:00"
+            << "UTC+0 (nautical zone)";
         QTest::newRow("the feed's offset wins over the epicentre")
             << 35.6895 << 139.6917 << true << -480 << "2013-07-20T16:04:55.000Z"
             << "2013-07-20T08:04:55.000-08:00"
@@ -103,6 +172,7 @@ private slots:
         QVERIFY(found);
         QCOMPARE(found->name(), zone);
         QCOMPARE(found->isFixedOffset(), feedGivesOffset);
+        QCOMPARE(found->isNautical(), zone.startsWith(QLatin1String("UTC")) && !feedGivesOffset);
         QCOMPARE(localIsoTimeText(record.time(), *found), localTime);
         QCOMPARE(found->description(time), description);
     }
@@ -163,6 +233,41 @@ private slots:
                              .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                              .arg(minutes % 60, 2, 10, QLatin1Char('0')));
         }
+    }
+
+    // Zones newer than this ICU: the system's rules give the offset, and the texts are those of
+    // the older zone ICU knows wherever it keeps the same clock then, else the offset alone.
+    void textsOfZonesNewerThanIcu_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("utc");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Ciudad Juarez in summer") << "America/Ciudad_Juarez"
+                                                 << "2025-07-01T12:00:00.000Z"
+                                                 << "06:00 MDT";
+        QTest::newRow("Ciudad Juarez in winter") << "America/Ciudad_Juarez"
+                                                 << "2025-01-15T12:00:00.000Z"
+                                                 << "05:00 MST";
+        // Still on Santiago's rules in 2024, not those of Punta Arenas.
+        QTest::newRow("Coyhaique in 2024") << "America/Coyhaique"
+                                           << "2024-07-01T12:00:00.000Z"
+                                           << "08:00 GMT-4";
+        QTest::newRow("Coyhaique in 2025") << "America/Coyhaique"
+                                           << "2025-07-01T12:00:00.000Z"
+                                           << "09:00 GMT-3";
+    }
+    void textsOfZonesNewerThanIcu()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, utc);
+        QFETCH(QString, text);
+        const std::optional<EpicentreZone> found = EpicentreZone::named(zone);
+        QVERIFY(found);
+        QCOMPARE(found->name(), zone);
+        const platform::Date date = at(utc.toLatin1().constData());
+        platform::DateFormatter formatter(QStringLiteral("HH:mm z"), QStringLiteral("en_US"));
+        found->applyTo(formatter, date);
+        QCOMPARE(formatter.format(date), text);
     }
 
     void noTimeGivesNoLocalTime()
