@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "platform/BundleInfo.h"
-#include "platform/UserDefaults.h"
+#include "settings/PreferencesStore.h"
 
 #include "feed/TremlaDetails.h"
 #include "feed/TremlaFetcher.h"
@@ -308,8 +308,7 @@ std::optional<platform::PositionSource> choosePositionSource(const CommandLineOp
             platform::PositionSource::Kind::Fixed, {}, {37.7749, -122.4194}};
     }
     // A stored choice that no longer reads (edited by hand) falls back to the desktop's service.
-    const QString stored =
-        platform::UserDefaults::standard().valueForKey(positionSourceSettingKey).toString();
+    const QString stored = PreferencesStore::positionSourceText();
     if (!stored.isEmpty()) {
         if (auto source = platform::parsePositionSource(stored, nullptr)) {
             return source;

@@ -5,7 +5,6 @@
 #include "platform/Formatters.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
-#include "platform/UserDefaults.h"
 #include "preferences/Stepper.h"
 
 #include "ui_Preferences.h"
@@ -206,7 +205,24 @@ QVariantMap storedValues()
 
 QString storedPositionSource()
 {
-    return platform::UserDefaults::standard().valueForKey(keys::TremlaPositionSource).toString();
+    return PreferencesStore::positionSourceText();
+}
+
+// The source a stored text stands for: nothing stored is the desktop's service, as at launch.
+std::optional<platform::PositionSource> sourceOfText(const QString& text)
+{
+    return text.isEmpty() ? std::optional<platform::PositionSource>(platform::PositionSource{})
+                          : platform::parsePositionSource(text, nullptr);
+}
+
+bool sameSource(const std::optional<platform::PositionSource>& a,
+                const std::optional<platform::PositionSource>& b)
+{
+    if (!a || !b) {
+        return !a && !b;
+    }
+    return a->kind == b->kind && a->nmeaFile == b->nmeaFile &&
+           a->fixed.latitude == b->fixed.latitude && a->fixed.longitude == b->fixed.longitude;
 }
 
 QString coordinateText(double degrees)
@@ -642,11 +658,8 @@ void PreferencesController::setPositionSourceOptions()
     }
     Ui::Preferences& ui = *m_ui;
     const QSignalBlocker blocker(m_positionSource);
-    const QString stored = storedPositionSource();
     // A stored text that no longer reads means the desktop's service, as at launch.
-    const std::optional<platform::PositionSource> source =
-        stored.isEmpty() ? std::optional<platform::PositionSource>(platform::PositionSource{})
-                         : platform::parsePositionSource(stored, nullptr);
+    const std::optional<platform::PositionSource> source = sourceOfText(storedPositionSource());
     QString note;
     const platform::PositionSource::Kind kind =
         source ? source->kind : platform::PositionSource::Kind::System;
@@ -745,10 +758,12 @@ void PreferencesController::storePositionSource(const QString& text)
 {
     m_ui->positionNote->clear();
     m_ui->positionNote->setVisible(false);
-    if (text == storedPositionSource()) {
+    // The source in force chosen again changes nothing: no new location manager, and no value
+    // written where the default stands.
+    if (sameSource(sourceOfText(text), sourceOfText(storedPositionSource()))) {
         return;
     }
-    platform::UserDefaults::standard().setValue(text, keys::TremlaPositionSource);
+    PreferencesStore::setPositionSourceText(text);
     platform::NotificationCenter::defaultCenter().post(notifications::TremlaPositionSourceChanged,
                                                        this);
 }

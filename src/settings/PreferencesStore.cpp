@@ -115,6 +115,18 @@ void PreferencesStore::setPreferenceDistanceWarning(qint64 kilometres)
     UserDefaults::standard().setInteger(kilometres, keys::ZKVprefDistanceWarning);
 }
 
+QString PreferencesStore::positionSourceText()
+{
+    const QVariant stored = UserDefaults::standard().valueForKey(keys::TremlaPositionSource);
+    return stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(QLatin1Char(','))
+                                                     : stored.toString();
+}
+
+void PreferencesStore::setPositionSourceText(const QString& text)
+{
+    UserDefaults::standard().setValue(text, keys::TremlaPositionSource);
+}
+
 void PreferencesStore::resetPreferences()
 {
     UserDefaults& defaults = UserDefaults::standard();

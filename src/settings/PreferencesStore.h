@@ -38,6 +38,12 @@ public:
     static void setPreferenceDistanceWarning(qint64 kilometres);
     static void resetPreferences();
 
+    // The position source under our own key (keys::TremlaPositionSource) as text: "system",
+    // "fixed:LAT,LON", "off", or empty when none is stored. A "fixed:LAT,LON" written into the
+    // file by hand without quotes comes back split at its comma, and is joined again.
+    static QString positionSourceText();
+    static void setPositionSourceText(const QString& text);
+
 protected:
     PreferencesStore() = default;
     ~PreferencesStore() = default;

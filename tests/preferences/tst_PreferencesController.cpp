@@ -901,6 +901,55 @@ private slots:
         QCOMPARE(c.longitudeTextField()->text(), QStringLiteral("151.2"));
     }
 
+    // The source in force chosen again: no announcement (which would make a new location
+    // manager), and nothing written where the default stands.
+    void choosingTheSourceInForceChangesNothing_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::newRow("the desktop's service, the default")
+            << "" << int(PreferencesController::PositionSystem) << ""
+            << "";
+        QTest::newRow("the desktop's service, stored")
+            << "system" << int(PreferencesController::PositionSystem) << ""
+            << "";
+        QTest::newRow("off") << "off" << int(PreferencesController::PositionOff) << ""
+                             << "";
+        QTest::newRow("the same coordinates written otherwise")
+            << "fixed:10.5,-20.25" << int(PreferencesController::PositionFixed) << "10.50"
+            << "-20.250";
+    }
+    void choosingTheSourceInForceChangesNothing()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, choice);
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        if (!stored.isEmpty()) {
+            platform::UserDefaults::standard().setValue(stored, keys::TremlaPositionSource);
+        }
+        PreferencesController& c = loaded();
+        c.showWindow();
+        QCOMPARE(c.positionSource()->checkedId(), choice);
+        c.positionSource()->button(choice)->click();
+        if (!latitude.isEmpty()) {
+            c.latitudeTextField()->selectAll();
+            QTest::keyClicks(c.latitudeTextField(), latitude);
+            QTest::keyClick(c.latitudeTextField(), Qt::Key_Return);
+            c.longitudeTextField()->selectAll();
+            QTest::keyClicks(c.longitudeTextField(), longitude);
+            QTest::keyClick(c.longitudeTextField(), Qt::Key_Return);
+        }
+        QCOMPARE(m_recorder->named(notifications::TremlaPositionSourceChanged).size(), 0);
+        QCOMPARE(platform::UserDefaults::standard().hasStoredValue(keys::TremlaPositionSource),
+                 !stored.isEmpty());
+        if (!stored.isEmpty()) {
+            QCOMPARE(storedPositionSource(), stored);
+        }
+    }
+
     void positionSourceSetForTheRunDisablesTheGroup()
     {
         m_controller->setPositionSourceOverridden(true);

@@ -1,6 +1,8 @@
 #include "preferences/PreferencesController.h"
 
+#include "platform/LocationManager.h"
 #include "platform/UserDefaults.h"
+#include "settings/PreferencesStore.h"
 
 #include "TestEnvironment.h"
 
@@ -75,6 +77,8 @@ private slots:
     void settersUseTheStoredKeys();
     void directReadsByKeySeeWritesAtOnce();
     void resetWithNothingStoredChangesNothing();
+    void positionSourceAsTheFileHoldsIt_data();
+    void positionSourceAsTheFileHoldsIt();
 
 private:
     QString m_path;
@@ -167,6 +171,40 @@ void tst_PreferencesStore::resetWithNothingStoredChangesNothing()
     verifyDefaults();
     QCOMPARE(defaults.integerForKey(QStringLiteral("SomethingElse")), 7);
     QCOMPARE(fileText(m_path), before);
+}
+
+// The position source as a user may write it into the file by hand, quoted or not.
+void tst_PreferencesStore::positionSourceAsTheFileHoldsIt_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fixed, without quotes")
+        << QByteArray("TremlaPositionSource=fixed:61.2,-149.9") << "fixed:61.2,-149.9";
+    QTest::newRow("fixed, quoted")
+        << QByteArray("TremlaPositionSource=\"fixed:61.2,-149.9\"") << "fixed:61.2,-149.9";
+    QTest::newRow("fixed, a space after the comma")
+        << QByteArray("TremlaPositionSource=fixed:61.2, -149.9") << "fixed:61.2,-149.9";
+    QTest::newRow("off") << QByteArray("TremlaPositionSource=off") << "off";
+    QTest::newRow("nothing stored") << QByteArray("Other=1") << "";
+}
+
+void tst_PreferencesStore::positionSourceAsTheFileHoldsIt()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, text);
+    {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\n" + line + "\n");
+    }
+    reopen(m_path);
+    QCOMPARE(PreferencesStore::positionSourceText(), text);
+    if (text.startsWith(QLatin1String("fixed:"))) {
+        const auto source = platform::parsePositionSource(text, nullptr);
+        QVERIFY(source);
+        QCOMPARE(source->fixed.latitude, 61.2);
+        QCOMPARE(source->fixed.longitude, -149.9);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PreferencesStore)
