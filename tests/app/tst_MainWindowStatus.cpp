@@ -13,6 +13,9 @@
 #include "TestHttpServer.h"
 
 #include <QFont>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -33,6 +36,26 @@ QByteArray feed(const QStringList& ids)
     }
     return testsupport::feedDocument(
         events, static_cast<qint64>((launchTime + platform::Date::referenceDateOffset) * 1000.0));
+}
+
+// The same, with the magnitudes given.
+QByteArray feedWithMagnitudes(const QList<QPair<QString, double>>& quakes)
+{
+    QStringList ids;
+    for (const auto& quake : quakes) {
+        ids << quake.first;
+    }
+    QJsonObject document = QJsonDocument::fromJson(feed(ids)).object();
+    QJsonArray features = document.value(QStringLiteral("features")).toArray();
+    for (qsizetype i = 0; i < features.size(); ++i) {
+        QJsonObject feature = features[i].toObject();
+        QJsonObject properties = feature.value(QStringLiteral("properties")).toObject();
+        properties.insert(QStringLiteral("mag"), quakes[i].second);
+        feature.insert(QStringLiteral("properties"), properties);
+        features[i] = feature;
+    }
+    document.insert(QStringLiteral("features"), features);
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -237,6 +260,32 @@ private slots:
         QCOMPARE(boldIds(), QStringList{});
         reloadAt(m_fixture->now() + 60.0, HttpResponse::ok(feed({"e", "y", "d", "c", "a", "z"})));
         QCOMPARE(boldIds(), (QStringList{"e", "z"}));
+    }
+
+    // A lower minimum within the same feed address lists earthquakes the last download held
+    // already: newly shown, not newly arrived.
+    void aLowerMinimumMarksNothingNew()
+    {
+        PreferencesController::setPreferenceMagnitudeFilterValue(3.0f);
+        const QList<QPair<QString, double>> quakes{{"a", 3.5}, {"b", 2.7}};
+        m_fixture->setAnswer(HttpResponse::ok(feedWithMagnitudes(quakes)));
+        launch();
+        m_fixture->waitForDownloads(1);
+        QCOMPARE(app()->tableModel()->rowCount(), 1);
+
+        PreferencesController::setPreferenceMagnitudeFilterValue(2.6f);
+        platform::NotificationCenter::defaultCenter().post(
+            notifications::ZKVPreferenceChangedNotification, nullptr,
+            {{keys::ZKVprefMagnitudeValue, 2.6f}});
+        m_fixture->waitForDownloads(2);
+        QCOMPARE(m_fixture->server().requests()[0].path, m_fixture->server().requests()[1].path);
+        QCOMPARE(app()->tableModel()->rowCount(), 2);
+        QCOMPARE(boldIds(), QStringList{});
+
+        // Arrivals after it are marked as ever.
+        reloadAt(m_fixture->now() + 60.0,
+                 HttpResponse::ok(feedWithMagnitudes({{"c", 2.8}, {"a", 3.5}, {"b", 2.7}})));
+        QCOMPARE(boldIds(), QStringList{"c"});
     }
 };
 
