@@ -97,6 +97,12 @@ public:
     std::int64_t zigzag()
     {
         const std::uint64_t v = varint();
+        // No step along a boundary is longer than the Earth is wide: a larger one is damage,
+        // and the sums of such steps could leave the range of the coordinates' type.
+        if ((v >> 1) > (std::uint64_t(1) << 31)) {
+            m_ok = false;
+            return 0;
+        }
         return (v & 1) ? -static_cast<std::int64_t>(v >> 1) - 1 : static_cast<std::int64_t>(v >> 1);
     }
     unsigned char byte()
