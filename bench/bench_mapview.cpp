@@ -1,5 +1,8 @@
 // Map view costs with a month-sized set of pins at 1280x800: replacing all pins, and a full
-// repaint into an offscreen image (base layer, tiles from memory, pins).
+// repaint into an offscreen image (base layer, tiles from memory, plate boundaries, pins).
+// Target: a repaint of the whole world with plates on within 16 ms; the ...NoPlates runs give
+// the same repaint without them, in the same run, for comparison.
+#include "list/EarthquakeList.h"
 #include "map/MapView.h"
 #include "map/TremlaMapController.h"
 #include "platform/UserDefaults.h"
@@ -148,10 +151,47 @@ void BM_SetEarthquakes(benchmark::State& state)
 }
 BENCHMARK(BM_SetEarthquakes)->Unit(benchmark::kMillisecond);
 
-void repaint(benchmark::State& state, bool tiles, const MapRegion* region)
+// "List only what the map shows": the shown list cut from 20,000 records to the map's view, a
+// few times a second while the map moves. Target: at most 2 ms.
+void regionFilter(benchmark::State& state, const MapRegion& region)
+{
+    static const std::vector<TremlaDetailsPtr> records = makeRecords();
+    Fixture& f = fixture();
+    f.view().setRegion(region);
+    const MapView::Bounds b = f.view().visibleBounds();
+    const GeoBounds bounds{b.south, b.north, b.west, b.east, b.allLongitudes};
+    size_t kept = 0;
+    for (auto _ : state) {
+        const RecordList inside = filterRecordsInBounds(records, bounds);
+        kept = inside.size();
+        benchmark::DoNotOptimize(inside.data());
+    }
+    state.counters["kept"] = static_cast<double>(kept);
+}
+
+void BM_RegionFilter90(benchmark::State& state)
+{
+    regionFilter(state, MapRegion{{35.0, 140.0}, 90.0, 90.0});
+}
+BENCHMARK(BM_RegionFilter90)->Unit(benchmark::kMillisecond);
+
+void BM_RegionFilterAcrossTheAntimeridian(benchmark::State& state)
+{
+    regionFilter(state, MapRegion{{-19.0, 180.0}, 40.0, 40.0});
+}
+BENCHMARK(BM_RegionFilterAcrossTheAntimeridian)->Unit(benchmark::kMillisecond);
+
+void BM_RegionFilterWholeWorld(benchmark::State& state)
+{
+    regionFilter(state, MapRegion{{0.0, 0.0}, 180.0, 360.0});
+}
+BENCHMARK(BM_RegionFilterWholeWorld)->Unit(benchmark::kMillisecond);
+
+void repaint(benchmark::State& state, bool tiles, const MapRegion* region, bool plates = true)
 {
     Fixture& f = fixture();
     platform::UserDefaults::standard().setBool(tiles, MapView::tilesEnabledKey);
+    platform::UserDefaults::standard().setBool(plates, MapView::platesShownKey);
     if (region) {
         f.view().setRegion(*region);
     } else {
@@ -182,6 +222,26 @@ void BM_RepaintWorldBaseLayerOnly(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintWorldBaseLayerOnly)->Unit(benchmark::kMillisecond);
 
+void BM_RepaintWorldWithTilesNoPlates(benchmark::State& state)
+{
+    repaint(state, true, nullptr, false);
+}
+BENCHMARK(BM_RepaintWorldWithTilesNoPlates)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintWorldBaseLayerOnlyNoPlates(benchmark::State& state)
+{
+    repaint(state, false, nullptr, false);
+}
+BENCHMARK(BM_RepaintWorldBaseLayerOnlyNoPlates)->Unit(benchmark::kMillisecond);
+
+// Zoomed in, where each boundary is tested against the view and subduction teeth are many.
+void BM_RepaintRegion10PlatesNoTiles(benchmark::State& state)
+{
+    const MapRegion region{{36.0, 138.0}, 10.0, 10.0};
+    repaint(state, false, &region);
+}
+BENCHMARK(BM_RepaintRegion10PlatesNoTiles)->Unit(benchmark::kMillisecond);
+
 void BM_RepaintRegion90WithTiles(benchmark::State& state)
 {
     const MapRegion region{{35.0, 140.0}, 90.0, 90.0};
@@ -202,6 +262,7 @@ void interact(benchmark::State& state, bool zoom)
 {
     Fixture& f = fixture();
     platform::UserDefaults::standard().setBool(true, MapView::tilesEnabledKey);
+    platform::UserDefaults::standard().setBool(true, MapView::platesShownKey);
     f.view().setRegion(MapRegion{{35.0, 140.0}, 90.0, 90.0});
     f.loadTiles();
     QImage image(viewSize, QImage::Format_ARGB32_Premultiplied);

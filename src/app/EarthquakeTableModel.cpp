@@ -89,6 +89,48 @@ bool EarthquakeTableModel::isNew(const TremlaDetails& record) const
     return !m_newEventIDs.isEmpty() && m_newEventIDs.contains(record.eventID());
 }
 
+void EarthquakeTableModel::setRevisions(QHash<QString, Revision> revisions)
+{
+    if (revisions.isEmpty() && m_revisions.isEmpty()) {
+        return;
+    }
+    m_revisions = std::move(revisions);
+    if (rowCount() > 0) {
+        const int column =
+            static_cast<int>(columnIdentifiers().indexOf(QLatin1String("magnitude")));
+        emit dataChanged(index(0, column), index(rowCount() - 1, column),
+                         {Qt::DisplayRole, Qt::ToolTipRole});
+    }
+}
+
+const Revision* EarthquakeTableModel::revisionOf(const TremlaDetails& record) const
+{
+    if (m_revisions.isEmpty()) {
+        return nullptr;
+    }
+    const auto it = m_revisions.constFind(record.eventID());
+    return it == m_revisions.cend() ? nullptr : &*it;
+}
+
+QString EarthquakeTableModel::revisionNotes(const TremlaDetails& record) const
+{
+    const Revision* revision = revisionOf(record);
+    return revision
+               ? revisionLines(*revision, platform::Clock::now(), m_zone).join(QLatin1Char('\n'))
+               : QString();
+}
+
+void EarthquakeTableModel::setPositionProblem(const QString& reason)
+{
+    if (reason == m_positionProblem) {
+        return;
+    }
+    m_positionProblem = reason;
+    const int column =
+        static_cast<int>(columnIdentifiers().indexOf(QLatin1String("distanceFromHere")));
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 void EarthquakeTableModel::setSortHandler(std::function<void(const QString&, bool)> handler)
 {
     m_sortHandler = std::move(handler);
@@ -133,6 +175,11 @@ QVariant EarthquakeTableModel::data(const QModelIndex& index, int role) const
     const QString identifier = identifierOfColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
+        if (identifier == QLatin1String("magnitude")) {
+            if (const Revision* revision = revisionOf(*record)) {
+                return cellText(*record, identifier) + QLatin1Char(' ') + revisionMark(*revision);
+            }
+        }
         return cellText(*record, identifier);
     case RawValueRole:
         return record->valueForKey(identifier);
@@ -164,7 +211,10 @@ QVariant EarthquakeTableModel::data(const QModelIndex& index, int role) const
 QString EarthquakeTableModel::toolTip(const TremlaDetails& record, const QString& identifier) const
 {
     if (identifier == QLatin1String("magnitude")) {
-        return magnitudeToolTip(cellText(record, identifier));
+        const Revision* revision = revisionOf(record);
+        return magnitudeToolTip(cellText(record, identifier),
+                                revision ? revisionLines(*revision, platform::Clock::now(), m_zone)
+                                         : QStringList{});
     }
     if (identifier == QLatin1String("time") && record.time()) {
         return timeToolTip(*record.time(), platform::Clock::now(), m_zone);
@@ -182,6 +232,11 @@ QVariant EarthquakeTableModel::headerData(int section, Qt::Orientation orientati
     }
     if (role == Qt::DisplayRole) {
         return tr(columns()[static_cast<size_t>(section)].title);
+    }
+    // An empty Distance column says why.
+    if (role == Qt::ToolTipRole && !m_positionProblem.isEmpty() &&
+        columns()[static_cast<size_t>(section)].identifier == QLatin1String("distanceFromHere")) {
+        return QStringLiteral("Position unknown: %1").arg(m_positionProblem);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "list/EarthquakeList.h"
+#include "list/Revisions.h"
 
 #include <QAbstractTableModel>
 #include <QSet>
@@ -40,6 +41,14 @@ public:
     // The earthquakes that came with the last download, shown in bold until the next one.
     void setNewEventIDs(QSet<QString> ids);
     bool isNew(const TremlaDetails& record) const;
+    // What the feed revised since the download before, by event id: marked in the magnitude
+    // cell until the next download.
+    void setRevisions(QHash<QString, Revision> revisions);
+    const Revision* revisionOf(const TremlaDetails& record) const;
+    // The revision's lines for the tooltip and the detail window; empty when there is none.
+    QString revisionNotes(const TremlaDetails& record) const;
+    // Why no position is known (empty while one is): the Distance header's tooltip.
+    void setPositionProblem(const QString& reason);
     // The zone of the time cell's tooltip; the system's unless set.
     void setTimeZone(const QTimeZone& zone) { m_zone = zone; }
 
@@ -63,5 +72,7 @@ private:
     std::unique_ptr<platform::DateFormatter> m_timeFormatter;
     std::unique_ptr<platform::NumberFormatter> m_depthFormatter;
     QSet<QString> m_newEventIDs;
+    QString m_positionProblem;
+    QHash<QString, Revision> m_revisions;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
 };

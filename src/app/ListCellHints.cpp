@@ -38,8 +38,48 @@ QString timeToolTip(const platform::Date& time, const platform::Date& now, const
              agoText(now.secondsSince1970 - time.secondsSince1970));
 }
 
-QString magnitudeToolTip(const QString& magnitudeText)
+QString magnitudeToolTip(const QString& magnitudeText, const QStringList& revised)
 {
-    return QStringLiteral("<qt><b>M%1</b><br/>%2</qt>")
-        .arg(magnitudeText.toHtmlEscaped(), platform::magnitudeLegendHtml());
+    QString lines;
+    for (const QString& line : revised) {
+        lines += line.toHtmlEscaped() + QStringLiteral("<br/>");
+    }
+    return QStringLiteral("<qt><b>M%1</b><br/>%2%3</qt>")
+        .arg(magnitudeText.toHtmlEscaped(), lines, platform::magnitudeLegendHtml());
+}
+
+QString revisionMark(const Revision& revision)
+{
+    if (revision.magnitudeChanged) {
+        return revision.magnitudeRose() ? QStringLiteral("▲") : QStringLiteral("▼");
+    }
+    return QStringLiteral("●");
+}
+
+QStringList revisionLines(const Revision& revision, const platform::Date& now,
+                          const QTimeZone& zone)
+{
+    const bool today = platform::isSameDayInZone(revision.at, now, zone);
+    const bool sameYear = revision.at.toQDateTime().toTimeZone(zone).date().year() ==
+                          now.toQDateTime().toTimeZone(zone).date().year();
+    const QString at = platform::formatInZone(revision.at, zone,
+                                              today      ? QStringLiteral("jm")
+                                              : sameYear ? QStringLiteral("MMMdjm")
+                                                         : QStringLiteral("yMMMdjm"));
+    const auto level = [](const QString& alert) {
+        return alert.isEmpty() ? QStringLiteral("none") : alert;
+    };
+    QStringList lines;
+    if (revision.magnitudeChanged) {
+        lines << QStringLiteral("Magnitude revised from %1 to %2 at %3")
+                     .arg(revision.magnitudeFrom, revision.magnitudeTo, at);
+    }
+    if (revision.alertChanged) {
+        lines << QStringLiteral("Alert level revised from %1 to %2 at %3")
+                     .arg(level(revision.alertFrom), level(revision.alertTo), at);
+    }
+    if (revision.tsunamiSet) {
+        lines << QStringLiteral("Tsunami flag set at %1").arg(at);
+    }
+    return lines;
 }

@@ -30,6 +30,14 @@ void StatusModel::setTimeZone(const QTimeZone& zone)
     emit changed();
 }
 
+void StatusModel::downloadStarted()
+{
+    if (m_state == State::NotLoaded) {
+        m_state = State::Loading;
+        emit changed();
+    }
+}
+
 void StatusModel::downloadSucceeded(bool unchanged)
 {
     m_state = unchanged ? State::Checked : State::Updated;
@@ -49,10 +57,24 @@ void StatusModel::downloadFailed(const platform::Alert& alert)
     emit changed();
 }
 
+void StatusModel::setPositionProblem(const QString& reason)
+{
+    if (reason != m_positionProblem) {
+        m_positionProblem = reason;
+        emit changed();
+    }
+}
+
 void StatusModel::setSchedule(bool automaticReload, double secondsUntilNextReload)
 {
     m_automaticReload = automaticReload;
     m_secondsUntilNextReload = secondsUntilNextReload;
+    emit changed();
+}
+
+void StatusModel::setAlertOpen(bool open)
+{
+    m_alertOpen = open;
     emit changed();
 }
 
@@ -75,6 +97,9 @@ QString StatusModel::statusText() const
     case State::NotLoaded:
         text = QStringLiteral("Not loaded yet");
         break;
+    case State::Loading:
+        text = QStringLiteral("Loading…");
+        break;
     case State::Updated:
         text = QStringLiteral("Updated at %1").arg(clockText(m_at));
         break;
@@ -85,7 +110,10 @@ QString StatusModel::statusText() const
         text = QStringLiteral("Download failed at %1").arg(clockText(m_at));
         break;
     }
-    if (m_automaticReload) {
+    if (m_automaticReload && (m_alertOpen || platform::Alerts::isAlertOpen())) {
+        // The reload timer skips its ticks until the alert is dismissed.
+        text += QStringLiteral(" · paused while the alert is open");
+    } else if (m_automaticReload) {
         // The reload comes at the first tick at which its moment has come; ticks are a minute
         // apart, so whole minutes, at least one.
         const double remaining = m_secondsUntilNextReload;
@@ -93,12 +121,22 @@ QString StatusModel::statusText() const
         const qint64 shown = minutes < 1.0 ? 1 : minutes > 1e9 ? qint64(1e9) : qint64(minutes);
         text += QStringLiteral(" · next in %1 min").arg(shown);
     }
+    if (!m_positionProblem.isEmpty()) {
+        text += QStringLiteral(" · Position unknown");
+    }
     return text;
 }
 
 QString StatusModel::statusToolTip() const
 {
-    return m_state == State::Failed ? m_reason : QString();
+    QStringList lines;
+    if (m_state == State::Failed && !m_reason.isEmpty()) {
+        lines << m_reason;
+    }
+    if (!m_positionProblem.isEmpty()) {
+        lines << m_positionProblem;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void StatusModel::setFeedName(const QString& name)

@@ -22,19 +22,28 @@ public:
     // The zone of the clock times shown; the system's unless set.
     void setTimeZone(const QTimeZone& zone);
 
+    // A download starts: the first of the run says so until it ends.
+    void downloadStarted();
     // A download ended now, with a list, or with the alert the user is shown. An unchanged
     // download is the server's word that the list held is still its document.
     void downloadSucceeded(bool unchanged = false);
     void downloadFailed(const platform::Alert& alert);
+    // Why no position is known, where the user should be told (empty: a position is known,
+    // or none was wanted). The text then ends in " · Position unknown", the tooltip gives why.
+    void setPositionProblem(const QString& reason);
     // Whether automatic reload is on, and the seconds until the next one may come (the period
     // less the controller's elapsedTime, or the wait after failures).
     void setSchedule(bool automaticReload, double secondsUntilNextReload);
+    // While a modal alert is open nothing reloads until it is dismissed.
+    void setAlertOpen(bool open);
 
-    // "Not loaded yet", "Updated at 14:02", "Checked at 14:05 (no change)" or "Download failed
-    // at 14:05" (the date joins the time when it is not today), then " · next in 12 min" while
-    // automatic reload is on.
+    // "Not loaded yet", "Loading…" (the first download of the run), "Updated at 14:02", "Checked at
+    // 14:05 (no change)" or "Download failed at 14:05" (the date joins the time when it is not
+    // today), then " · next in 12 min" while automatic reload is on, or " · paused while the alert
+    // is open".
     QString statusText() const;
-    // Why the last download failed, while the text says it did; else empty.
+    // Why the last download failed, while the text says it did, and why no position is known;
+    // else empty.
     QString statusToolTip() const;
     // The feed listed, from the stored settings: "M2.5+ · past day"; or the name set for a
     // run that lists a document of its own whatever the settings say ("Demo feed").
@@ -56,6 +65,7 @@ private:
     enum class State
     {
         NotLoaded,
+        Loading,
         Updated,
         Checked,
         Failed
@@ -63,9 +73,11 @@ private:
     State m_state = State::NotLoaded;
     platform::Date m_at;
     QString m_reason;
+    QString m_positionProblem;
     QString m_feedName;
     bool m_automaticReload = false;
     double m_secondsUntilNextReload = 0.0;
+    bool m_alertOpen = false;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
     // A day can end between two downloads: the date must then join the time shown.
     QTimer m_refresh;

@@ -1,8 +1,10 @@
 #include "app/TremlaAppDelegate.h"
 
+#include "app/CatalogSearchWindow.h"
 #include "app/ColourMarkDelegate.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/ListLayout.h"
+#include "app/PositionStatus.h"
 #include "app/SearchAssist.h"
 #include "app/StatusModel.h"
 #include "app/TremlaTextField.h"
@@ -12,8 +14,10 @@
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
+#include "map/MapView.h"
 #include "map/TremlaMapController.h"
 #include "notify/EarthquakeNotifier.h"
+#include "notify/NotificationConditions.h"
 #include "notify/NotificationsSwitch.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
@@ -77,7 +81,7 @@ void TremlaAppDelegate::initialize()
 
 TremlaAppDelegate::TremlaAppDelegate(QNetworkAccessManager& network, QObject* parent)
     : QObject(parent), m_network(network), m_earthquakes(std::make_shared<RecordList>()),
-      m_filteredEarthquakes(m_earthquakes),
+      m_filteredEarthquakes(m_earthquakes), m_searchedEarthquakes(m_earthquakes),
       m_notifier(std::make_unique<notify::EarthquakeNotifier>())
 {
     initialize();
@@ -167,6 +171,8 @@ void TremlaAppDelegate::setUpWindow()
     connect(m_ui->actionStorePage, &QAction::triggered, this, &TremlaAppDelegate::openMASAction);
     connect(m_ui->actionExport, &QAction::triggered, this,
             &TremlaAppDelegate::exportShownEarthquakes);
+    connect(m_ui->actionSearchPastEarthquakes, &QAction::triggered, this,
+            &TremlaAppDelegate::showCatalogSearch);
     connect(m_ui->actionPreferences, &QAction::triggered, this,
             &TremlaAppDelegate::showPreferencePanel);
 
@@ -243,6 +249,7 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
     m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
     m_ui->numberOfEarthquakesLabel->setText(QString());
     m_ui->progressIndicatorMain->setVisible(true);
+    m_status->downloadStarted();
     m_fetcher->fetchData();
     setUpLocation();
     setAsideUnreadableSettings();
@@ -349,12 +356,26 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure)
     if (failure) {
         m_status->downloadFailed(*failure);
         m_model->setNewEventIDs({});
+        m_model->setRevisions({});
     } else {
-        m_status->downloadSucceeded(m_lastDownloadUnchanged);
+        // The server's "not modified" after a new position is still a new list: its distances
+        // are.
+        m_status->downloadSucceeded(m_lastDownloadUnchanged && !m_positionMovedSinceList);
         m_model->setNewEventIDs(
             m_newArrivals.downloadFinished(*m_earthquakes, m_status->chosenFeed()));
+        m_model->setRevisions(m_revisions.downloadFinished(*m_earthquakes, m_status->chosenFeed(),
+                                                           platform::Clock::now()));
     }
+    m_positionMovedSinceList = false;
     showElapsedTime(); // the end of a download can move the next reload
+}
+
+void TremlaAppDelegate::runAlert(const platform::Alert& alert)
+{
+    m_status->setAlertOpen(true);
+    platform::Alerts::shared().run(alert);
+    m_status->setAlertOpen(false);
+    showElapsedTime(); // the wait may have passed the moment of the next reload
 }
 
 void TremlaAppDelegate::doReload()
@@ -362,6 +383,7 @@ void TremlaAppDelegate::doReload()
     updateElapsedTime();
     m_ui->progressIndicatorMain->setVisible(true);
     if (m_fetcher) {
+        m_status->downloadStarted();
         m_fetcher->fetchData();
     }
 }
@@ -389,7 +411,7 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
             error, httpStatus,
             isRateLimitStatus(httpStatus) ? automaticReloadsHeldUntil() : std::nullopt);
         noteDownloadEnd(&alert);
-        platform::Alerts::shared().run(alert);
+        runAlert(alert);
     } else {
         noteDownloadEnd(nullptr);
     }
@@ -418,6 +440,9 @@ void TremlaAppDelegate::retireRecords()
     // A search's shown list holds the same records; it is replaced once the new ones are in.
     if (m_filteredEarthquakes != m_earthquakes) {
         m_retired.push_back(m_filteredEarthquakes);
+    }
+    if (m_searchedEarthquakes != m_earthquakes && m_searchedEarthquakes != m_filteredEarthquakes) {
+        m_retired.push_back(m_searchedEarthquakes);
     }
 }
 
@@ -449,6 +474,7 @@ void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
     m_ui->progressIndicatorMain->setVisible(false);
     m_earthquakes->clear();
     m_filteredEarthquakes = m_earthquakes;
+    m_searchedEarthquakes = m_earthquakes;
     {
         // Clearing the field is no user edit: the list is already what it must be.
         const QSignalBlocker blocker(m_searchField);
@@ -463,7 +489,7 @@ void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
     }
     const platform::Alert alert = fetchErrorAlert(notification.userInfo);
     noteDownloadEnd(&alert);
-    platform::Alerts::shared().run(alert);
+    runAlert(alert);
 }
 
 void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& notification)
@@ -532,25 +558,42 @@ qint32 TremlaAppDelegate::parseDataWithError(const QByteArray& data, QString* er
 
 void TremlaAppDelegate::setCountLine(qsizetype count)
 {
-    m_ui->numberOfEarthquakesLabel->setText(countLineText(count));
+    QString text = countLineText(count);
+    if (m_tremlaMapController && m_tremlaMapController->isRegionListing()) {
+        text += QStringLiteral(" in the map's view");
+    }
+    m_ui->numberOfEarthquakesLabel->setText(text);
 }
 
 void TremlaAppDelegate::updateFilter()
 {
     const QString text = m_searchField->text();
     if (text.isEmpty()) {
-        m_filteredEarthquakes = m_earthquakes;
+        m_searchedEarthquakes = m_earthquakes;
     } else {
-        m_filteredEarthquakes = std::make_shared<RecordList>(filterRecords(*m_earthquakes, text));
+        m_searchedEarthquakes = std::make_shared<RecordList>(filterRecords(*m_earthquakes, text));
+    }
+    applyMapRegion();
+    // The map follows the list also while its window is closed, so it opens up to date. It
+    // keeps every record of the search, also those outside its view.
+    if (m_tremlaMapController) {
+        m_tremlaMapController->setEarthquakes(*m_searchedEarthquakes);
+        m_tremlaMapController->update();
+    }
+}
+
+void TremlaAppDelegate::applyMapRegion()
+{
+    if (m_tremlaMapController && m_tremlaMapController->isRegionListing()) {
+        const MapView::Bounds b = m_tremlaMapController->mapView()->visibleBounds();
+        m_filteredEarthquakes = std::make_shared<RecordList>(filterRecordsInBounds(
+            *m_searchedEarthquakes, GeoBounds{b.south, b.north, b.west, b.east, b.allLongitudes}));
+    } else {
+        m_filteredEarthquakes = m_searchedEarthquakes;
     }
     reloadTable();
     setCountLine(static_cast<qsizetype>(m_filteredEarthquakes->size()));
     selectionHandOver();
-    // The map follows the list also while its window is closed, so it opens up to date.
-    if (m_tremlaMapController) {
-        m_tremlaMapController->setEarthquakes(*m_filteredEarthquakes);
-        m_tremlaMapController->update();
-    }
 }
 
 void TremlaAppDelegate::sortBy(const QString& key, bool ascending)
@@ -562,6 +605,10 @@ void TremlaAppDelegate::sortBy(const QString& key, bool ascending)
 
 void TremlaAppDelegate::tableViewSortDescriptorsDidChange()
 {
+    // The region's list is cut again from the search's as the map moves: both keep the order.
+    if (m_searchedEarthquakes != m_filteredEarthquakes) {
+        sortRecords(*m_searchedEarthquakes, m_sortDescriptors);
+    }
     sortRecords(*m_filteredEarthquakes, m_sortDescriptors);
     reloadTable();
     selectionHandOver();
@@ -620,6 +667,18 @@ void TremlaAppDelegate::tableDoubleClickAction(int clickedRow)
     showInfoPanel();
 }
 
+void TremlaAppDelegate::showCatalogSearch()
+{
+    if (!m_catalogSearch) {
+        m_catalogSearch = std::make_unique<CatalogSearchWindow>(m_network, [this] {
+            return m_locationManager ? m_locationManager->location() : std::nullopt;
+        });
+    }
+    m_catalogSearch->show();
+    m_catalogSearch->raise();
+    m_catalogSearch->activateWindow();
+}
+
 void TremlaAppDelegate::showInfoPanel()
 {
     if (m_filteredEarthquakes->empty()) {
@@ -627,6 +686,8 @@ void TremlaAppDelegate::showInfoPanel()
     }
     if (!m_infoController) {
         m_infoController = std::make_unique<TremlaInfoController>(&m_network);
+        m_infoController->setRevisionNotes(
+            [this](const TremlaDetails& record) { return m_model->revisionNotes(record); });
     }
     const RecordPtr record = selectedRecord();
     if (!record) {
@@ -705,6 +766,17 @@ void TremlaAppDelegate::setUpLocation()
 {
     if (!m_locationManager) {
         m_locationManager = std::make_unique<platform::LocationManager>(m_positionSource);
+        m_locationServiceMissing = false;
+        m_locationServiceProbe.reset();
+        if (m_positionSource.kind == platform::PositionSource::Kind::System &&
+            m_locationManager->hasSource()) {
+            m_locationServiceProbe = std::make_unique<LocationServiceProbe>();
+            connect(m_locationServiceProbe.get(), &LocationServiceProbe::answered, this,
+                    [this](bool present) {
+                        m_locationServiceMissing = !present;
+                        showPositionStatus();
+                    });
+        }
     }
     m_locationManager->setDelegate(this);
     m_locationManager->setPurpose(
@@ -713,6 +785,16 @@ void TremlaAppDelegate::setUpLocation()
     // Qt asks for no permission of its own; the status follows what the source does.
     m_locationManager->setDesiredAccuracy(1000.0);
     m_locationManager->startUpdatingLocation();
+    showPositionStatus();
+}
+
+void TremlaAppDelegate::showPositionStatus()
+{
+    const PositionStatus status =
+        positionStatus(m_positionSource, m_locationManager.get(), m_locationServiceMissing);
+    m_status->setPositionProblem(status.chosen ? QString() : status.reason);
+    m_model->setPositionProblem(status.reason);
+    notify::NotificationConditions::shared().setPositionProblem(status.reason);
 }
 
 void TremlaAppDelegate::locationManagerDidUpdateLocations(
@@ -732,6 +814,8 @@ void TremlaAppDelegate::locationManagerDidUpdateToLocationFromLocation(
 void TremlaAppDelegate::newPosition(const platform::Location& location)
 {
     recalculateDistanceToEarthquakesFrom(location);
+    m_positionMovedSinceList = true;
+    showPositionStatus();
     if (m_tremlaMapController) {
         m_tremlaMapController->setUserLocation(location.coordinate());
         m_tremlaMapController->showUserLocation(true);
@@ -747,6 +831,7 @@ void TremlaAppDelegate::locationManagerDidFailWithError(platform::LocationManage
         return; // the service keeps trying
     }
     manager.stopUpdatingLocation();
+    showPositionStatus();
     if (code == static_cast<qint32>(Code::Network)) {
         platform::Alerts::shared().run(
             {QStringLiteral("Network Error"),
@@ -766,6 +851,7 @@ void TremlaAppDelegate::locationManagerDidChangeAuthorizationStatus(
     } else if (status == static_cast<qint32>(Status::AuthorizedAlways)) {
         manager.startUpdatingLocation();
     }
+    showPositionStatus();
 }
 
 void TremlaAppDelegate::recalculateDistanceToEarthquakesFrom(const platform::Location& location)
@@ -901,6 +987,15 @@ void TremlaAppDelegate::showMap()
         m_tremlaMapController = std::make_unique<TremlaMapController>(&m_network);
         platform::WindowGeometryKeeper::attach(m_tremlaMapController->window(),
                                                QStringLiteral("TremlaMapWindowGeometry"));
+        // A pin leads to its earthquake: its row selected and its detail window open.
+        connect(m_tremlaMapController.get(), &TremlaMapController::earthquakeActivated, this,
+                [this](const TremlaDetailsPtr& record) { showEarthquake(record->eventID()); });
+        // "List only what the map shows": the shown list follows the map's view.
+        m_tremlaMapController->offerRegionListing();
+        connect(m_tremlaMapController.get(), &TremlaMapController::regionListingChanged, this,
+                &TremlaAppDelegate::applyMapRegion);
+        connect(m_tremlaMapController.get(), &TremlaMapController::visibleRegionChanged, this,
+                &TremlaAppDelegate::applyMapRegion);
         if (last) {
             m_tremlaMapController->setUserLocation(last->coordinate());
         }

@@ -3,6 +3,7 @@
 #include "app/ExportShownList.h"
 #include "list/EarthquakeList.h"
 #include "list/NewArrivals.h"
+#include "list/Revisions.h"
 #include "platform/Alerts.h"
 #include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
@@ -25,8 +26,10 @@ class QNetworkAccessManager;
 class QProgressBar;
 class QTableView;
 class QTimer;
+class CatalogSearchWindow;
 class EarthquakeTableModel;
 class ListLayoutKeeper;
+class LocationServiceProbe;
 class StatusModel;
 class PreferencesController;
 class TremlaFetcher;
@@ -101,6 +104,8 @@ public:
 
     // The list.
     void updateFilter();
+    // The shown list cut again from the search's records, after the map's view changed.
+    void applyMapRegion();
     void tableViewSortDescriptorsDidChange();
     void tableViewSelectionDidChange();
     void selectionHandOver();
@@ -140,6 +145,9 @@ public:
     // The all-earthquakes map.
     void showMap();
     TremlaMapController* tremlaMapController() const { return m_tremlaMapController.get(); }
+    // File > Search Past Earthquakes…: the catalogue's search form, made on first use.
+    void showCatalogSearch();
+    CatalogSearchWindow* catalogSearchWindow() const { return m_catalogSearch.get(); }
 
     // Fields.
     QMainWindow* window() const;
@@ -185,11 +193,16 @@ private:
     // Tells the status line and the new-quake marks how a download ended: with a list, or
     // with the alert the user is about to see.
     void noteDownloadEnd(const platform::Alert* failure);
+    // A download's alert; the status line says meanwhile that the reload cycle waits for it.
+    void runAlert(const platform::Alert& alert);
     // Empties the lists for the next download; their records go later (see m_retired).
     void retireRecords();
     void sortBy(const QString& key, bool ascending);
     void newPosition(const platform::Location& location);
     void refreshLocation();
+    // Tells the status line, the Distance header and the notification rules whether a
+    // position is known, and why not.
+    void showPositionStatus();
     void tellPollingPolicy(bool succeeded, std::optional<double> retryAt);
     // A notification was chosen: the main window comes up with that earthquake selected and
     // its detail window open (just the window for a summary, or a quake no longer listed).
@@ -202,6 +215,7 @@ private:
     ListLayoutKeeper* m_listLayout = nullptr; // owned by the table's header
     std::unique_ptr<StatusModel> m_status;
     NewArrivals m_newArrivals;
+    Revisions m_revisions;
 
     std::unique_ptr<PreferencesController> m_preferencesController;
     bool m_positionSourceOverridden = false;
@@ -210,12 +224,22 @@ private:
     QString m_feedBaseUrl;
     platform::PositionSource m_positionSource;
     std::unique_ptr<platform::LocationManager> m_locationManager;
+    std::unique_ptr<CatalogSearchWindow> m_catalogSearch;
+    // Whether the desktop has a location service at all; its plugin does not say.
+    std::unique_ptr<LocationServiceProbe> m_locationServiceProbe;
+    bool m_locationServiceMissing = false;
     std::unique_ptr<TremlaFetcher> m_fetcher;
     std::unique_ptr<TremlaInfoController> m_infoController;
     QByteArray m_shakeData;
     bool m_lastDownloadUnchanged = false;
+    // A position fix came after the list shown was made: the next list is new, if only in its
+    // distances.
+    bool m_positionMovedSinceList = false;
     SharedRecordList m_earthquakes;
     SharedRecordList m_filteredEarthquakes;
+    // The records of the search; the shown list is these, or those of them in the map's view
+    // while the all-earthquakes map lists its region. The map itself shows these.
+    SharedRecordList m_searchedEarthquakes;
     // The last download's records, kept from the moment a new download replaces them until
     // the new ones are painted: destroying 20,000 records costs milliseconds that the new
     // table need not wait for. Nothing reads them.

@@ -7,7 +7,20 @@
 
 void setAsideUnreadableSettings()
 {
-    const QString aside = platform::UserDefaults::standard().setAsideUnreadableFile();
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    const QString unsavable = defaults.takeUnsavableReason();
+    if (!unsavable.isEmpty()) {
+        platform::Alerts::shared().run(
+            {QCoreApplication::translate("TremlaAppDelegate", "Settings cannot be saved: %1")
+                 .arg(unsavable),
+             QCoreApplication::translate("TremlaAppDelegate",
+                                         "Tremla works as before, but the changes you make last "
+                                         "only until it quits. The settings file is left as it "
+                                         "is."),
+             platform::AlertStyle::Warning});
+        return;
+    }
+    const QString aside = defaults.setAsideUnreadableFile();
     if (aside.isEmpty()) {
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,26 +146,29 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
         QStringLiteral("PERIOD"));
     const QCommandLineOption minMagnitudeOption(
         QStringLiteral("min-magnitude"),
-        tr("With --list: turn the magnitude filter on with this value (a negative one as "
-           "--min-magnitude=-1)."),
+        tr("With --list: turn the magnitude filter on with this value; with --query: the least "
+           "magnitude (a negative one as --min-magnitude=-1)."),
         QStringLiteral("M"));
     const QCommandLineOption noMagnitudeFilterOption(
         QStringLiteral("no-magnitude-filter"), tr("With --list: turn the magnitude filter off."));
     const QCommandLineOption searchOption(
         QStringLiteral("search"),
-        tr("With --list: show only places that contain TEXT, ignoring case and accents."),
+        tr("With --list or --query: show only places that contain TEXT, ignoring case and "
+           "accents."),
         QStringLiteral("TEXT"));
     const QCommandLineOption sortOption(
         QStringLiteral("sort"),
-        tr("With --list: sort by a record property, ascending unless :desc follows "
+        tr("With --list or --query: sort by a record property, ascending unless :desc follows "
            "(default time:desc)."),
         QStringLiteral("KEY[:asc|:desc]"));
-    const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          tr("With --list: csv (the default), tsv or geojson."),
-                                          QStringLiteral("FORMAT"));
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"), tr("With --list or --query: csv (the default), tsv or geojson."),
+        QStringLiteral("FORMAT"));
     parser.addOptions({feedOption, positionOption, sourceOption, demoOption, noTilesOption,
                        listOption, periodOption, minMagnitudeOption, noMagnitudeFilterOption,
                        searchOption, sortOption, formatOption, showAboutOption});
+    const QueryOptionSet queryOptions;
+    parser.addOptions(queryOptions.options());
 
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
@@ -192,7 +196,22 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
         return options;
     };
     options.list = parser.isSet(listOption);
-    if (!options.list) {
+    options.query.query = parser.isSet(queryOptions.queryOption());
+    if (options.list && options.query.query) {
+        return fail(tr("--list and --query exclude each other."));
+    }
+    if (!options.query.query) {
+        if (const QString name = queryOptions.firstQueryOnlyOptionSet(parser); !name.isEmpty()) {
+            return fail(tr("--%1 is only valid with --query.").arg(name));
+        }
+    } else {
+        for (const QCommandLineOption* option : {&periodOption, &noMagnitudeFilterOption}) {
+            if (parser.isSet(*option)) {
+                return fail(tr("--%1 is only valid with --list.").arg(option->names().first()));
+            }
+        }
+    }
+    if (!options.list && !options.query.query) {
         for (const QCommandLineOption* option :
              {&periodOption, &minMagnitudeOption, &noMagnitudeFilterOption, &searchOption,
               &sortOption, &formatOption}) {
@@ -238,6 +257,18 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
                             .arg(parser.value(formatOption)));
         }
         options.format = *format;
+    }
+    if (options.query.query) {
+        const QString error = queryOptions.read(
+            parser,
+            // The text read again at full precision: 2.7 is sent as 2.7.
+            options.minMagnitude
+                ? std::optional<double>(parser.value(minMagnitudeOption).trimmed().toDouble())
+                : std::nullopt,
+            QDateTime::currentDateTimeUtc(), options.query);
+        if (!error.isEmpty()) {
+            return fail(error);
+        }
     }
 
     if (!parser.value(feedOption).isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/QueryOptions.h"
 #include "list/EarthquakeList.h"
 #include "list/ListExport.h"
 #include "platform/LocationManager.h"
@@ -29,6 +30,10 @@ struct CommandLineOptions
     QString searchText;                                         // --search
     SortDescriptors sortDescriptors = defaultSortDescriptors(); // --sort
     ListFormat format = ListFormat::Csv;                        // --format
+
+    // --query and the options only it takes; it shares --min-magnitude, --search, --sort and
+    // --format with --list.
+    QueryOptions query;
 
     QString error;  // non-empty: print with a pointer at --help and exit 64
     QString output; // text for standard output (help, version)

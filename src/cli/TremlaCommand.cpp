@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DemoFeed.h"
 #include "cli/ListCommand.h"
+#include "cli/QueryCommand.h"
 #include "platform/BundleInfo.h"
 #include "platform/LocationManager.h"
 #include "platform/TlsLibrary.h"
@@ -114,6 +115,45 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
 #endif
     return outcome.exitStatus;
 }
+
+// The catalogue's answer on standard output, as the listing writes the shown list. Only a fixed
+// position gives distances.
+int runQuery(int argc, char** argv, const CommandLineOptions& options,
+             const platform::PositionSource& positionSource)
+{
+    QCoreApplication app(argc, argv);
+    PreferencesStore::registerDefaults();
+    QueryRequest request;
+    request.query = options.query;
+    if (positionSource.kind == platform::PositionSource::Kind::Fixed) {
+        request.here =
+            platform::Location(positionSource.fixed.latitude, positionSource.fixed.longitude);
+    }
+    request.searchText = options.searchText;
+    request.sortDescriptors = options.sortDescriptors;
+    request.format = options.format;
+    request.write = [](QByteArrayView piece) {
+        const auto size = static_cast<size_t>(piece.size());
+        if (std::fwrite(piece.data(), 1, size, stdout) != size && errno == EPIPE) {
+            endByClosedPipe();
+        }
+    };
+    QNetworkAccessManager network;
+    ListOutcome outcome = runQueryCommand(network, request);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        if (error == EPIPE) {
+            endByClosedPipe();
+        }
+        outcome.messages = {QStringLiteral("tremla: the list could not be written: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(error)))};
+        outcome.exitStatus = ListOutcome::notWritten;
+    }
+    for (const QString& line : outcome.messages) {
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    }
+    return outcome.exitStatus;
+}
 } // namespace
 
 int runTremla(int argc, char** argv, WindowStart startWindow)
@@ -144,6 +184,9 @@ int runTremla(int argc, char** argv, WindowStart startWindow)
     }
     if (options.list) {
         return runList(argc, argv, options, *positionSource);
+    }
+    if (options.query.query) {
+        return runQuery(argc, argv, options, *positionSource);
     }
     return startWindow(argc, argv, options, *positionSource);
 }

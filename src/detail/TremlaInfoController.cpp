@@ -11,6 +11,7 @@
 #include "ui_TremlaInfo.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QIcon>
 #include <QKeySequence>
 #include <QStyle>
@@ -77,6 +78,19 @@ TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
 {
     initDetailResources();
     m_ui->setupUi(m_window.get());
+    // A line of its own below the fields, for what the feed revised.
+    m_revisionTitle = new QLabel(QStringLiteral("Revised:"), m_window.get());
+    m_revisionTitle->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_revisionNote = new QLabel(m_window.get());
+    m_revisionNote->setObjectName(QStringLiteral("revisionNote"));
+    m_revisionNote->setTextFormat(Qt::PlainText);
+    m_revisionNote->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                            Qt::TextSelectableByMouse);
+    const int row = m_ui->fieldsLayout->rowCount();
+    m_ui->fieldsLayout->addWidget(m_revisionTitle, row, 0);
+    m_ui->fieldsLayout->addWidget(m_revisionNote, row, 1, 1, 2);
+    m_revisionTitle->hide();
+    m_revisionNote->hide();
     platform::WindowGeometryKeeper::attach(m_window.get(),
                                            QStringLiteral("TremlaDetailWindowGeometry"));
     // Ctrl+W as in the main window, and Escape as in any panel.
@@ -126,6 +140,9 @@ void TremlaInfoController::setWindowContent()
         field->setText(QString());
     }
     m_ui->timeLocal->setToolTip(QString());
+    m_revisionNote->clear();
+    m_revisionNote->hide();
+    m_revisionTitle->hide();
     if (QWidget* focused = m_window->focusWidget()) {
         focused->clearFocus();
     }
@@ -152,6 +169,12 @@ void TremlaInfoController::setWindowContent()
         m_ui->shakeImage->setPixmap(pixmapFor(cautionIcon(m_window.get()), m_ui->shakeImage));
     }
     m_ui->magnitude->setText(QStringLiteral("M") + platform::magnitudeText(record->magnitude()));
+    if (const QString notes = m_revisionNotes ? m_revisionNotes(*record) : QString();
+        !notes.isEmpty()) {
+        m_revisionNote->setText(notes);
+        m_revisionNote->show();
+        m_revisionTitle->show();
+    }
 
     // 7.
     const std::optional<QString>& place = record->placeDescription();

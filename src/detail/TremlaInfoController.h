@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPalette>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -41,6 +42,15 @@ public:
 
     void setWindowContentWithNotification(const platform::Notification& notification);
     void setWindowContent();
+
+    // What the feed revised in a record since the download before ("Magnitude revised from 4.8
+    // to 6.2 at 14:05"), empty for nothing; asked at every redraw.
+    void setRevisionNotes(std::function<QString(const TremlaDetails&)> notes)
+    {
+        m_revisionNotes = std::move(notes);
+    }
+    // The revision's line, hidden while the record shown has none.
+    QLabel* revisionNote() const { return m_revisionNote; }
 
     // Window callbacks.
     void windowDidLoad();
@@ -87,4 +97,7 @@ private:
     TremlaDetailsPtr m_shake;
     QNetworkAccessManager* m_network = nullptr;
     std::unique_ptr<TremlaMapController> m_earthquakeMapController;
+    std::function<QString(const TremlaDetails&)> m_revisionNotes;
+    QLabel* m_revisionTitle = nullptr;
+    QLabel* m_revisionNote = nullptr;
 };

@@ -173,7 +173,7 @@ void TremlaFetcher::fetchData()
     }
     m_connection =
         platform::UrlConnection::start(m_network, url, *this, m_timeout, m_maximumBodySize,
-                                       m_pollingPolicy.conditionalHeaders(url));
+                                       m_pollingPolicy.conditionalHeaders(url), m_timeLimit);
     m_shakeData = QByteArray("");
     m_lastHttpStatus = 0;
     if (!m_connection) {

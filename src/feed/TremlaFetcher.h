@@ -62,6 +62,9 @@ public:
     QString baseUrl() const { return m_baseUrl; }
     void setBaseUrl(const QString& baseUrl);
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    // The longest a download may take in all (UrlConnection::defaultTimeLimit unless a test
+    // says otherwise); one that has not ended by then fails as timed out.
+    void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
     // The largest body accepted, in bytes (UrlConnection::maximumBodySize unless a test says
     // otherwise); a larger one fails the download.
     void setMaximumBodySize(qint64 bytes) { m_maximumBodySize = bytes; }
@@ -103,6 +106,7 @@ private:
     QNetworkAccessManager& m_network;
     QString m_baseUrl;
     std::chrono::milliseconds m_timeout = platform::UrlConnection::defaultTimeout;
+    std::chrono::milliseconds m_timeLimit = platform::UrlConnection::defaultTimeLimit;
     qint64 m_maximumBodySize = platform::UrlConnection::maximumBodySize;
     std::unique_ptr<platform::UrlConnection> m_connection;
     int m_lastHttpStatus = 0;

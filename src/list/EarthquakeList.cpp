@@ -302,6 +302,39 @@ RecordList filterRecords(const RecordList& records, const QString& searchText)
     return matches;
 }
 
+bool boundsContain(const GeoBounds& bounds, double latitude, double longitude)
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || latitude < bounds.south ||
+        latitude > bounds.north) {
+        return false;
+    }
+    if (bounds.allLongitudes) {
+        return true;
+    }
+    // Longitudes as the feed may give them (0 to 360, say) are brought into -180 to 180.
+    double lon = std::fmod(longitude + 180.0, 360.0);
+    lon = (lon < 0.0 ? lon + 360.0 : lon) - 180.0;
+    if (lon == -180.0 && bounds.east >= 180.0) {
+        lon = 180.0;
+    }
+    if (bounds.west <= bounds.east) {
+        return lon >= bounds.west && lon <= bounds.east;
+    }
+    return lon >= bounds.west || lon <= bounds.east; // across the antimeridian
+}
+
+RecordList filterRecordsInBounds(const RecordList& records, const GeoBounds& bounds)
+{
+    RecordList inside;
+    inside.reserve(records.size());
+    for (const RecordPtr& r : records) {
+        if (boundsContain(bounds, r->latitude(), r->longitude())) {
+            inside.push_back(r);
+        }
+    }
+    return inside;
+}
+
 QString distanceCellText(float metres)
 {
     if (metres == -1.0f) {

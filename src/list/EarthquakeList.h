@@ -39,6 +39,25 @@ void sortRecords(RecordList& records, const SortDescriptors& descriptors);
 // A record without a place matches no text.
 RecordList filterRecords(const RecordList& records, const QString& searchText);
 
+// A part of the world's map by its edges, in degrees: latitudes from south to north, and
+// longitudes from west eastwards to east, across the antimeridian when west is greater than
+// east. Every longitude when allLongitudes is set.
+struct GeoBounds
+{
+    double south = -90.0;
+    double north = 90.0;
+    double west = -180.0;
+    double east = 180.0;
+    bool allLongitudes = true;
+};
+
+// Whether the point lies within the bounds, edges included; a point without a finite
+// coordinate lies nowhere.
+bool boundsContain(const GeoBounds& bounds, double latitude, double longitude);
+
+// The records whose epicentre lies within the bounds, in their order.
+RecordList filterRecordsInBounds(const RecordList& records, const GeoBounds& bounds);
+
 // The distance cell: empty for the unknown distance, else kilometres with two fraction
 // digits, e.g. "1,234.57 km".
 QString distanceCellText(float metres);

@@ -197,15 +197,54 @@ private:
     qsizetype m_size = 0;
 };
 
+// A control character that the formats have no use for: all of C0 but tab, line feed and
+// carriage return, DEL, and C1. A feed could send a terminal escape sequences, bells and the
+// like through them; csv and tsv write each as U+FFFD instead.
+constexpr bool isStrayControl(unsigned c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7f && c <= 0x9f);
+}
+
+// The length of a stray control character at text[i] in the text's own units: one in UTF-16
+// (or ASCII), two in UTF-8 for C1; 0 for anything else.
+template <typename Unit> qsizetype strayControlAt(const Unit* text, qsizetype size, qsizetype i)
+{
+    if constexpr (sizeof(Unit) == 1) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xc2 && i + 1 < size) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            return next >= 0x80 && next <= 0x9f ? 2 : 0;
+        }
+        return c < 0x80 && isStrayControl(c) ? 1 : 0;
+    } else {
+        return isStrayControl(static_cast<unsigned>(text[i])) ? 1 : 0;
+    }
+}
+
+char* appendReplacementCharacter(char* p)
+{
+    *p++ = '\xef';
+    *p++ = '\xbf';
+    *p++ = '\xbd';
+    return p;
+}
+
 // A cell's bytes, in csv quoted (and its quotes doubled) when they hold a comma, a quote or a
-// line break, in tsv with tabs and line breaks made spaces. Every byte that matters here is
-// ASCII, so the bytes of UTF-8 can be looked at one by one.
+// line break, in tsv with tabs and line breaks made spaces; stray control characters become
+// U+FFFD in both. Every byte that matters here is ASCII or C1, so the bytes of UTF-8 can be
+// looked at one by one.
 template <typename Byte>
 void appendCellBytes(RowBuffer& out, const Byte* text, qsizetype size, Delimited style)
 {
-    char* p = out.room(2 * size + 2);
+    // A control character of one byte takes three as U+FFFD.
+    char* p = out.room(3 * size + 2);
     if (style == Delimited::Tsv) {
         for (qsizetype i = 0; i < size; ++i) {
+            if (const qsizetype stray = strayControlAt(text, size, i)) {
+                p = appendReplacementCharacter(p);
+                i += stray - 1;
+                continue;
+            }
             const char c = static_cast<char>(text[i]);
             *p++ = c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
         }
@@ -221,6 +260,11 @@ void appendCellBytes(RowBuffer& out, const Byte* text, qsizetype size, Delimited
         *p++ = '"';
     }
     for (qsizetype i = 0; i < size; ++i) {
+        if (const qsizetype stray = strayControlAt(text, size, i)) {
+            p = appendReplacementCharacter(p);
+            i += stray - 1;
+            continue;
+        }
         const char c = static_cast<char>(text[i]);
         if (c == '"') {
             *p++ = '"';
@@ -241,6 +285,7 @@ enum CellChars : unsigned
     Comma = 4,
     LineBreak = 8,
     Tab = 16,
+    Control = 32, // a stray control character, or perhaps one: the bytes are looked at then
 };
 
 unsigned cellChars(const char16_t* text, qsizetype size)
@@ -255,11 +300,15 @@ unsigned cellChars(const char16_t* text, qsizetype size)
     const __m128i lineFeed = _mm_set1_epi16('\n');
     const __m128i carriageReturn = _mm_set1_epi16('\r');
     const __m128i tab = _mm_set1_epi16('\t');
+    const __m128i lastC0 = _mm_set1_epi16(0x1f);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i del = _mm_set1_epi16(0x7f);
     __m128i high = _mm_setzero_si128();
     __m128i quotes = _mm_setzero_si128();
     __m128i commas = _mm_setzero_si128();
     __m128i breaks = _mm_setzero_si128();
     __m128i tabs = _mm_setzero_si128();
+    __m128i controls = _mm_setzero_si128();
     for (; size - i >= 8; i += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         high = _mm_or_si128(high, _mm_and_si128(units, highBits));
@@ -268,17 +317,23 @@ unsigned cellChars(const char16_t* text, qsizetype size)
         breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi16(units, lineFeed),
                                                    _mm_cmpeq_epi16(units, carriageReturn)));
         tabs = _mm_or_si128(tabs, _mm_cmpeq_epi16(units, tab));
+        // Up to 0x1f (tab and line breaks too) or DEL; C1 is beyond ASCII, looked at anyway.
+        controls = _mm_or_si128(controls,
+                                _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(units, lastC0), zero),
+                                             _mm_cmpeq_epi16(units, del)));
     }
     const auto any = [](__m128i lanes) {
         return _mm_movemask_epi8(_mm_cmpeq_epi16(lanes, _mm_setzero_si128())) != 0xffff;
     };
     found |= (any(high) ? NonAscii : 0u) | (any(quotes) ? Quote : 0u) | (any(commas) ? Comma : 0u) |
-             (any(breaks) ? LineBreak : 0u) | (any(tabs) ? Tab : 0u);
+             (any(breaks) ? LineBreak : 0u) | (any(tabs) ? Tab : 0u) |
+             (any(controls) ? Control : 0u);
 #endif
     for (; i < size; ++i) {
         const char16_t c = text[i];
         found |= (c >= 0x80 ? NonAscii : 0u) | (c == '"' ? Quote : 0u) | (c == ',' ? Comma : 0u) |
-                 (c == '\n' || c == '\r' ? LineBreak : 0u) | (c == '\t' ? Tab : 0u);
+                 (c == '\n' || c == '\r' ? LineBreak : 0u) | (c == '\t' ? Tab : 0u) |
+                 (isStrayControl(c) ? Control : 0u);
     }
     return found;
 }
@@ -310,7 +365,8 @@ void appendCell(RowBuffer& out, QStringView text, Delimited style)
     }
     // Quotes to double, or tabs and breaks to replace: byte by byte. Otherwise the text goes as
     // it is, in csv quoted when it holds a comma or a line break.
-    const unsigned changed = style == Delimited::Csv ? unsigned(Quote) : LineBreak | Tab;
+    const unsigned changed =
+        (style == Delimited::Csv ? unsigned(Quote) : LineBreak | Tab) | Control;
     if (found & changed) {
         appendCellBytes(out, chars, text.size(), style);
         return;
@@ -444,14 +500,25 @@ template <typename Char> void appendJsonChars(QByteArray& out, const Char* text,
         case '\t':
             out += "\\t";
             break;
-        default:
-            if (u < 0x20) {
+        default: {
+            // Every control character escaped, DEL and C1 (0xc2 0x80 to 0xc2 0x9f in UTF-8) as
+            // well, which JSON allows as they are but a terminal may act on.
+            unsigned control = u < 0x20 || u == 0x7f ? u : 0x100;
+            if (sizeof(Char) == 1 && u == 0xc2 && i + 1 < size) {
+                const auto next = static_cast<unsigned char>(text[i + 1]);
+                if (next >= 0x80 && next <= 0x9f) {
+                    control = next;
+                    ++i;
+                }
+            }
+            if (control < 0x100) {
                 char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", u);
+                std::snprintf(escape, sizeof escape, "\\u%04x", control);
                 out += escape;
             } else {
                 out += c;
             }
+        }
         }
     }
     out += '"';

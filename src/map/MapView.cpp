@@ -4,6 +4,7 @@
 #include "map/MapProjection.h"
 #include "platform/UserDefaults.h"
 #include "widgets/MagnitudeScale.h"
+#include "widgets/Workspace.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -28,6 +29,11 @@ constexpr quint8 hiddenPin = 255;
 constexpr double calloutPadding = 8.0;
 constexpr double calloutArrow = 8.0;
 constexpr double calloutMaxWidth = 360.0;
+constexpr double toothSpacing = 16.0; // logical pixels along a subduction zone
+constexpr double toothHalfBase = 3.0;
+constexpr double toothHeight = 5.0;
+const QColor tsunamiRingColor(0x15, 0x65, 0xc0);
+const QColor linkColor(0x1a, 0x73, 0xe8);
 // Beyond this share of the world width in view, drawing every country at once is cheaper
 // than testing each one against the view.
 constexpr double wholeWorldShare = 0.25;
@@ -63,6 +69,7 @@ const QString MapView::tileUrlTemplateKey = QStringLiteral("TremlaMapTileURLTemp
 const QString MapView::tilesEnabledKey = QStringLiteral("TremlaMapTilesEnabled");
 const QString MapView::defaultTileUrlTemplate =
     QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
+const QString MapView::platesShownKey = QStringLiteral("TremlaMapPlates");
 
 void MapView::setTilesDisabledForRun(bool disabled)
 {
@@ -131,6 +138,41 @@ bool MapView::tilesEnabled() const
     }
     const platform::UserDefaults& defaults = platform::UserDefaults::standard();
     return !defaults.valueForKey(tilesEnabledKey).isValid() || defaults.boolForKey(tilesEnabledKey);
+}
+
+bool MapView::platesShown() const
+{
+    const platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    return !defaults.valueForKey(platesShownKey).isValid() || defaults.boolForKey(platesShownKey);
+}
+
+QColor MapView::plateColor(PlateBoundaries::Kind kind)
+{
+    switch (kind) {
+    case PlateBoundaries::Kind::Subduction:
+        return QColor(0x7b, 0x1f, 0xa2);
+    case PlateBoundaries::Kind::Ridge:
+        return QColor(0x00, 0x79, 0x6b);
+    case PlateBoundaries::Kind::Transform:
+        return QColor(0x37, 0x47, 0x4f);
+    case PlateBoundaries::Kind::Other:
+        break;
+    }
+    return QColor(0x8d, 0x5b, 0x3a);
+}
+
+QString MapView::creditText(Credit credit)
+{
+    switch (credit) {
+    case Credit::NaturalEarth:
+        return QStringLiteral("Made with Natural Earth");
+    case Credit::Plates:
+        return QStringLiteral("Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, "
+                              "Nordpil (ODC-By 1.0)");
+    case Credit::OpenStreetMap:
+        break;
+    }
+    return QStringLiteral("© OpenStreetMap contributors");
 }
 
 QString MapView::currentTileTemplate() const
@@ -235,6 +277,25 @@ MapRegion MapView::region() const
     region.latitudeDelta = std::max(0.0, latitudeForY(top) - latitudeForY(bottom));
     region.longitudeDelta = std::min(360.0, view.size.width() / view.scale * 360.0);
     return region;
+}
+
+MapView::Bounds MapView::visibleBounds() const
+{
+    using namespace MapProjection;
+    const View view = currentView();
+    const double top = view.top();
+    const double bottom = view.top() + view.size.height() / view.scale;
+    const double width = view.size.width() / view.scale;
+    Bounds bounds;
+    // Beyond the map's latitude limits lies only the rest of the world up to the pole.
+    bounds.north = top <= 0.0 ? 90.0 : latitudeForY(top);
+    bounds.south = bottom >= 1.0 ? -90.0 : latitudeForY(bottom);
+    bounds.allLongitudes = width >= 1.0;
+    if (!bounds.allLongitudes) {
+        bounds.west = longitudeForX(wrapX(view.left()));
+        bounds.east = longitudeForX(wrapX(view.left() + width));
+    }
+    return bounds;
 }
 
 void MapView::setCenterCoordinate(double latitude, double longitude)
@@ -413,6 +474,9 @@ QRectF MapView::calloutRectIn(const View& view) const
         textWidth = std::max(textWidth, fm.horizontalAdvance(lines[i]));
         textHeight += fm.lineSpacing();
     }
+    // The "Details" link on a line of its own under the text.
+    textWidth = std::max(textWidth, metrics.horizontalAdvance(calloutDetailsText()));
+    textHeight += metrics.lineSpacing();
     const double w = std::min(textWidth, calloutMaxWidth) + 2.0 * calloutPadding;
     const double h = textHeight + 2.0 * calloutPadding;
     const PinMarker& marker = m_markers[m_selected];
@@ -425,6 +489,28 @@ QRectF MapView::calloutRectIn(const View& view) const
     const double left =
         std::clamp(anchor.x() - w / 2.0, 4.0, std::max(4.0, view.size.width() - 4.0 - w));
     return {left, top, w, h};
+}
+
+QString MapView::calloutDetailsText()
+{
+    return QStringLiteral("Details");
+}
+
+QRectF MapView::calloutDetailsRect() const
+{
+    return calloutDetailsRectIn(currentView());
+}
+
+QRectF MapView::calloutDetailsRectIn(const View& view) const
+{
+    const QRectF box = calloutRectIn(view);
+    if (box.isEmpty()) {
+        return {};
+    }
+    const QFontMetricsF metrics(font());
+    const double top = box.bottom() - calloutPadding - metrics.lineSpacing();
+    return {box.left() + calloutPadding, top, metrics.horizontalAdvance(calloutDetailsText()),
+            metrics.height()};
 }
 
 void MapView::setUserLocation(std::optional<platform::Coordinate2D> location)
@@ -475,11 +561,15 @@ void MapView::render(QPainter& painter, const QSize& size) const
     if (tiles) {
         m_tiles->request(plan.missing);
     }
+    const bool plates = platesShown();
+    if (plates) {
+        drawPlates(painter, view);
+    }
     drawPins(painter, view);
     drawLegend(painter, view);
     drawUserLocation(painter, view);
     drawCallout(painter, view);
-    drawCredits(painter, view, tiles);
+    drawCredits(painter, view, plates, tiles && !plan.draws.empty());
     painter.restore();
 }
 
@@ -529,6 +619,211 @@ void MapView::drawBaseLayer(QPainter& painter, const View& view) const
         }
     }
     painter.restore();
+}
+
+std::vector<PlateBoundaries::Kind> MapView::plateKindsInView() const
+{
+    return plateKindsIn(currentView());
+}
+
+std::vector<PlateBoundaries::Kind> MapView::plateKindsIn(const View& view) const
+{
+    std::vector<PlateBoundaries::Kind> kinds;
+    if (!platesShown()) {
+        return kinds;
+    }
+    const PlateBoundaries& plates = PlateBoundaries::shared();
+    const double viewWidth = view.size.width() / view.scale;
+    const double viewHeight = view.size.height() / view.scale;
+    std::array<bool, PlateBoundaries::kindCount> seen{};
+    const int firstCopy = static_cast<int>(std::floor(view.left())) - 1;
+    const int lastCopy = static_cast<int>(std::floor(view.left() + viewWidth)) + 1;
+    for (int copy = firstCopy; copy <= lastCopy; ++copy) {
+        const QRectF visible(view.left() - copy, view.top(), viewWidth, viewHeight);
+        for (const PlateBoundaries::Run& run : plates.runs()) {
+            if (!seen[static_cast<int>(run.kind)] && run.bounds.intersects(visible)) {
+                seen[static_cast<int>(run.kind)] = true;
+            }
+        }
+    }
+    for (int k = 0; k < PlateBoundaries::kindCount; ++k) {
+        if (seen[k]) {
+            kinds.push_back(static_cast<PlateBoundaries::Kind>(k));
+        }
+    }
+    return kinds;
+}
+
+namespace {
+
+// Lines one pixel wide: the raster engine strokes those several times faster than wider ones,
+// which a whole world of boundaries needs to stay within a frame.
+QPen platePen(PlateBoundaries::Kind kind)
+{
+    QPen pen(MapView::plateColor(kind), 1.0);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    if (kind == PlateBoundaries::Kind::Other) {
+        pen.setDashPattern({4.0, 2.5});
+    }
+    return pen;
+}
+
+// Subduction zones and ridges stand out as a bolder line: drawn twice, the second time
+// shifted by a little under a pixel on both axes, so lines of any direction thicken.
+int plateStrokes(PlateBoundaries::Kind kind)
+{
+    return kind == PlateBoundaries::Kind::Subduction || kind == PlateBoundaries::Kind::Ridge ? 2
+                                                                                             : 1;
+}
+constexpr double boldShift = 0.7;
+
+// The part [t0, t1] of the segment a-b inside the rectangle (Liang-Barsky); false when none.
+bool clipSegment(const QPointF& a, const QPointF& b, const QRectF& r, double& t0, double& t1)
+{
+    t0 = 0.0;
+    t1 = 1.0;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Triangles along a subduction zone on the side of the upper plate, at even steps along the
+// line, made only where the line is in view: deep zooms would otherwise need millions.
+void addTeeth(QPainterPath& teeth, const PlateBoundaries::Run& run, double offsetX, double offsetY,
+              double scale, const QRectF& clip)
+{
+    double along = 0.0;
+    QPointF a((run.points[0].x() + offsetX) * scale, (run.points[0].y() + offsetY) * scale);
+    for (size_t i = 1; i < run.points.size(); ++i) {
+        const QPointF b((run.points[i].x() + offsetX) * scale,
+                        (run.points[i].y() + offsetY) * scale);
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        double t0 = 0.0;
+        double t1 = 0.0;
+        if (length > 0.0 && clipSegment(a, b, clip, t0, t1)) {
+            const QPointF d = (b - a) / length;
+            // Left of the walking direction, with y growing downwards.
+            const QPointF n = QPointF(d.y(), -d.x()) * static_cast<double>(run.upperSide);
+            const double first = std::ceil((along + t0 * length) / toothSpacing) * toothSpacing;
+            for (double at = first; at <= along + t1 * length; at += toothSpacing) {
+                const QPointF base = a + d * (at - along);
+                teeth.moveTo(base - d * toothHalfBase);
+                teeth.lineTo(base + n * toothHeight);
+                teeth.lineTo(base + d * toothHalfBase);
+                teeth.closeSubpath();
+            }
+        }
+        along += length;
+        a = b;
+    }
+}
+
+} // namespace
+
+void MapView::drawPlates(QPainter& painter, const View& view) const
+{
+    using Kind = PlateBoundaries::Kind;
+    const PlateBoundaries& plates = PlateBoundaries::shared();
+    const double viewWidth = view.size.width() / view.scale;
+    const double viewHeight = view.size.height() / view.scale;
+    // Runs that cross the antimeridian reach beyond the unit square: one copy more each side.
+    const int firstCopy = static_cast<int>(std::floor(view.left())) - 1;
+    const int lastCopy = static_cast<int>(std::floor(view.left() + viewWidth)) + 1;
+    const bool wholeWorld = viewWidth >= wholeWorldShare;
+    // Subduction zones last, on top, as they carry the teeth.
+    constexpr Kind order[] = {Kind::Other, Kind::Transform, Kind::Ridge, Kind::Subduction};
+    const QRectF toothClip = QRectF(QPointF(0, 0), view.size)
+                                 .adjusted(-toothHeight, -toothHeight, toothHeight, toothHeight);
+    QPainterPath teeth;
+
+    const QTransform original = painter.transform();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int copy = firstCopy; copy <= lastCopy; ++copy) {
+        const QRectF visible(view.left() - copy, view.top(), viewWidth, viewHeight);
+        if (!plates.bounds().intersects(visible)) {
+            continue;
+        }
+        for (const Kind kind : order) {
+            const QPen pen = platePen(kind);
+            for (int stroke = 0; stroke < plateStrokes(kind); ++stroke) {
+                const double shift = stroke * boldShift;
+                const QTransform t(view.scale, 0, 0, view.scale,
+                                   (copy - view.left()) * view.scale + shift,
+                                   -view.top() * view.scale + shift);
+                painter.setTransform(t * original);
+                if (wholeWorld) {
+                    painter.strokePath(plates.path(kind), pen);
+                    continue;
+                }
+                painter.setPen(pen);
+                for (const PlateBoundaries::Run& run : plates.runs()) {
+                    if (run.kind == kind && run.bounds.intersects(visible)) {
+                        painter.drawPolyline(run.points.data(),
+                                             static_cast<int>(run.points.size()));
+                    }
+                }
+            }
+        }
+        for (const PlateBoundaries::Run& run : plates.runs()) {
+            if (run.kind == Kind::Subduction && run.upperSide != 0 &&
+                run.bounds.intersects(visible)) {
+                addTeeth(teeth, run, copy - view.left(), -view.top(), view.scale, toothClip);
+            }
+        }
+    }
+    painter.setTransform(original);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(plateColor(Kind::Subduction));
+    painter.drawPath(teeth);
+    painter.restore();
+}
+
+void MapView::drawPlateSample(QPainter& painter, PlateBoundaries::Kind kind, const QLineF& line)
+{
+    painter.setPen(platePen(kind));
+    for (int stroke = 0; stroke < plateStrokes(kind); ++stroke) {
+        // The bold lines thicken downwards only here: the sample's own pixel row keeps the
+        // colour unblended.
+        painter.drawLine(line.translated(0.0, stroke * boldShift));
+    }
+    if (kind != PlateBoundaries::Kind::Subduction) {
+        return;
+    }
+    // Two teeth, on the upper side, as along the map's subduction zones.
+    const QPointF d = (line.p2() - line.p1()) / line.length();
+    const QPointF n(d.y(), -d.x());
+    QPainterPath teeth;
+    for (const double share : {0.3, 0.7}) {
+        const QPointF base = line.pointAt(share);
+        teeth.moveTo(base - d * toothHalfBase);
+        teeth.lineTo(base + n * toothHeight);
+        teeth.lineTo(base + d * toothHalfBase);
+        teeth.closeSubpath();
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(plateColor(kind));
+    painter.drawPath(teeth);
 }
 
 MapView::TilePlan MapView::planTiles(const View& view, qreal dpr) const
@@ -785,18 +1080,27 @@ void MapView::drawCallout(QPainter& painter, const View& view) const
                          fm.elidedText(lines[i], Qt::ElideRight, textWidth));
         y += fm.lineSpacing();
     }
+    QFont linkFont = font();
+    linkFont.setUnderline(true);
+    painter.setFont(linkFont);
+    painter.setPen(linkColor);
+    const QRectF link = calloutDetailsRectIn(view);
+    painter.drawText(QPointF(link.left(), link.top() + QFontMetricsF(linkFont).ascent()),
+                     calloutDetailsText());
     painter.restore();
 }
 
-MapView::LegendLayout MapView::legendLayout() const
+MapView::LegendLayout MapView::legendLayout(const QFont& font,
+                                            const std::vector<PlateBoundaries::Kind>& plates)
 {
     constexpr double margin = 6.0;
     constexpr double padding = 5.0;
     constexpr double dotRadius = 5.0;
     constexpr double gap = 4.0;
-    const QFontMetricsF fm(font());
+    constexpr double sampleLength = 22.0;
+    const QFontMetricsF fm(font);
     LegendLayout layout;
-    const double rowHeight = std::max(fm.height(), 2.0 * dotRadius);
+    const double rowHeight = std::max(fm.height(), 2.0 * dotRadius + 4.0);
     const double middle = margin + padding + rowHeight / 2.0;
     const double baseline = middle - fm.height() / 2.0 + fm.ascent();
     double x = margin + padding;
@@ -808,9 +1112,43 @@ MapView::LegendLayout MapView::legendLayout() const
         layout.labels.emplace_back(x, baseline);
         x += fm.horizontalAdvance(entry.label) + 2.0 * gap;
     }
+    // The ring a tsunami flag adds, round a pin of the weakest colour.
+    x += gap;
+    layout.ringCenter = QPointF(x + dotRadius + 2.0, middle);
+    x += 2.0 * dotRadius + 4.0 + gap;
+    layout.ringLabel = QPointF(x, baseline);
+    x += fm.horizontalAdvance(tsunamiLegendLabel()) + 2.0 * gap;
     layout.dotRadius = dotRadius;
-    layout.box =
-        QRectF(margin, margin, x - 2.0 * gap + padding - margin, rowHeight + 2.0 * padding);
+    double right = x - 2.0 * gap + padding;
+
+    // One row per class of plate boundary, under the magnitudes.
+    double rowTop = margin + padding + rowHeight;
+    const double left = margin + padding;
+    for (const PlateBoundaries::Kind kind : plates) {
+        const double rowMiddle = rowTop + rowHeight / 2.0;
+        // Subduction teeth stand above the line: it sits a little low.
+        // On a pixel's middle, so that the sample shows its colour unblended.
+        const double lineY =
+            std::floor(rowMiddle + (kind == PlateBoundaries::Kind::Subduction ? 2.0 : 0.0)) + 0.5;
+        const QString label = PlateBoundaries::kindName(kind);
+        layout.plates.push_back({kind, QLineF(left, lineY, left + sampleLength, lineY), label});
+        layout.plateLabels.emplace_back(left + sampleLength + 2.0 * gap,
+                                        rowMiddle - fm.height() / 2.0 + fm.ascent());
+        right = std::max(right,
+                         left + sampleLength + 2.0 * gap + fm.horizontalAdvance(label) + padding);
+        rowTop += rowHeight;
+    }
+    layout.box = QRectF(QPointF(margin, margin), QPointF(right, rowTop + padding));
+    return layout;
+}
+
+MapView::LegendLayout MapView::legendLayout(const View& view) const
+{
+    LegendLayout layout = legendLayout(font(), plateKindsIn(view));
+    if (!layout.plates.empty() &&
+        (layout.box.right() > view.size.width() || layout.box.bottom() > view.size.height())) {
+        layout = legendLayout(font(), {}); // a small window keeps the magnitudes at least
+    }
     return layout;
 }
 
@@ -819,19 +1157,34 @@ QString MapView::legendTitle()
     return QStringLiteral("Magnitude");
 }
 
+QString MapView::tsunamiLegendLabel()
+{
+    return QStringLiteral("Tsunami flag");
+}
+
 QRectF MapView::legendRect() const
 {
-    return legendLayout().box;
+    return legendLayout(currentView()).box;
 }
 
 std::vector<QPointF> MapView::legendDotCenters() const
 {
-    return legendLayout().dots;
+    return legendLayout(currentView()).dots;
+}
+
+QPointF MapView::legendTsunamiRingCenter() const
+{
+    return legendLayout(currentView()).ringCenter;
+}
+
+std::vector<MapView::LegendPlateEntry> MapView::legendPlateEntries() const
+{
+    return legendLayout(currentView()).plates;
 }
 
 void MapView::drawLegend(QPainter& painter, const View& view) const
 {
-    const LegendLayout layout = legendLayout();
+    const LegendLayout layout = legendLayout(view);
     if (layout.box.right() > view.size.width() || layout.box.bottom() > view.size.height()) {
         return; // a window too small for it keeps the map itself in view
     }
@@ -851,30 +1204,66 @@ void MapView::drawLegend(QPainter& painter, const View& view) const
         painter.setPen(QColor(0x33, 0x33, 0x33));
         painter.drawText(layout.labels[i], entries[i].label);
     }
+    // The ring as markerImage() draws it round a pin.
+    const double ringDot = layout.dotRadius - 1.5;
+    const QColor weakest = platform::magnitudeColor(entries.front().magnitude);
+    painter.setPen(QPen(tsunamiRingColor, 2.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(layout.ringCenter, ringDot + 1.25 + 1.0, ringDot + 1.25 + 1.0);
+    painter.setPen(QPen(weakest.darker(160), 1.0));
+    painter.setBrush(weakest);
+    painter.drawEllipse(layout.ringCenter, ringDot, ringDot);
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    painter.drawText(layout.ringLabel, tsunamiLegendLabel());
+    for (size_t i = 0; i < layout.plates.size(); ++i) {
+        drawPlateSample(painter, layout.plates[i].kind, layout.plates[i].sample);
+        painter.setPen(QColor(0x33, 0x33, 0x33));
+        painter.drawText(layout.plateLabels[i], layout.plates[i].label);
+    }
     painter.restore();
 }
 
-void MapView::drawCredits(QPainter& painter, const View& view, bool tiles) const
+void MapView::drawCredits(QPainter& painter, const View& view, bool plates, bool tiles) const
 {
     QFont small = font();
     small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
     const QFontMetricsF fm(small);
+    m_drawnCredits.clear();
     painter.save();
     painter.setFont(small);
-    auto credit = [&](const QString& text, bool right) {
+    // Each corner stacks its credits upwards from the bottom edge.
+    double leftBottom = view.size.height();
+    double rightBottom = view.size.height();
+    auto credit = [&](Credit which, bool right, const QUrl& link) {
+        const QString text = creditText(which);
         const double w = fm.horizontalAdvance(text) + 8.0;
         const double h = fm.height() + 2.0;
+        double& bottom = right ? rightBottom : leftBottom;
         const double x = right ? view.size.width() - w : 0.0;
-        const QRectF box(x, view.size.height() - h, w, h);
+        const QRectF box(x, bottom - h, w, h);
+        bottom -= h;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 190));
         painter.drawRect(box);
-        painter.setPen(QColor(0x33, 0x33, 0x33));
+        if (link.isValid()) {
+            QFont underlined = small;
+            underlined.setUnderline(true);
+            painter.setFont(underlined);
+            painter.setPen(QColor(0x0b, 0x4a, 0x8f)); // a link, dark enough for small text
+        } else {
+            painter.setPen(QColor(0x33, 0x33, 0x33));
+        }
         painter.drawText(box, Qt::AlignCenter, text);
+        painter.setFont(small);
+        m_drawnCredits.push_back({which, text, box, link});
     };
-    credit(QStringLiteral("Made with Natural Earth"), false);
+    credit(Credit::NaturalEarth, false, {});
+    if (plates) {
+        credit(Credit::Plates, false, {});
+    }
     if (tiles) {
-        credit(QStringLiteral("© OpenStreetMap contributors"), true);
+        credit(Credit::OpenStreetMap, true,
+               QUrl(QStringLiteral("https://www.openstreetmap.org/copyright")));
     }
     painter.restore();
 }
@@ -933,6 +1322,18 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
     if (!click) {
         return;
     }
+    const QPointF at = event->position();
+    if (m_selected >= 0 && calloutDetailsRect().adjusted(-2.0, -2.0, 2.0, 2.0).contains(at)) {
+        emit pinActivated(m_selected);
+        return;
+    }
+    for (const CreditBox& credit : m_drawnCredits) {
+        if (credit.link.isValid() && credit.rect.contains(at)) {
+            platform::openUrlOrExplain(credit.link,
+                                       QStringLiteral("the map data's copyright page"));
+            return;
+        }
+    }
     const int index = pinIndexAt(event->position());
     selectPin(index);
     if (index >= 0) {
@@ -942,9 +1343,16 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && pinIndexAt(event->position()) < 0) {
-        zoomBy(2.0, event->position());
+    if (event->button() != Qt::LeftButton) {
+        return;
     }
+    const int index = pinIndexAt(event->position());
+    if (index < 0) {
+        zoomBy(2.0, event->position());
+        return;
+    }
+    selectPin(index);
+    emit pinActivated(index);
 }
 
 void MapView::wheelEvent(QWheelEvent* event)
@@ -980,6 +1388,14 @@ void MapView::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Down:
         panBy(QPointF(0.0, -stepY));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_selected < 0) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        emit pinActivated(m_selected);
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -2,15 +2,18 @@
 
 #include "map/MapPin.h"
 #include "map/MapTileLoader.h"
+#include "map/PlateBoundaries.h"
 #include "platform/Location.h"
 
 #include <QCache>
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -28,8 +31,8 @@ struct MapRegion
 };
 
 // A slippy map in Web Mercator: an offline world outline underneath, raster tiles on top when
-// they can be had, earthquake pins with callouts and the user's position. The world repeats
-// sideways, so a view never ends at the antimeridian.
+// they can be had, the plate boundaries over them, earthquake pins with callouts and the user's
+// position. The world repeats sideways, so a view never ends at the antimeridian.
 class MapView final : public QWidget
 {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
     static const QString tileUrlTemplateKey; // "TremlaMapTileURLTemplate"
     static const QString tilesEnabledKey;    // "TremlaMapTilesEnabled"
     static const QString defaultTileUrlTemplate;
+    static const QString platesShownKey; // "TremlaMapPlates", on unless stored off
 
     // Turns tiles off for the whole run, whatever the settings say (--no-tiles).
     static void setTilesDisabledForRun(bool disabled);
@@ -53,6 +57,8 @@ public:
     QNetworkAccessManager* networkAccessManager() const;
     // Tiles are drawn and fetched only when the settings allow them.
     bool tilesEnabled() const;
+    // The plate boundaries are drawn under the pins while the setting allows them.
+    bool platesShown() const;
 
     // Shows at least the region, fitted to the view's proportions; latitudes are clamped to
     // the limits of the projection and a span of 360 degrees or more shows every longitude.
@@ -61,6 +67,18 @@ public:
     void setRegion(double latitude, double longitude, double latitudeDelta, double longitudeDelta);
     // What the view shows now.
     MapRegion region() const;
+    // The edges of what the view shows, in degrees: south and north (the poles where the view
+    // reaches the end of the map), west and east, with west greater than east where the view
+    // crosses the antimeridian; every longitude once the view is as wide as the world.
+    struct Bounds
+    {
+        double south = -90.0;
+        double north = 90.0;
+        double west = -180.0;
+        double east = 180.0;
+        bool allLongitudes = true;
+    };
+    Bounds visibleBounds() const;
     // Moves the centre without changing the zoom.
     void setCenterCoordinate(double latitude, double longitude);
     platform::Coordinate2D centerCoordinate() const;
@@ -94,6 +112,41 @@ public:
     // in the order of platform::magnitudeLegend().
     QRectF legendRect() const;
     std::vector<QPointF> legendDotCenters() const;
+    // The ring that a tsunami flag puts round a pin, as the legend explains it: its centre.
+    QPointF legendTsunamiRingCenter() const;
+    // Below the magnitudes, one sample line per class of plate boundary in view.
+    struct LegendPlateEntry
+    {
+        PlateBoundaries::Kind kind;
+        QLineF sample;
+        QString label;
+    };
+    std::vector<LegendPlateEntry> legendPlateEntries() const;
+    // The classes of plate boundary with a part in view while the plates are shown, in the
+    // order of PlateBoundaries::Kind.
+    std::vector<PlateBoundaries::Kind> plateKindsInView() const;
+    static QColor plateColor(PlateBoundaries::Kind kind);
+
+    // The credits the last drawing put in the map's corners, with where they are and the
+    // page a click on them opens (none for the outlines' own).
+    enum class Credit
+    {
+        NaturalEarth,
+        Plates,
+        OpenStreetMap
+    };
+    struct CreditBox
+    {
+        Credit credit;
+        QString text;
+        QRectF rect;
+        QUrl link;
+    };
+    const std::vector<CreditBox>& drawnCredits() const { return m_drawnCredits; }
+    static QString creditText(Credit credit);
+
+    // The "Details" link under an open callout's lines; empty when no callout is open.
+    QRectF calloutDetailsRect() const;
 
     void setUserLocation(std::optional<platform::Coordinate2D> location);
     std::optional<platform::Coordinate2D> userLocation() const { return m_userLocation; }
@@ -116,6 +169,9 @@ public:
 
 signals:
     void pinClicked(int index);
+    // The user asked for the pin's earthquake: a double-click on it, Return while it is
+    // selected, or the callout's "Details" link.
+    void pinActivated(int index);
     void regionChanged();
 
 protected:
@@ -163,6 +219,10 @@ private:
         std::vector<QPointF> dots;
         std::vector<QPointF> labels;
         double dotRadius = 0.0;
+        QPointF ringCenter;
+        QPointF ringLabel;
+        std::vector<LegendPlateEntry> plates;
+        std::vector<QPointF> plateLabels;
     };
     struct MarkerImage
     {
@@ -205,13 +265,21 @@ private:
     void drawPins(QPainter& painter, const View& view) const;
     void drawUserLocation(QPainter& painter, const View& view) const;
     void drawCallout(QPainter& painter, const View& view) const;
-    LegendLayout legendLayout() const;
+    LegendLayout legendLayout(const View& view) const;
+    static LegendLayout legendLayout(const QFont& font,
+                                     const std::vector<PlateBoundaries::Kind>& plates);
+    std::vector<PlateBoundaries::Kind> plateKindsIn(const View& view) const;
+    void drawPlates(QPainter& painter, const View& view) const;
+    static void drawPlateSample(QPainter& painter, PlateBoundaries::Kind kind, const QLineF& line);
     static QString legendTitle();
+    static QString tsunamiLegendLabel();
+    static QString calloutDetailsText();
     void drawLegend(QPainter& painter, const View& view) const;
-    void drawCredits(QPainter& painter, const View& view, bool tiles) const;
+    void drawCredits(QPainter& painter, const View& view, bool plates, bool tiles) const;
 
     QPointF nearestScreenPoint(const View& view, double x, double y) const;
     QRectF calloutRectIn(const View& view) const;
+    QRectF calloutDetailsRectIn(const View& view) const;
     const MarkerImage& markerImage(quint8 bucket, qreal devicePixelRatio) const;
     QString currentTileTemplate() const;
 
@@ -228,6 +296,7 @@ private:
     int m_selected = -1;
     mutable std::vector<MarkerImage> m_markerImages; // per bucket, for one pixel ratio
     mutable qreal m_markerRatio = 0.0;
+    mutable std::vector<CreditBox> m_drawnCredits;
 
     std::optional<platform::Coordinate2D> m_userLocation;
     bool m_showsUserLocation = false;

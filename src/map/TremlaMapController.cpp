@@ -2,11 +2,18 @@
 
 #include "map/MapView.h"
 #include "platform/Formatters.h"
+#include "platform/UserDefaults.h"
 
 #include "ui_TremlaMapController.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,6 +23,8 @@
 namespace {
 
 const QString defaultTitle = QStringLiteral("Earthquakes Map");
+// The list follows a moving map at most this often.
+constexpr int regionUpdateMs = 250;
 const QString timePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'");
 // The pattern is fixed, so its digits and calendar must not follow the user's locale.
 const QString timeLocale = QStringLiteral("en_US_POSIX");
@@ -100,6 +109,8 @@ MapPin pinFor(const TremlaDetails& record, const platform::DateFormatter& timeFo
 
 } // namespace
 
+const QString TremlaMapController::listMapRegionKey = QStringLiteral("TremlaListMapRegion");
+
 TremlaMapController::TremlaMapController(QNetworkAccessManager* network)
     : TremlaMapController(platform::Coordinate2D{0.0, 0.0}, network)
 {
@@ -120,6 +131,8 @@ TremlaMapController::TremlaMapController(platform::Coordinate2D center,
     closeAction->setShortcutContext(Qt::WindowShortcut);
     m_window->addAction(closeAction);
     connect(closeAction, &QAction::triggered, this, &TremlaMapController::close);
+    buildMenus();
+    connect(m_ui->mapView, &MapView::pinActivated, this, &TremlaMapController::pinActivated);
 
     m_ui->mapView->setCenterCoordinate(center.latitude, center.longitude);
     m_ui->mapView->showWholeWorld();
@@ -139,6 +152,93 @@ MapView* TremlaMapController::mapView() const
     return m_ui->mapView;
 }
 
+void TremlaMapController::buildMenus()
+{
+    m_menuBar = new QMenuBar(m_window.get());
+    m_ui->mapLayout->setMenuBar(m_menuBar);
+    QMenu* view = m_menuBar->addMenu(QStringLiteral("&View"));
+    m_viewMenu = view;
+    m_toolBar = new QToolBar(QStringLiteral("Map"), m_window.get());
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_ui->mapLayout->insertWidget(0, m_toolBar);
+
+    m_platesAction = new QAction(QStringLiteral("&Plate Boundaries"), m_window.get());
+    m_platesAction->setCheckable(true);
+    m_platesAction->setToolTip(QStringLiteral("Draw the boundaries of the tectonic plates"));
+    m_platesAction->setChecked(m_ui->mapView->platesShown());
+    view->addAction(m_platesAction);
+    m_toolBar->addAction(m_platesAction);
+    connect(m_platesAction, &QAction::toggled, this, [this](bool on) {
+        platform::UserDefaults::standard().setBool(on, MapView::platesShownKey);
+        m_ui->mapView->update();
+    });
+}
+
+void TremlaMapController::offerRegionListing()
+{
+    if (m_regionAction) {
+        return;
+    }
+    m_regionAction = new QAction(QStringLiteral("&List Only What the Map Shows"), m_window.get());
+    m_regionAction->setCheckable(true);
+    m_regionAction->setToolTip(
+        QStringLiteral("The main list shows only the earthquakes in the map's view"));
+    m_regionAction->setChecked(platform::UserDefaults::standard().boolForKey(listMapRegionKey));
+    m_viewMenu->addAction(m_regionAction);
+    m_toolBar->addAction(m_regionAction);
+    connect(m_regionAction, &QAction::toggled, this, [this](bool on) {
+        platform::UserDefaults::standard().setBool(on, listMapRegionKey);
+        emit regionListingChanged();
+    });
+
+    m_regionTimer = new QTimer(this);
+    m_regionTimer->setSingleShot(true);
+    m_regionTimer->setInterval(regionUpdateMs);
+    connect(m_regionTimer, &QTimer::timeout, this, [this] {
+        if (isRegionListing()) {
+            emit visibleRegionChanged();
+        }
+    });
+    // The first change of a burst waits for the interval; the ones within it ride along.
+    connect(m_ui->mapView, &MapView::regionChanged, this, [this] {
+        if (isRegionListing() && !m_regionTimer->isActive()) {
+            m_regionTimer->start();
+        }
+    });
+    m_window->installEventFilter(this);
+    m_windowOpen = m_window->isVisible();
+}
+
+bool TremlaMapController::isRegionListing() const
+{
+    return m_regionAction && m_regionAction->isChecked() && m_windowOpen;
+}
+
+bool TremlaMapController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window.get() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        const bool open = event->type() == QEvent::Show;
+        if (open != m_windowOpen) {
+            m_windowOpen = open;
+            if (m_regionAction && m_regionAction->isChecked()) {
+                emit regionListingChanged();
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TremlaMapController::pinActivated(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_pinRecords.size()) {
+        return;
+    }
+    if (const TremlaDetailsPtr record = m_pinRecords[static_cast<size_t>(index)].lock()) {
+        emit earthquakeActivated(record);
+    }
+}
+
 void TremlaMapController::windowDidLoad()
 {
     update();
@@ -153,9 +253,12 @@ void TremlaMapController::setEarthquakes(const std::vector<TremlaDetailsPtr>& ea
 {
     std::vector<MapPin> pins;
     pins.reserve(earthquakes.size());
+    m_pinRecords.clear();
+    m_pinRecords.reserve(earthquakes.size());
     for (const TremlaDetailsPtr& record : earthquakes) {
         if (record) {
             pins.push_back(pinFor(*record, *m_timeFormatter));
+            m_pinRecords.push_back(record);
         }
     }
     m_ui->mapView->setPins(std::move(pins));
@@ -196,6 +299,11 @@ void TremlaMapController::update()
 
 void TremlaMapController::showWindow(QObject*)
 {
+    {
+        // Another map window may have changed the stored choice meanwhile.
+        const QSignalBlocker blocker(m_platesAction);
+        m_platesAction->setChecked(m_ui->mapView->platesShown());
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -11,7 +11,12 @@
 #include <vector>
 
 class MapView;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTimer;
 class QNetworkAccessManager;
+class QToolBar;
 class QWidget;
 
 namespace platform {
@@ -41,6 +46,20 @@ public:
 
     QWidget* window() const;
     MapView* mapView() const;
+    QMenuBar* menuBar() const { return m_menuBar; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    // The check of the map's View menu and toolbar that draws the plate boundaries; it stores
+    // its state under MapView::platesShownKey.
+    QAction* platesAction() const { return m_platesAction; }
+
+    // The all-earthquakes map's check "List Only What the Map Shows", stored under
+    // listMapRegionKey (off unless stored on). Made by offerRegionListing(); null before.
+    static const QString listMapRegionKey; // "TremlaListMapRegion"
+    void offerRegionListing();
+    QAction* regionListingAction() const { return m_regionAction; }
+    // While the check is on and the window open, the list should hold only what the map
+    // shows: visibleRegionChanged() says when that changed, at most a few times a second.
+    bool isRegionListing() const;
 
     // An empty or null text gives "Earthquakes Map".
     void setWindowTitle(const QString& title);
@@ -63,10 +82,32 @@ public:
     void showWindow(QObject* sender = nullptr);
     void close();
 
+signals:
+    // The user asked for the earthquake of a pin (a double-click, Return, the callout's link).
+    void earthquakeActivated(const TremlaDetailsPtr& record);
+    // The check was turned over, or the window opened or closed.
+    void regionListingChanged();
+    // The map moved or zoomed while listing its region.
+    void visibleRegionChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void windowDidLoad();
+    void buildMenus();
+    void pinActivated(int index);
 
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<Ui::TremlaMapController> m_ui;
     std::unique_ptr<platform::DateFormatter> m_timeFormatter;
+    QMenuBar* m_menuBar = nullptr; // owned by the window
+    QToolBar* m_toolBar = nullptr;
+    QAction* m_platesAction = nullptr;
+    QAction* m_regionAction = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QTimer* m_regionTimer = nullptr;
+    bool m_windowOpen = false;
+    // The record of each pin, in pin order; not kept alive by the map.
+    std::vector<std::weak_ptr<TremlaDetails>> m_pinRecords;
 };

@@ -1,12 +1,15 @@
 #include "notify/DesktopNotifications.h"
 
+#include "notify/NotificationConditions.h"
 #include "platform/NotificationCenter.h"
 
 #include <QDBusAbstractInterface>
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QVariantMap>
@@ -69,6 +72,60 @@ DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent)
                 emit activated(notification.userInfo.value(chosenEventId).toString());
             }
         });
+    watchService();
+}
+
+void DesktopNotifications::watchService()
+{
+    // Known to be there until the bus says otherwise, so that the switch does not flicker.
+    NotificationConditions::shared().setServiceAvailable(true);
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        tellAvailability();
+        return;
+    }
+    // A service that starts (or ends) later is noticed without a restart.
+    auto* watcher =
+        new QDBusServiceWatcher(serviceName, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                m_serviceOwned = !newOwner.isEmpty();
+                tellAvailability();
+            });
+    const auto ask = [this, &bus](const QString& method, const QVariantList& arguments,
+                                  auto answered) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), method);
+        call.setArguments(arguments);
+        auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+        connect(pending, &QDBusPendingCallWatcher::finished, this,
+                [answered](QDBusPendingCallWatcher* finished) {
+                    finished->deleteLater();
+                    answered(*finished);
+                });
+    };
+    // Told once both have answered: the first answer alone may be the wrong one.
+    m_answersAwaited = 2;
+    ask(QStringLiteral("NameHasOwner"), {serviceName}, [this](const QDBusPendingCall& call) {
+        const QDBusPendingReply<bool> reply = call;
+        m_serviceOwned = m_serviceOwned || (!reply.isError() && reply.value());
+        if (--m_answersAwaited == 0) {
+            tellAvailability();
+        }
+    });
+    ask(QStringLiteral("ListActivatableNames"), {}, [this](const QDBusPendingCall& call) {
+        const QDBusPendingReply<QStringList> reply = call;
+        m_serviceActivatable = !reply.isError() && reply.value().contains(serviceName);
+        if (--m_answersAwaited == 0) {
+            tellAvailability();
+        }
+    });
+}
+
+void DesktopNotifications::tellAvailability()
+{
+    NotificationConditions::shared().setServiceAvailable(m_serviceOwned || m_serviceActivatable);
 }
 
 DesktopNotifications::~DesktopNotifications()
@@ -143,6 +200,9 @@ void DesktopNotifications::sent(const QString& eventId, uint id)
 {
     m_reportedUnavailable = false;
     m_shown.insert(id, eventId);
+    // Whatever the bus said before, a service has answered.
+    m_serviceOwned = true;
+    tellAvailability();
 }
 
 void DesktopNotifications::unavailable(const QDBusError& error)

@@ -17,7 +17,9 @@ class NotificationsInterface;
 
 // A client of the desktop's notification service (org.freedesktop.Notifications on the
 // session bus). Every call is asynchronous, so a slow or absent service never holds up the
-// window; without a service nothing is shown and one line goes to the log.
+// window; without a service nothing is shown and one line goes to the log. It follows the
+// service's name on the bus from the start, and tells NotificationConditions whether there is
+// one.
 class DesktopNotifications final : public QObject
 {
     Q_OBJECT
@@ -44,12 +46,18 @@ private:
     void unavailable(const QDBusError& error);
     void actionInvoked(uint id, const QString& actionKey);
     void notificationClosed(uint id, uint reason);
+    void watchService();
+    void tellAvailability();
 
     std::unique_ptr<NotificationsInterface> m_interface;
     // Our notifications that the service still shows, by its id, with their earthquakes.
     QHash<uint, QString> m_shown;
     // The absence of the service has been logged; cleared once it answers again.
     bool m_reportedUnavailable = false;
+    // The service's name has an owner on the bus, or the bus can start one that takes it.
+    bool m_serviceOwned = false;
+    bool m_serviceActivatable = false;
+    int m_answersAwaited = 0;
 };
 
 } // namespace notify

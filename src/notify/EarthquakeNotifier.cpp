@@ -27,7 +27,12 @@ void EarthquakeNotifier::downloadFinished(const std::vector<TremlaDetailsPtr>& r
     const NotificationRules rules = NotificationSettings::rules();
     const std::vector<TremlaDetailsPtr> announced = m_tracker.downloadFinished(
         records, feed, timePeriodIndex, platform::Clock::timeIntervalSinceReferenceDate(), rules);
-    m_desktop.show(desktopNotificationsFor(announced, rules.magnitudeWarning));
+    std::vector<DesktopNotification> notifications = desktopNotificationsFor(announced, rules);
+    // Each revision that makes news on its own: they are few, and each says what changed.
+    for (const RevisedEarthquake& revised : m_tracker.revisions()) {
+        notifications.push_back(revisionNotification(revised, rules));
+    }
+    m_desktop.show(notifications);
 }
 
 } // namespace notify

@@ -31,6 +31,9 @@ bool NewEarthquakeTracker::isWorthNotifying(const TremlaDetails& record,
             record.distanceFromHere() / 1000.0f) {
         return true;
     }
+    if (rules.alertLevel > 0 && alertRankOf(record) >= rules.alertLevel) {
+        return true;
+    }
     return rules.tsunami && record.hasTsunamiAlert();
 }
 
@@ -44,26 +47,51 @@ NewEarthquakeTracker::downloadFinished(const std::vector<TremlaDetailsPtr>& reco
     const double oldest = now - periodSeconds(timePeriodIndex);
 
     std::vector<TremlaDetailsPtr> announced;
+    m_revisions.clear();
     for (const TremlaDetailsPtr& record : records) {
         const QString& id = record->eventID();
         if (id.isEmpty() || !record->time()) {
             continue; // nothing to know it again by
         }
         const double time = record->time()->timeIntervalSinceReferenceDate();
+        const float magnitude = record->magnitude();
+        const int alert = alertRankOf(*record);
+        const bool tsunami = record->hasTsunamiAlert();
         const auto known = m_seen.find(id);
         const bool seen = known != m_seen.end();
+        const bool mayAnnounce = sameFeed && rules.enabled && time >= oldest;
         if (seen) {
-            *known = time;
+            Seen& was = *known;
+            RevisedEarthquake revised{record, was.magnitude, was.alertRank};
+            if (mayAnnounce) {
+                revised.magnitudeCrossed = rules.magnitude && magnitude >= rules.magnitudeWarning &&
+                                           !(was.highestMagnitude >= rules.magnitudeWarning);
+                revised.alertRaised = rules.alertLevel > 0 && alert >= rules.alertLevel &&
+                                      alert > was.highestAlertRank;
+                revised.tsunamiSet = rules.tsunami && tsunami && !was.tsunami;
+                if (revised.magnitudeCrossed || revised.alertRaised || revised.tsunamiSet) {
+                    m_revisions.push_back(revised);
+                }
+            }
+            was.time = time;
+            was.magnitude = magnitude;
+            was.alertRank = alert;
+            was.highestMagnitude = std::max(was.highestMagnitude, magnitude);
+            was.highestAlertRank = std::max(was.highestAlertRank, alert);
+            was.tsunami = was.tsunami || tsunami;
         } else {
-            m_seen.insert(id, time);
+            m_seen.insert(id, Seen{time, magnitude, alert, magnitude, alert, tsunami});
         }
         m_oldestSeen = std::min(m_oldestSeen, time);
-        if (seen || !sameFeed || !rules.enabled || time < oldest ||
-            !isWorthNotifying(*record, rules)) {
+        if (seen || !mayAnnounce || !isWorthNotifying(*record, rules)) {
             continue;
         }
         announced.push_back(record);
     }
+    std::stable_sort(m_revisions.begin(), m_revisions.end(),
+                     [](const RevisedEarthquake& a, const RevisedEarthquake& b) {
+                         return *a.record->time() < *b.record->time();
+                     });
     std::stable_sort(announced.begin(), announced.end(),
                      [](const TremlaDetailsPtr& a, const TremlaDetailsPtr& b) {
                          return *a->time() < *b->time();
@@ -81,10 +109,10 @@ void NewEarthquakeTracker::forgetOlderThan(double oldest)
     }
     m_oldestSeen = std::numeric_limits<double>::infinity();
     for (auto it = m_seen.begin(); it != m_seen.end();) {
-        if (it.value() < oldest) {
+        if (it->time < oldest) {
             it = m_seen.erase(it);
         } else {
-            m_oldestSeen = std::min(m_oldestSeen, it.value());
+            m_oldestSeen = std::min(m_oldestSeen, it->time);
             ++it;
         }
     }

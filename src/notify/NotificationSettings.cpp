@@ -6,6 +6,34 @@
 
 namespace notify {
 
+namespace {
+const QStringList& alertLevels()
+{
+    static const QStringList levels{QStringLiteral("none"), QStringLiteral("green"),
+                                    QStringLiteral("yellow"), QStringLiteral("orange"),
+                                    QStringLiteral("red")};
+    return levels;
+}
+constexpr int defaultAlertRank = 2; // yellow
+} // namespace
+
+int alertRank(const QString& level)
+{
+    const qsizetype rank = alertLevels().indexOf(level.trimmed().toLower());
+    return rank < 0 ? 0 : static_cast<int>(rank);
+}
+
+QString alertLevelName(int rank)
+{
+    return alertLevels().value(rank, alertLevels().first());
+}
+
+int alertRankOf(const TremlaDetails& record)
+{
+    const FeedValue& alert = record.alertColor();
+    return alert.isString() ? alertRank(alert.toString()) : 0;
+}
+
 bool NotificationSettings::read(const QString& key)
 {
     // Every choice is on until the user turns it off.
@@ -60,6 +88,23 @@ void NotificationSettings::setTsunamiRule(bool on)
     write(keys::TremlaNotifyTsunami, on);
 }
 
+int NotificationSettings::alertLevelRule()
+{
+    const QVariant stored =
+        platform::UserDefaults::standard().valueForKey(keys::TremlaNotifyAlertLevel);
+    const QString name = stored.toString().trimmed().toLower();
+    return alertLevels().contains(name) ? alertRank(name) : defaultAlertRank;
+}
+
+void NotificationSettings::setAlertLevelRule(int rank)
+{
+    const QString name = alertLevelName(rank);
+    platform::UserDefaults::standard().setValue(name, keys::TremlaNotifyAlertLevel);
+    platform::NotificationCenter::defaultCenter().post(
+        notifications::TremlaNotificationSettingsChanged, nullptr,
+        {{keys::TremlaNotifyAlertLevel, name}});
+}
+
 NotificationRules NotificationSettings::rules()
 {
     NotificationRules rules;
@@ -67,6 +112,7 @@ NotificationRules NotificationSettings::rules()
     rules.magnitude = magnitudeRule();
     rules.distance = distanceRule();
     rules.tsunami = tsunamiRule();
+    rules.alertLevel = alertLevelRule();
     rules.magnitudeWarning = PreferencesStore::preferenceMagnitudeWarning();
     rules.distanceWarningKilometres = PreferencesStore::preferenceDistanceWarning();
     return rules;

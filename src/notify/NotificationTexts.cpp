@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace notify {
 
@@ -24,7 +25,7 @@ QString summaryMagnitude(const std::vector<TremlaDetailsPtr>& announced, float m
     return platform::printfFixed(smallest, 1);
 }
 
-DesktopNotification single(const TremlaDetails& record)
+DesktopNotification single(const TremlaDetails& record, int alertLevel)
 {
     static const platform::DateFormatter utc(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"),
                                              QStringLiteral("en_US_POSIX"));
@@ -37,6 +38,10 @@ DesktopNotification single(const TremlaDetails& record)
                                       .arg(distance.format(
                                           static_cast<double>(record.distanceFromHere()) / 1000.0));
     }
+    // The alert level where it is one of the reasons to tell.
+    if (const int rank = alertRankOf(record); alertLevel > 0 && rank >= alertLevel) {
+        notification.bodyLines << QStringLiteral("Alert level %1").arg(alertLevelName(rank));
+    }
     if (record.hasTsunamiAlert()) {
         notification.bodyLines << QStringLiteral("Tsunami flag");
     }
@@ -45,12 +50,11 @@ DesktopNotification single(const TremlaDetails& record)
     return notification;
 }
 
-DesktopNotification summary(const std::vector<TremlaDetailsPtr>& announced, float magnitudeWarning)
+// One notification for several; following others (those that stand alone) it says it covers
+// the rest: "4 more new earthquakes above M5.0, the strongest M5.6 · Chile".
+DesktopNotification summary(const std::vector<TremlaDetailsPtr>& announced, float magnitudeWarning,
+                            bool following)
 {
-    DesktopNotification notification;
-    notification.summary = QStringLiteral("%1 new earthquakes above M%2")
-                               .arg(announced.size())
-                               .arg(summaryMagnitude(announced, magnitudeWarning));
     // The strongest first; of equal ones the newest.
     std::vector<TremlaDetailsPtr> strongest = announced;
     std::stable_sort(strongest.begin(), strongest.end(),
@@ -60,11 +64,24 @@ DesktopNotification summary(const std::vector<TremlaDetailsPtr>& announced, floa
                          }
                          return *a->time() > *b->time();
                      });
-    for (size_t i = 0; i < maximumSingleNotifications; ++i) {
+    DesktopNotification notification;
+    if (following) {
+        notification.summary = QStringLiteral("%1 more new earthquakes above M%2, the strongest %3")
+                                   .arg(announced.size())
+                                   .arg(summaryMagnitude(announced, magnitudeWarning),
+                                        magnitudeAndPlace(*strongest.front()));
+    } else {
+        notification.summary = QStringLiteral("%1 new earthquakes above M%2")
+                                   .arg(announced.size())
+                                   .arg(summaryMagnitude(announced, magnitudeWarning));
+    }
+    const size_t lines = std::min(strongest.size(), maximumSingleNotifications);
+    for (size_t i = 0; i < lines; ++i) {
         notification.bodyLines << magnitudeAndPlace(*strongest[i]);
     }
-    notification.bodyLines
-        << QStringLiteral("and %1 more").arg(strongest.size() - maximumSingleNotifications);
+    if (strongest.size() > lines) {
+        notification.bodyLines << QStringLiteral("and %1 more").arg(strongest.size() - lines);
+    }
     notification.critical =
         std::any_of(announced.begin(), announced.end(),
                     [](const TremlaDetailsPtr& record) { return record->hasTsunamiAlert(); });
@@ -88,16 +105,68 @@ QString magnitudeAndPlace(const TremlaDetails& record)
     return text;
 }
 
-std::vector<DesktopNotification>
-desktopNotificationsFor(const std::vector<TremlaDetailsPtr>& announced, float magnitudeWarning)
+DesktopNotification revisionNotification(const RevisedEarthquake& revised,
+                                         const NotificationRules& rules)
 {
-    if (announced.size() > maximumSingleNotifications) {
-        return {summary(announced, magnitudeWarning)};
+    const TremlaDetails& record = *revised.record;
+    DesktopNotification notification = single(record, rules.alertLevel);
+    QStringList changes;
+    if (revised.magnitudeCrossed) {
+        changes << QStringLiteral("%1, was %2")
+                       .arg(magnitudeText(record.magnitude()),
+                            magnitudeText(revised.previousMagnitude));
     }
+    if (revised.alertRaised) {
+        QString change = QStringLiteral("alert level %1").arg(alertLevelName(alertRankOf(record)));
+        if (revised.previousAlertRank > 0) {
+            change += QStringLiteral(", was %1").arg(alertLevelName(revised.previousAlertRank));
+        }
+        changes << change;
+    }
+    if (revised.tsunamiSet) {
+        changes << QStringLiteral("tsunami flag set");
+    }
+    notification.summary = QStringLiteral("Revised: ") + changes.join(QStringLiteral(", "));
+    const std::optional<QString>& place = record.placeDescription();
+    if (place && !place->trimmed().isEmpty()) {
+        notification.summary += QStringLiteral(" · ") + place->trimmed();
+    }
+    return notification;
+}
+
+bool standsAlone(const TremlaDetails& record, const NotificationRules& rules)
+{
+    // Compared as the detail window compares for its distance warning.
+    return record.hasTsunamiAlert() ||
+           (!record.isUnknownDistance() && static_cast<float>(rules.distanceWarningKilometres) >=
+                                               record.distanceFromHere() / 1000.0f);
+}
+
+std::vector<DesktopNotification>
+desktopNotificationsFor(const std::vector<TremlaDetailsPtr>& announced,
+                        const NotificationRules& rules)
+{
     std::vector<DesktopNotification> notifications;
-    for (const TremlaDetailsPtr& record : announced) {
-        notifications.push_back(single(*record));
+    // Too many for one each; but a tsunami flag or a quake nearby must not be one line among
+    // many, and a summary of one would be no summary.
+    std::vector<TremlaDetailsPtr> rest;
+    if (announced.size() > maximumSingleNotifications) {
+        std::copy_if(
+            announced.begin(), announced.end(), std::back_inserter(rest),
+            [&rules](const TremlaDetailsPtr& record) { return !standsAlone(*record, rules); });
     }
+    if (rest.size() <= 1) {
+        for (const TremlaDetailsPtr& record : announced) {
+            notifications.push_back(single(*record, rules.alertLevel));
+        }
+        return notifications;
+    }
+    for (const TremlaDetailsPtr& record : announced) {
+        if (standsAlone(*record, rules)) {
+            notifications.push_back(single(*record, rules.alertLevel));
+        }
+    }
+    notifications.push_back(summary(rest, rules.magnitudeWarning, !notifications.empty()));
     return notifications;
 }
 

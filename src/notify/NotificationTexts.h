@@ -1,6 +1,8 @@
 #pragma once
 
 #include "feed/TremlaDetails.h"
+#include "notify/NewEarthquakeTracker.h"
+#include "notify/NotificationSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +30,20 @@ struct DesktopNotification
 constexpr size_t maximumSingleNotifications = 3;
 
 // The notifications for the earthquakes of one download to announce (oldest first): one for
-// each, or one summary when there are more than maximumSingleNotifications.
+// each, or, when there are more than maximumSingleNotifications, one for each that stands alone
+// and one summary of the rest (a single one when only one is left).
 std::vector<DesktopNotification>
-desktopNotificationsFor(const std::vector<TremlaDetailsPtr>& announced, float magnitudeWarning);
+desktopNotificationsFor(const std::vector<TremlaDetailsPtr>& announced,
+                        const NotificationRules& rules);
+
+// An earthquake no summary may hide: one with a tsunami flag, or one within the warning
+// distance of the known position.
+bool standsAlone(const TremlaDetails& record, const NotificationRules& rules);
+
+// What a revision changed: "Revised: M6.2, was M4.8 · 84 km SSE of Sand Point", with the
+// body of a single notification.
+DesktopNotification revisionNotification(const RevisedEarthquake& revised,
+                                         const NotificationRules& rules);
 
 // "M6.1": a magnitude as the notifications write it (printf's "%.1f").
 QString magnitudeText(float magnitude);

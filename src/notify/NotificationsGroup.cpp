@@ -1,5 +1,6 @@
 #include "notify/NotificationsGroup.h"
 
+#include "notify/NotificationConditions.h"
 #include "notify/NotificationSettings.h"
 #include "notify/NotificationTexts.h"
 #include "platform/Formatters.h"
@@ -7,7 +8,11 @@
 #include "settings/PreferencesStore.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
 namespace notify {
 
@@ -25,10 +30,41 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
     m_tsunami = new QCheckBox(tr("A tsunami flag"), this);
     m_tsunami->setObjectName(QStringLiteral("notifyTsunamiCheckBox"));
 
+    auto* alertLabel = new QLabel(tr("PAGER alert level at least:"), this);
+    m_alertLevel = new QComboBox(this);
+    m_alertLevel->setObjectName(QStringLiteral("notifyAlertLevelComboBox"));
+    for (int rank = 0; rank <= highestAlertRank; ++rank) {
+        m_alertLevel->addItem(alertLevelName(rank), rank);
+    }
+    alertLabel->setBuddy(m_alertLevel);
+    m_alertLevel->setToolTip(tr("The impact alert of the USGS PAGER system, which often comes "
+                                "some time after the first report; none: no alert level counts"));
+
+    m_positionNote = new QLabel(this);
+    m_positionNote->setObjectName(QStringLiteral("notifyPositionNote"));
+    m_positionNote->setWordWrap(true);
+    m_positionSettings = new QPushButton(tr("Position Settings…"), this);
+    m_positionSettings->setObjectName(QStringLiteral("notifyPositionSettingsButton"));
+    m_serviceNote = new QLabel(NotificationConditions::noServiceText(), this);
+    m_serviceNote->setObjectName(QStringLiteral("notifyServiceNote"));
+    m_serviceNote->setWordWrap(true);
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_magnitude, 0, 0);
     layout->addWidget(m_tsunami, 0, 1);
     layout->addWidget(m_distance, 1, 0, 1, 2);
+    layout->addWidget(m_positionNote, 2, 0);
+    layout->addWidget(m_positionSettings, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    auto* alertRow = new QHBoxLayout;
+    alertRow->addWidget(alertLabel);
+    alertRow->addWidget(m_alertLevel);
+    alertRow->addStretch(1);
+    layout->addLayout(alertRow, 3, 0, 1, 2);
+    layout->addWidget(m_serviceNote, 4, 0, 1, 2);
+    connect(m_alertLevel, &QComboBox::activated, this,
+            [this](int index) { NotificationSettings::setAlertLevelRule(index); });
+    connect(m_positionSettings, &QPushButton::clicked, this,
+            &NotificationsGroup::positionSettingsRequested);
 
     connect(this, &QGroupBox::clicked, this, &NotificationSettings::setEnabled);
     connect(m_magnitude, &QCheckBox::clicked, this, &NotificationSettings::setMagnitudeRule);
@@ -41,7 +77,23 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
     // The thresholds are the warning settings, which the labels name.
     center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
                        [this](const platform::Notification&) { refill(); });
+    connect(&NotificationConditions::shared(), &NotificationConditions::changed, this,
+            &NotificationsGroup::showConditions);
     refill();
+    showConditions();
+}
+
+void NotificationsGroup::showConditions()
+{
+    const NotificationConditions& conditions = NotificationConditions::shared();
+    m_serviceNote->setVisible(!conditions.serviceAvailable());
+    // The rule stays chosen, for when a position comes; meanwhile it cannot fire.
+    const QString problem = conditions.positionProblem();
+    m_positionNote->setVisible(!problem.isEmpty());
+    m_positionSettings->setVisible(!problem.isEmpty());
+    m_positionNote->setText(tr("Inactive while your position is unknown. %1").arg(problem));
+    m_distance->setToolTip(problem.isEmpty() ? tr("Only while your position is known")
+                                             : tr("Inactive: %1").arg(problem));
 }
 
 void NotificationsGroup::refill()
@@ -51,6 +103,7 @@ void NotificationsGroup::refill()
     m_magnitude->setChecked(rules.magnitude);
     m_distance->setChecked(rules.distance);
     m_tsunami->setChecked(rules.tsunami);
+    m_alertLevel->setCurrentIndex(rules.alertLevel);
     m_magnitude->setText(tr("Magnitude %1 or more").arg(magnitudeText(rules.magnitudeWarning)));
     const platform::NumberFormatter kilometres(QStringLiteral("#,##0 km"));
     m_distance->setText(

@@ -1,5 +1,6 @@
 #include "notify/NotificationsSwitch.h"
 
+#include "notify/NotificationConditions.h"
 #include "notify/NotificationSettings.h"
 #include "platform/NotificationCenter.h"
 
@@ -24,6 +25,13 @@ void showState(QAction* action)
 {
     const bool on = NotificationSettings::enabled();
     action->setChecked(on);
+    // Without a service the switch would switch nothing; the setting waits for one.
+    const bool service = NotificationConditions::shared().serviceAvailable();
+    action->setEnabled(service);
+    if (!service) {
+        action->setToolTip(NotificationConditions::noServiceText());
+        return;
+    }
     action->setToolTip(on ? QObject::tr("Turn off notifications of new earthquakes")
                           : QObject::tr("Turn on notifications of new earthquakes"));
 }
@@ -55,6 +63,8 @@ void attachNotificationsSwitch(QAction* action)
     platform::NotificationCenter::defaultCenter().addObserver(
         action, notifications::TremlaNotificationSettingsChanged,
         [action](const platform::Notification&) { showState(action); });
+    QObject::connect(&NotificationConditions::shared(), &NotificationConditions::changed, action,
+                     [action] { showState(action); });
 }
 
 } // namespace notify

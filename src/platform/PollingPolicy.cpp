@@ -84,6 +84,30 @@ std::optional<double> httpDate(const QByteArray& text, double now)
     return std::nullopt;
 }
 
+// entity-tag = [ "W/" ] DQUOTE *etagc DQUOTE, etagc = %x21 / %x23-7E / obs-text (RFC 9110,
+// 8.8.3): no control character, space or quote inside.
+bool isEntityTag(const QByteArray& value)
+{
+    const QByteArray tag = value.startsWith("W/") ? value.mid(2) : value;
+    if (tag.size() < 2 || !tag.startsWith('"') || !tag.endsWith('"')) {
+        return false;
+    }
+    return std::all_of(tag.begin() + 1, tag.end() - 1, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == 0x21 || (byte >= 0x23 && byte <= 0x7e) || byte >= 0x80;
+    });
+}
+
+// An HTTP date, in visible ASCII and spaces only.
+bool isHttpDate(const QByteArray& value)
+{
+    const bool printable = std::all_of(value.begin(), value.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte <= 0x7e;
+    });
+    return printable && httpDate(value, 0.0).has_value();
+}
+
 } // namespace
 
 HttpHeaders PollingPolicy::conditionalHeaders(const QUrl& url)
@@ -104,9 +128,14 @@ HttpHeaders PollingPolicy::conditionalHeaders(const QUrl& url)
     return headers;
 }
 
-void PollingPolicy::rememberAnswer(const QUrl& url, const QByteArray& etag,
-                                   const QByteArray& lastModified, const QByteArray& body)
+void PollingPolicy::rememberAnswer(const QUrl& url, const QByteArray& etagValue,
+                                   const QByteArray& lastModifiedValue, const QByteArray& body)
 {
+    // Sent back as they came, so only what is a valid value of its header: anything else
+    // could carry control characters, even a header line of its own, into our request.
+    const QByteArray etag = isEntityTag(etagValue) ? etagValue : QByteArray();
+    const QByteArray lastModified =
+        isHttpDate(lastModifiedValue) ? lastModifiedValue : QByteArray();
     // Without a validator the body could never be asked about, so keeping it costs memory
     // for nothing.
     if (etag.isEmpty() && lastModified.isEmpty()) {
@@ -130,50 +159,57 @@ std::optional<double> PollingPolicy::retryAfterMoment(const QByteArray& value, d
     if (text.isEmpty()) {
         return std::nullopt;
     }
+    std::optional<double> moment;
     if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        // Digits only: as a double, however many there are (a huge wait stays huge).
-        return now + text.toDouble();
+        // Digits only. More than six of them are beyond the longest wait in any case, and a
+        // few hundred would not even fit a double.
+        moment = now + (text.size() > 6 ? longestRetryAfter : text.toDouble());
+    } else {
+        moment = httpDate(text, now);
     }
-    return httpDate(text, now);
+    if (moment) {
+        moment = std::min(*moment, now + longestRetryAfter);
+    }
+    return moment;
 }
 
 double PollingPolicy::backOffDelay(int failures, double period)
 {
-    if (failures <= 0) {
-        return 0.0;
+    if (failures <= 1) {
+        return period;
     }
-    const double delay = minute * std::exp2(std::min(failures - 1, 40));
-    return std::min(delay, period);
+    const double longest = std::max(longestBackOff, period);
+    const double delay = std::max(period, minute) * std::exp2(std::min(failures - 1, 40));
+    return std::min(delay, longest);
 }
 
 bool PollingPolicy::mayReloadAutomatically(double now, double elapsed, double period) const
 {
-    if (m_failures == 0) {
-        return elapsed >= period;
+    if (elapsed < backOffDelay(m_failures, period)) {
+        return false;
     }
-    return now >= nextAutomaticReload(now, elapsed, period);
+    return !(m_failures > 0 && m_retryAt && now < *m_retryAt);
 }
 
 double PollingPolicy::nextAutomaticReload(double now, double elapsed, double period) const
 {
-    if (m_failures == 0) {
-        return now + (period - elapsed);
+    // The elapsed time counts from the last automatic download, as the period's own does.
+    double next = now + (backOffDelay(m_failures, period) - elapsed);
+    if (m_failures > 0 && m_retryAt) {
+        next = std::max(next, *m_retryAt);
     }
-    if (m_retryAt) {
-        return *m_retryAt;
-    }
-    return m_failedAt + backOffDelay(m_failures, period);
+    return next;
 }
 
 void PollingPolicy::downloadEnded(bool succeeded, double now, std::optional<double> retryAt)
 {
+    Q_UNUSED(now);
     if (succeeded) {
         m_failures = 0;
         m_retryAt.reset();
         return;
     }
     m_failures = m_failures < 1000 ? m_failures + 1 : m_failures;
-    m_failedAt = now;
     m_retryAt = retryAt;
 }
 

@@ -12,7 +12,8 @@ namespace platform {
 std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manager, const QUrl& url,
                                                     UrlConnectionDelegate& delegate,
                                                     std::chrono::milliseconds timeout,
-                                                    qint64 bodyLimit, const HttpHeaders& headers)
+                                                    qint64 bodyLimit, const HttpHeaders& headers,
+                                                    std::chrono::milliseconds timeLimit)
 {
     const QString scheme = url.scheme().toLower();
     const bool network = scheme == QLatin1String("http") || scheme == QLatin1String("https");
@@ -29,13 +30,23 @@ std::unique_ptr<UrlConnection> UrlConnection::start(QNetworkAccessManager& manag
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
+    // Qt refuses a body that decodes to far more than its encoded size only at the end, with
+    // no reason given and a warning of its own; the body limit below stops it as soon as the
+    // decoded bytes pass it, and says what it is.
+    request.setDecompressedSafetyCheckThreshold(-1);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
     }
 
     QNetworkReply* reply = manager.get(request);
-    return std::unique_ptr<UrlConnection>(new UrlConnection(reply, url, delegate, bodyLimit));
+    return std::unique_ptr<UrlConnection>(
+        new UrlConnection(reply, url, delegate, bodyLimit, timeLimit));
+}
+
+QString UrlConnection::timedOutDescription()
+{
+    return QCoreApplication::translate("UrlConnection", "The request timed out.");
 }
 
 QString UrlConnection::tooLargeDescription(qint64 bodyLimit)
@@ -50,9 +61,18 @@ QString UrlConnection::tooLargeDescription(qint64 bodyLimit)
 }
 
 UrlConnection::UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectionDelegate& delegate,
-                             qint64 bodyLimit)
+                             qint64 bodyLimit, std::chrono::milliseconds timeLimit)
     : m_reply(reply), m_url(url), m_delegate(delegate), m_bodyLimit(bodyLimit)
 {
+    // Qt's transfer time-out starts anew with every byte; this one does not.
+    m_deadline.setSingleShot(true);
+    m_deadline.setTimerType(Qt::CoarseTimer);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (!m_done) {
+            fail(timedOutDescription());
+        }
+    });
+    m_deadline.start(timeLimit);
     connect(reply, &QNetworkReply::metaDataChanged, this, &UrlConnection::onMetaData);
     connect(reply, &QNetworkReply::readyRead, this, &UrlConnection::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &UrlConnection::onFinished);
@@ -67,6 +87,7 @@ UrlConnection::~UrlConnection()
 void UrlConnection::cancel()
 {
     m_done = true;
+    m_deadline.stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -102,6 +123,32 @@ qint64 UrlConnection::readDeclaredBodySize() const
     return ok && length >= 0 ? length : -1;
 }
 
+bool UrlConnection::hasConflictingLengths() const
+{
+    QByteArray first;
+    for (const auto& [name, value] : m_responseHeaders) {
+        if (name.compare("Content-Length", Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        // A list ("5, 5") is the same header repeated.
+        for (const QByteArray& length : value.split(',')) {
+            const QByteArray trimmed = length.trimmed();
+            if (first.isNull()) {
+                first = trimmed;
+            } else if (trimmed != first) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool UrlConnection::isChunked() const
+{
+    const QList<QByteArray> codings = responseHeader("Transfer-Encoding").split(',');
+    return codings.last().trimmed().compare("chunked", Qt::CaseInsensitive) == 0;
+}
+
 QString UrlConnection::failingAddress() const
 {
     return m_reply && !m_reply->url().isEmpty() ? m_reply->url().toString() : m_url.toString();
@@ -130,6 +177,14 @@ void UrlConnection::onMetaData()
     m_responseSeen = true;
     m_bodyBytes = 0;
     m_declaredBodySize = readDeclaredBodySize();
+    // Two lengths leave it open where the body ends; whichever Qt went by, the body may be
+    // another one than the server meant (RFC 9112, 6.3).
+    if (hasConflictingLengths()) {
+        fail(QCoreApplication::translate("UrlConnection",
+                                         "The server declared two different lengths for the "
+                                         "document."));
+        return;
+    }
     // Refused before a byte of it is read.
     if (m_declaredBodySize > m_bodyLimit) {
         fail(tooLargeDescription(m_bodyLimit));
@@ -186,6 +241,14 @@ void UrlConnection::onFinished()
         }
         // A connection reset can reach Qt as the end of the body; the declared length tells.
         const bool success = m_httpStatus >= 200 && m_httpStatus < 300;
+        // Qt reads a chunk size that is no number ("zz", "-10", one beyond 64 bits) as the
+        // last chunk, and so a broken first chunk as an empty body that arrived whole.
+        if (success && m_bodyBytes == 0 && m_httpStatus != 204 && isChunked()) {
+            fail(QCoreApplication::translate(
+                "UrlConnection", "The server's chunked answer could not be read (no chunk of "
+                                 "it has a readable size)."));
+            return;
+        }
         if (success && m_declaredBodySize >= 0 && m_bodyBytes < m_declaredBodySize) {
             fail(QCoreApplication::translate(
                      "UrlConnection",
@@ -202,10 +265,15 @@ void UrlConnection::onFinished()
     }
     // cancel() disconnects before it aborts, so a cancelled reply that still reaches us was
     // aborted by the transfer time-out; Qt calls that "Operation canceled", which misleads.
-    const QString description =
-        reply->error() == QNetworkReply::OperationCanceledError
-            ? QCoreApplication::translate("UrlConnection", "The request timed out.")
-            : reply->errorString();
+    QString description = reply->error() == QNetworkReply::OperationCanceledError
+                              ? timedOutDescription()
+                              : reply->errorString();
+    // Qt says "Decompression failed: " and nothing more for an encoded body it cannot decode.
+    if (m_responseSeen && !responseHeader("Content-Encoding").trimmed().isEmpty() &&
+        description.trimmed().endsWith(QLatin1Char(':'))) {
+        description = QCoreApplication::translate(
+            "UrlConnection", "The server sent compressed data that cannot be decompressed.");
+    }
     UrlError error{description, failingAddress()};
     m_done = true;
     m_reply = nullptr;

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -44,7 +45,11 @@ class UrlConnection final : public QObject
 {
     Q_OBJECT
 public:
+    // The transfer time-out: the longest a transfer may go without a byte.
     static constexpr std::chrono::milliseconds defaultTimeout{60000};
+    // The longest a download may take from its start, however steadily its bytes come: a
+    // server that sends a byte now and then must not hold it for ever.
+    static constexpr std::chrono::milliseconds defaultTimeLimit{120000};
     // Upper bound on a body (after any content decoding); a larger one fails the connection
     // rather than filling memory.
     static constexpr qint64 maximumBodySize = 64LL * 1024 * 1024;
@@ -54,11 +59,12 @@ public:
 
     // Starts the request at once, with the headers given besides our own. Returns null when no
     // connection can be made for the address (not a valid http, https, file or qrc URL).
-    static std::unique_ptr<UrlConnection> start(QNetworkAccessManager& manager, const QUrl& url,
-                                                UrlConnectionDelegate& delegate,
-                                                std::chrono::milliseconds timeout = defaultTimeout,
-                                                qint64 bodyLimit = maximumBodySize,
-                                                const HttpHeaders& headers = {});
+    static std::unique_ptr<UrlConnection>
+    start(QNetworkAccessManager& manager, const QUrl& url, UrlConnectionDelegate& delegate,
+          std::chrono::milliseconds timeout = defaultTimeout, qint64 bodyLimit = maximumBodySize,
+          const HttpHeaders& headers = {}, std::chrono::milliseconds timeLimit = defaultTimeLimit);
+    // The failure text for a download that did not end in time, as for a transfer time-out.
+    static QString timedOutDescription();
     // The failure text for a body above the limit, e.g. "The feed is too large (more than 64 MiB)".
     static QString tooLargeDescription(qint64 bodyLimit);
     ~UrlConnection() override;
@@ -75,15 +81,18 @@ public:
 
 private:
     UrlConnection(QNetworkReply* reply, const QUrl& url, UrlConnectionDelegate& delegate,
-                  qint64 bodyLimit);
+                  qint64 bodyLimit, std::chrono::milliseconds timeLimit);
     void onMetaData();
     void onReadyRead();
     void onFinished();
     qint64 readDeclaredBodySize() const;
+    bool hasConflictingLengths() const;
+    bool isChunked() const;
     QString failingAddress() const;
     void fail(const QString& description);
 
     QPointer<QNetworkReply> m_reply;
+    QTimer m_deadline;
     QUrl m_url;
     UrlConnectionDelegate& m_delegate;
     int m_httpStatus = 0;

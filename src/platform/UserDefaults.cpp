@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUtf8StringView>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -156,6 +158,46 @@ bool readsFaithfully(QSettings& settings, const QString& path)
     return true;
 }
 
+// Why QSettings could not save to path, or empty. It writes a new file beside the old one and
+// renames it, so the folder must take new files; a read-only file is the user's word that it
+// must not change, although a rename could replace it.
+QString whyUnsavable(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isDir()) {
+        return QCoreApplication::translate("UserDefaults", "%1 is a folder").arg(path);
+    }
+    if (file.exists() && !file.isWritable()) {
+        return QCoreApplication::translate("UserDefaults", "%1 is read-only").arg(path);
+    }
+    // The folders that do not exist yet are made in the nearest one that does.
+    QString folder = file.absolutePath();
+    while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder) {
+        folder = QFileInfo(folder).absolutePath();
+    }
+    const QFileInfo existing(folder);
+    if (!existing.isDir()) {
+        return QCoreApplication::translate("UserDefaults", "%1 is not a folder").arg(folder);
+    }
+    if (!existing.isWritable()) {
+        return QCoreApplication::translate("UserDefaults", "%1 is read-only").arg(folder);
+    }
+    return {};
+}
+
+// Something other than a folder or a regular file of a readable size in the file's place.
+bool isUnreadableEntry(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return false;
+    }
+    if (info.isDir()) {
+        return false;
+    }
+    return !info.isFile() || info.size() > UserDefaults::maximumFileSize;
+}
+
 } // namespace
 
 UserDefaults& UserDefaults::standard()
@@ -174,9 +216,19 @@ void UserDefaults::setStandardFile(const QString& filePath)
 
 UserDefaults::UserDefaults(const QString& filePath) : m_filePath(filePath)
 {
+    // QSettings reads the file as it is made: what is no file to read must not reach it.
+    m_fileName = expectedFileName();
+    if (isUnreadableEntry(m_fileName)) {
+        m_unreadEntry = true;
+        return;
+    }
+    m_unsavable = whyUnsavable(m_fileName);
+    if (QFileInfo(m_fileName).isDir()) {
+        return; // nothing to read, and nowhere to write
+    }
     m_settings = openFile();
     m_fileName = m_settings->fileName();
-    if (!readsFaithfully(*m_settings, m_fileName)) {
+    if (!m_unsavable.isEmpty() || !readsFaithfully(*m_settings, m_fileName)) {
         // Keep what could be read for this run; the file stays exactly as it is. Nothing has
         // been changed yet, so dropping the store writes nothing.
         for (const QString& key : m_settings->allKeys()) {
@@ -187,6 +239,22 @@ UserDefaults::UserDefaults(const QString& filePath) : m_filePath(filePath)
         }
         m_settings.reset();
     }
+}
+
+QString UserDefaults::expectedFileName() const
+{
+    if (!m_filePath.isEmpty()) {
+        return QFileInfo(m_filePath).absoluteFilePath();
+    }
+    // As QSettings names the native file of the user scope on Linux.
+    QString organization = QCoreApplication::organizationName();
+    if (organization.isEmpty()) {
+        organization = QStringLiteral("Unknown Organization");
+    }
+    const QString application = QCoreApplication::applicationName();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder + QLatin1Char('/') + organization + QLatin1Char('/') +
+           (application.isEmpty() ? organization : application) + QStringLiteral(".conf");
 }
 
 std::unique_ptr<QSettings> UserDefaults::openFile() const
@@ -300,7 +368,8 @@ bool UserDefaults::synchronize()
 
 QString UserDefaults::setAsideUnreadableFile()
 {
-    if (m_settings || !QFileInfo(m_fileName).isFile()) {
+    if (m_settings || !m_unsavable.isEmpty() ||
+        !(m_unreadEntry || QFileInfo(m_fileName).isFile())) {
         return {};
     }
     // A name of its own: an earlier file set aside the same day stays as it is.
@@ -310,10 +379,15 @@ QString UserDefaults::setAsideUnreadableFile()
     for (int n = 2; QFileInfo::exists(aside); ++n) {
         aside = stem + QLatin1Char('-') + QString::number(n);
     }
-    // A rename keeps every byte; when it fails the file stays as it is, and so do we.
-    if (!QFile::rename(m_fileName, aside)) {
+    // A rename keeps every byte; when it fails the file stays as it is, and so do we. What is
+    // no regular file is renamed as it is, never read (QFile would copy it when it cannot).
+    const bool renamed = m_unreadEntry ? std::rename(QFile::encodeName(m_fileName).constData(),
+                                                     QFile::encodeName(aside).constData()) == 0
+                                       : QFile::rename(m_fileName, aside);
+    if (!renamed) {
         return {};
     }
+    m_unreadEntry = false;
     auto fresh = openFile();
     for (auto it = m_memory.cbegin(); it != m_memory.cend(); ++it) {
         fresh->setValue(it.key(), it.value());

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <utility>
 
 class QSettings;
 
@@ -21,6 +22,10 @@ namespace platform {
 class UserDefaults final
 {
 public:
+    // Only a regular file up to this size is read: a named pipe in its place would block the
+    // start, a link to a device could be read for ever. Anything else is unreadable.
+    static constexpr qint64 maximumFileSize = 4 * 1024 * 1024;
+
     // The process-wide store, in the user's configuration directory.
     static UserDefaults& standard();
     // Points the process-wide store at another file (tests use a temporary directory).
@@ -53,12 +58,23 @@ public:
     QString fileName() const;
     // False when the file is left as it is and changes last for this run only.
     bool writesFile() const { return m_settings != nullptr; }
+    // Why the file cannot be saved although it could be read (it, or its folder, is read-only,
+    // a folder is in its place, ...), e.g. "/home/u/.config/Tremla/Tremla.conf is read-only";
+    // empty when it can be, or when it is merely unreadable. Changes then last for the run.
+    QString unsavableReason() const { return m_unsavable; }
+    // The same, the first time it is asked for; empty afterwards, so the user is told once.
+    QString takeUnsavableReason()
+    {
+        return std::exchange(m_unsavableUntold, false) ? m_unsavable : QString();
+    }
     // A file that could not be read faithfully is left alone, so a program that only reads
     // settings never changes it. One that saves them calls this: the file is renamed to
     // <name>.unreadable-<yyyy-MM-dd> (kept whole, nothing of it is lost) and a fresh file
     // holds what could be read and what was changed since, and takes every later change.
-    // Returns the old file's new name; empty when nothing was set aside (the file was read
-    // faithfully, is no plain file, or could not be renamed).
+    // A named pipe, a link to something other than a regular file, or a file beyond
+    // maximumFileSize in the file's place is set aside the same way, unread. Returns the old
+    // file's new name; empty when nothing was set aside (the file was read faithfully, is a
+    // folder, cannot be saved, or could not be renamed).
     QString setAsideUnreadableFile();
 
 private:
@@ -67,6 +83,8 @@ private:
     void store(const QString& key, const QVariant& value);
 
     std::unique_ptr<QSettings> openFile() const;
+    // The file QSettings will use, found without opening it.
+    QString expectedFileName() const;
 
     // The file's store; null once the file is left alone, and then m_memory holds the values.
     std::unique_ptr<QSettings> m_settings;
@@ -74,6 +92,9 @@ private:
     QString m_filePath; // as given; empty for the user's configuration directory
     QString m_fileName;
     QVariantMap m_defaults;
+    QString m_unsavable;
+    bool m_unsavableUntold = true;
+    bool m_unreadEntry = false; // no regular file of a readable size: never opened
 };
 
 } // namespace platform

@@ -336,6 +336,12 @@ void PreferencesController::wireControls()
     onClicked(m_historicalData, &PreferencesController::selectHistoricalData);
     onClicked(m_magnitudeFilter, &PreferencesController::toggleMagnitudeFilter);
     onClicked(m_positionSource, &PreferencesController::selectPositionSource);
+    // An inactive distance rule leads to the position choice, in this same window.
+    connect(ui.notificationsGroup, &notify::NotificationsGroup::positionSettingsRequested, this,
+            [this] {
+                QAbstractButton* chosen = m_positionSource->checkedButton();
+                (chosen ? chosen : m_ui->positionSystem)->setFocus(Qt::OtherFocusReason);
+            });
 
     connect(ui.alternateRowsCheckBox, &QCheckBox::clicked, this,
             &PreferencesController::toggleAlternatingTableRows);

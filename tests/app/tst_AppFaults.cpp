@@ -25,6 +25,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::TestHttpServer;
@@ -50,6 +52,10 @@ enum class Fault
     Gzip,
     GzipCutShort,
     SelfSigned,
+    Trickle,
+    GzipBomb,
+    BrokenChunkSize,
+    TwoContentLengths,
 };
 
 // What the user must see once the faulty download has ended.
@@ -159,12 +165,31 @@ private slots:
         QTest::newRow("self-signed certificate")
             << Fault::SelfSigned << Outcome::DownloadError << "certificate"
             << "Download error: https://";
+        // A byte now and then never lets the transfer time-out come: the download's own time
+        // limit ends it, and Ctrl+R and the timer download again.
+        QTest::newRow("a byte at a time past the time limit")
+            << Fault::Trickle << Outcome::DownloadError << "The request timed out."
+            << "Download error: http://";
+        QTest::newRow("compression bomb above the size limit")
+            << Fault::GzipBomb << Outcome::DownloadError
+            << "The feed is too large (more than 1 MiB)"
+            << "Download error: http://";
+        QTest::newRow("chunk size that is no number")
+            << Fault::BrokenChunkSize << Outcome::DownloadError << "chunked"
+            << "Download error: http://";
+        QTest::newRow("two different Content-Lengths")
+            << Fault::TwoContentLengths << Outcome::DownloadError << "two different lengths"
+            << "Download error: http://";
     }
 
     void settingsOfTheWrongKindStartWithTheirDefaults_data();
     void settingsOfTheWrongKindStartWithTheirDefaults();
     void brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten_data();
     void brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten();
+    void settingsThatCannotBeSavedAreSaidOnceAndLeftAlone_data();
+    void settingsThatCannotBeSavedAreSaidOnceAndLeftAlone();
+    void noFileToReadInTheSettingsPlaceIsSetAside_data();
+    void noFileToReadInTheSettingsPlaceIsSetAside();
 
     void faultyDownloadLeavesAConsistentListAndTheNextReloadWorks()
     {
@@ -246,6 +271,31 @@ private slots:
                 qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
             break;
         }
+        case Fault::Trickle:
+            routes[feedFile].behaviour = HttpResponse::Behaviour::Trickle;
+            routes[feedFile].trickleIntervalMs = 50;
+            fetcher.setTimeout(std::chrono::milliseconds(500));
+            fetcher.setTimeLimit(std::chrono::milliseconds(1500));
+            break;
+        case Fault::GzipBomb:
+            fetcher.setMaximumBodySize(1024 * 1024);
+            routes[feedFile] = HttpResponse::ok(testsupport::gzip(QByteArray(16 << 20, '\0')));
+            routes[feedFile].headers.append(
+                qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+            break;
+        case Fault::BrokenChunkSize:
+            routes[feedFile] = HttpResponse{200,
+                                            "zz\r\n" + good + "\r\n0\r\n\r\n",
+                                            {{"Transfer-Encoding", "chunked"}},
+                                            HttpResponse::Behaviour::AsGiven};
+            break;
+        case Fault::TwoContentLengths:
+            routes[feedFile] = HttpResponse{
+                200,
+                good,
+                {{"Content-Length", QByteArray::number(good.size())}, {"Content-Length", "10"}},
+                HttpResponse::Behaviour::AsGiven};
+            break;
         case Fault::SelfSigned:
             tls = std::make_unique<TestHttpServer>(
                 [&good](const HttpRequest&) { return HttpResponse::ok(good); });
@@ -461,8 +511,12 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
     QCOMPARE(app()->periodInSeconds(), double(minutes * 60));
 
     if (folderUnwritable) {
-        // Nothing to set aside: changes last for the run, and nothing is written anywhere.
-        QCOMPARE(m_alerts->alerts.size(), 0);
+        // Nothing to set aside: changes last for the run, nothing is written anywhere, and the
+        // user is told so.
+        QCOMPARE(m_alerts->alerts.size(), 1);
+        QCOMPARE(m_alerts->alerts.first().message,
+                 QStringLiteral("Settings cannot be saved: %1 is not a folder")
+                     .arg(QFileInfo(path).absolutePath()));
         app()->toggleAutoReload();
         QVERIFY(!app()->timer());
         QVERIFY(!PreferencesController::preferenceAutoReload());
@@ -497,6 +551,114 @@ void TestAppFaults::brokenOrUnwritableSettingsNeverCrashAndAreNotOverwritten()
     m_fixture->launch(2);
     QCOMPARE(m_alerts->alerts.size(), 1);
     QCOMPARE(readFile(aside), text);
+}
+
+void TestAppFaults::settingsThatCannotBeSavedAreSaidOnceAndLeftAlone_data()
+{
+    // Places that root cannot write either: a folder where the file should be, and a file
+    // where a folder of its path should be.
+    QTest::addColumn<bool>("folderInPlace");
+    QTest::newRow("a folder in the file's place") << true;
+    QTest::newRow("a file in the folder's place") << false;
+}
+
+void TestAppFaults::settingsThatCannotBeSavedAreSaidOnceAndLeftAlone()
+{
+    QFETCH(bool, folderInPlace);
+    // Not the path the store in force holds: that one still flushes to it when it goes.
+    QString path = testsupport::useTemporarySettings() + QStringLiteral(".elsewhere");
+    QString reason;
+    if (folderInPlace) {
+        QVERIFY(QDir().mkpath(path));
+        reason = path + QStringLiteral(" is a folder");
+    } else {
+        QFile blocker(path);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("a file where the folder should be");
+        blocker.close();
+        reason = path + QStringLiteral(" is not a folder");
+        path += QStringLiteral("/Tremla/Tremla.conf");
+    }
+    m_fixture->useSettingsFile(path);
+    m_fixture->setAnswer(HttpResponse::ok(document()));
+    m_fixture->launch();
+
+    QCOMPARE(m_alerts->alerts.size(), 1);
+    QCOMPARE(m_alerts->alerts.first().message,
+             QStringLiteral("Settings cannot be saved: ") + reason);
+    QVERIFY(!app()->earthquakes()->empty());
+
+    // Changes work for the run and go nowhere.
+    app()->toggleAutoReload();
+    QVERIFY(!app()->timer());
+    QVERIFY(!PreferencesController::preferenceAutoReload());
+    QVERIFY(!platform::UserDefaults::standard().synchronize());
+    if (folderInPlace) {
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).isEmpty());
+    } else {
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Said once a run.
+    m_fixture->launch(2);
+    QCOMPARE(m_alerts->alerts.size(), 1);
+}
+
+void TestAppFaults::noFileToReadInTheSettingsPlaceIsSetAside_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("a named pipe") << QStringLiteral("pipe");
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
+    QTest::newRow("a file beyond the size bound") << QStringLiteral("large");
+}
+
+void TestAppFaults::noFileToReadInTheSettingsPlaceIsSetAside()
+{
+    QFETCH(QString, entry);
+    // Not the path the store in force holds: that one still flushes to it when it goes.
+    const QString path = testsupport::useTemporarySettings() + QStringLiteral(".elsewhere");
+    if (entry == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (entry == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nZKVprefReloadMinutes=10\n");
+        file.write(QByteArray(platform::UserDefaults::maximumFileSize, '\n'));
+    }
+    const QFileInfo before(path);
+    const qint64 size = before.size();
+    m_fixture->useSettingsFile(path);
+    m_fixture->setAnswer(HttpResponse::ok(document()));
+    m_fixture->launch();
+
+    // Read as nothing, set aside unread, and said.
+    QCOMPARE(app()->periodInSeconds(), 1800.0);
+    QCOMPARE(m_alerts->alerts.size(), 1);
+    QCOMPARE(m_alerts->alerts.first().message,
+             QStringLiteral("The settings file could not be read"));
+    const QStringList asides = before.dir().entryList(
+        {before.fileName() + QStringLiteral(".unreadable-*")}, QDir::AllEntries | QDir::System);
+    QCOMPARE(asides.size(), 1);
+    const QFileInfo aside(before.dir().filePath(asides.first()));
+    QVERIFY2(m_alerts->alerts.first().detail.contains(aside.filePath()),
+             qPrintable(m_alerts->alerts.first().detail));
+    if (entry == QLatin1String("zero")) {
+        QCOMPARE(aside.symLinkTarget(), QStringLiteral("/dev/zero"));
+    } else if (entry == QLatin1String("pipe")) {
+        QVERIFY(!aside.isFile() && !aside.isDir() && !aside.isSymLink());
+    } else {
+        QCOMPARE(aside.size(), size);
+        QVERIFY(size > platform::UserDefaults::maximumFileSize);
+    }
+
+    // A fresh file takes the changes.
+    app()->toggleAutoReload();
+    QVERIFY(platform::UserDefaults::standard().synchronize());
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(readFile(path).contains("ZKVprefAutoReload=false"));
 }
 
 QTEST_MAIN(TestAppFaults)

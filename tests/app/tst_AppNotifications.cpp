@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QJsonArray>
@@ -48,6 +49,7 @@ struct Quake
     double latitude = 50.0;
     double longitude = 50.0;
     bool tsunami = false;
+    QString alert = {}; // the PAGER level, none when empty
 };
 
 QByteArray feedDocument(const QList<Quake>& quakes)
@@ -66,6 +68,7 @@ QByteArray feedDocument(const QList<Quake>& quakes)
                          {"tz", 0},
                          {"url", "https://earthquake.usgs.gov/earthquakes/eventpage/" + q.id},
                          {"tsunami", q.tsunami ? 1 : 0},
+                         {"alert", q.alert.isEmpty() ? QJsonValue() : QJsonValue(q.alert)},
                          {"type", "earthquake"}}},
             {"geometry", QJsonObject{{"type", "Point"},
                                      {"coordinates", QJsonArray{q.longitude, q.latitude, 10.0}}}},
@@ -298,11 +301,11 @@ private slots:
         QTest::newRow("service without markup")
             << false
             << QStringLiteral("M6.4 · Tonga & Fiji <region>\nM5.8 · Peru\nM5.6 · Chile\n"
-                              "and 2 more");
+                              "and 1 more");
         QTest::newRow("service that reads markup")
             << true
             << QStringLiteral("M6.4 · Tonga &amp; Fiji &lt;region&gt;\nM5.8 · Peru\n"
-                              "M5.6 · Chile\nand 2 more");
+                              "M5.6 · Chile\nand 1 more");
     }
     void moreThanThreeAtOnceMakeOneSummary()
     {
@@ -318,11 +321,19 @@ private slots:
                   {"s3", 5.0, "Japan"},
                   {"s4", 5.8, "Peru"},
                   {"s5", 5.2, "Greece", 300.0, 50.0, 50.0, true}});
-        QTRY_COMPARE(m_notifications->shown.size(), 1);
-        const TestNotificationServer::Shown& shown = m_notifications->shown.first();
-        QCOMPARE(shown.summary, QStringLiteral("5 new earthquakes above M5.0"));
+        // The one with a tsunami flag is no line of the summary: it has its own, critical, and
+        // the summary covers the rest.
+        QTRY_COMPARE(m_notifications->shown.size(), 2);
+        const TestNotificationServer::Shown& flagged = m_notifications->shown.first();
+        QCOMPARE(flagged.summary, QStringLiteral("M5.2 · Greece"));
+        QVERIFY2(flagged.body.endsWith(QStringLiteral("from here\nTsunami flag")),
+                 qPrintable(flagged.body));
+        QCOMPARE(flagged.hints.value("urgency").value<uchar>(), uchar(2));
+        const TestNotificationServer::Shown& shown = m_notifications->shown.last();
+        QCOMPARE(shown.summary, QStringLiteral("4 more new earthquakes above M5.0, the strongest "
+                                               "M6.4 · Tonga & Fiji <region>"));
         QCOMPARE(shown.body, body);
-        QCOMPARE(shown.hints.value("urgency").value<uchar>(), uchar(2));
+        QCOMPARE(shown.hints.value("urgency").value<uchar>(), uchar(1));
 
         // A summary's action brings up the list.
         QVERIFY(!app()->window()->isVisible());
@@ -393,6 +404,138 @@ private slots:
         QCOMPARE(notifyLog.size(), 1);
         QCOMPARE(m_alerts->alerts.size(), 0);
         QCOMPARE(app()->earthquakes()->size(), size_t(4));
+    }
+
+    // Without a service the switch is off limits and says why; a service that takes its name on
+    // the bus later, or gives it up, is noticed without a restart.
+    void theSwitchFollowsTheServiceOnTheBus()
+    {
+        launch(); // no service on the bus yet
+        QAction* toggle = notificationsSwitch();
+        app()->showPreferencePanel();
+        auto* group =
+            app()->preferencesController()->window()->findChild<notify::NotificationsGroup*>();
+        QVERIFY(group);
+        const QString noService = QStringLiteral("No notification service on this desktop");
+        QTRY_VERIFY(!toggle->isEnabled());
+        QCOMPARE(toggle->toolTip(), noService);
+        QVERIFY(toggle->isChecked()); // the setting stays as the user left it
+        QVERIFY(!group->serviceNote()->isHidden());
+        QCOMPARE(group->serviceNote()->text(), noService);
+        // The toolbar's bell and the View menu's item are this one action.
+        const QList<QObject*> shownIn = toggle->associatedObjects();
+        QVERIFY(shownIn.size() >= 2);
+
+        startNotificationService();
+        QTRY_VERIFY(toggle->isEnabled());
+        QCOMPARE(toggle->toolTip(), QStringLiteral("Turn off notifications of new earthquakes"));
+        QVERIFY(group->serviceNote()->isHidden());
+        download({{"late1", 6.2, "Vanuatu"}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        QCOMPARE(m_notifications->shown.first().summary, QStringLiteral("M6.2 · Vanuatu"));
+
+        m_notifications->stop();
+        QTRY_VERIFY(!toggle->isEnabled());
+        QCOMPARE(toggle->toolTip(), noService);
+        QVERIFY(!group->serviceNote()->isHidden());
+    }
+
+    // A service there from the start leaves the switch as it ever was.
+    void aServiceFromTheStartIsNoNews()
+    {
+        startNotificationService();
+        launch();
+        app()->showPreferencePanel();
+        auto* group =
+            app()->preferencesController()->window()->findChild<notify::NotificationsGroup*>();
+        settle();
+        QVERIFY(notificationsSwitch()->isEnabled());
+        QVERIFY(group->serviceNote()->isHidden());
+    }
+
+    // An earthquake the feed revises is told again when the revision makes it cross a
+    // threshold it had not crossed, saying what changed, once.
+    void aRevisionThatMakesNewsIsTold()
+    {
+        startNotificationService();
+        launch();
+        const QString place = QStringLiteral("84 km SSE of Sand Point");
+        download({{"r1", 4.8, place}});
+        download({{"r1", 6.2, place}});
+        QTRY_COMPARE(m_notifications->shown.size(), 1);
+        const TestNotificationServer::Shown& revised = m_notifications->shown.first();
+        QCOMPARE(revised.summary, "Revised: M6.2, was M4.8 · " + place);
+        QVERIFY2(revised.body.startsWith(QStringLiteral("2026-03-01 11:50:00 UTC\n")) &&
+                     revised.body.endsWith(QStringLiteral(" km from here")),
+                 qPrintable(revised.body));
+        QCOMPARE(revised.hints.value("urgency").value<uchar>(), uchar(1));
+        // Revised again, no threshold newly crossed: nothing; the alert level reaches the
+        // default threshold, yellow: told.
+        download({{"r1", 6.3, place}});
+        download({{"r1", 6.3, place, 600.0, 50.0, 50.0, false, "yellow"}});
+        QTRY_COMPARE(m_notifications->shown.size(), 2);
+        QCOMPARE(m_notifications->shown.last().summary, "Revised: alert level yellow · " + place);
+        QVERIFY2(
+            m_notifications->shown.last().body.endsWith(QStringLiteral("\nAlert level yellow")),
+            qPrintable(m_notifications->shown.last().body));
+        settle();
+        QCOMPARE(m_notifications->shown.size(), 2);
+        // Its choice opens that earthquake, as for a new one.
+        m_notifications->invokeAction(m_notifications->shown.last().id, QStringLiteral("default"));
+        QTRY_VERIFY(app()->infoController() && app()->infoController()->window()->isVisible());
+        QCOMPARE(app()->infoController()->shake()->eventID(), QStringLiteral("r1"));
+    }
+
+    // The alert level threshold: stored under a key of ours, "none" turns the rule off.
+    void theAlertLevelThresholdApplies_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("none") << 0 << "none" << QStringList{};
+        QTest::newRow("green") << 1 << "green"
+                               << QStringList{"M4.1 · Guam", "M4.2 · Palau", "M4.3 · Yap"};
+        QTest::newRow("orange") << 3 << "orange" << QStringList{"M4.3 · Yap"};
+    }
+    void theAlertLevelThresholdApplies()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, told);
+        startNotificationService();
+        launch();
+        app()->showPreferencePanel();
+        auto* group =
+            app()->preferencesController()->window()->findChild<notify::NotificationsGroup*>();
+        QVERIFY(group);
+        QComboBox* levels = group->alertLevelComboBox();
+        QCOMPARE(levels->count(), 5);
+        QCOMPARE(levels->currentText(), QStringLiteral("yellow")); // the first run's choice
+        QVERIFY(!platform::UserDefaults::standard().hasStoredValue(keys::TremlaNotifyAlertLevel));
+        levels->setCurrentIndex(chosen);
+        emit levels->activated(chosen);
+        QCOMPARE(
+            platform::UserDefaults::standard().valueForKey(keys::TremlaNotifyAlertLevel).toString(),
+            stored);
+        QCOMPARE(notify::NotificationSettings::alertLevelRule(), chosen);
+
+        // Weak and far: only their alert levels can make them news.
+        download({{"g1", 4.1, "Guam", 600.0, 50.0, 50.0, false, "green"},
+                  {"y1", 4.2, "Palau", 500.0, 50.0, 50.0, false, "yellow"},
+                  {"o1", 4.3, "Yap", 400.0, 50.0, 50.0, false, "orange"}});
+        // A new earthquake after them always tells, so the test knows when all has been said.
+        download({{"g1", 4.1, "Guam", 600.0, 50.0, 50.0, false, "green"},
+                  {"y1", 4.2, "Palau", 500.0, 50.0, 50.0, false, "yellow"},
+                  {"o1", 4.3, "Yap", 400.0, 50.0, 50.0, false, "orange"},
+                  {"last", 6.6, "Tonga"}});
+        QTRY_VERIFY(!m_notifications->shown.isEmpty() &&
+                    m_notifications->shown.last().summary == QStringLiteral("M6.6 · Tonga"));
+        QStringList shown;
+        for (const TestNotificationServer::Shown& n : m_notifications->shown) {
+            shown << n.summary;
+        }
+        shown.removeLast();
+        QCOMPARE(shown, told);
     }
 
     void theSwitchAndTheRulesApplyAtOnce()

@@ -191,6 +191,8 @@ private slots:
 
     void manualReloadGoesOutDuringAHold()
     {
+        // Reloads every minute: the hold, not the period, keeps the ticks back.
+        PreferencesController::setPreferenceReloadMinutes(1);
         m_fixture->setAnswer([&](const HttpRequest&) { return slowDown(429, "120"); });
         m_fixture->launch(); // held until t0 + 122
         QVERIFY(!tick(1));
@@ -210,19 +212,110 @@ private slots:
 
     void failuresBackOffUntilASuccess()
     {
-        // The default period of 30 minutes: the retries after failures come sooner, and
-        // farther apart each time.
+        // The default period of 30 minutes: the first retry keeps it, the next ones wait an
+        // hour, never sooner than the period would bring them.
         m_fixture->setAnswer([](const HttpRequest&) {
             return HttpResponse::error(500, "<html>Internal Server Error</html>");
         });
         m_fixture->launch();
-        QCOMPARE(downloadingTicks(1, 14), (QList<int>{1, 3, 7}));
+        QCOMPARE(downloadingTicks(1, 100), (QList<int>{30, 90}));
         m_fixture->setAnswer([](const HttpRequest&) { return HttpResponse::ok(document()); });
-        // The fourth failure would have waited 8 minutes; this success brings back the period.
-        QCOMPARE(downloadingTicks(15, 46), (QList<int>{15, 45}));
-        QCOMPARE(m_alerts->alerts.size(), 4);
+        // The fourth failure would have waited an hour as well; this success brings back the
+        // period.
+        QCOMPARE(downloadingTicks(101, 180), (QList<int>{150, 180}));
+        QCOMPARE(m_alerts->alerts.size(), 3);
         // No rate limit was asked for: the alerts say nothing of it.
         QVERIFY(!m_alerts->alerts.last().detail.contains(QStringLiteral("automatic")));
+    }
+
+    void outageReloadTimes_data()
+    {
+        // Three hours (six for a Retry-After beyond that) of a server that answers every
+        // request alike, with the default period of 30 minutes; the ticks that downloaded, and
+        // what the first alert says of the next automatic reload (launch at 12:46:40 PM Tokyo
+        // time, the answer two seconds later: the period from then, or six hours).
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QList<int>>("reloads");
+        QTest::addColumn<QString>("nextInAlert");
+
+        const QList<int> periodThenHours{30, 90, 150};
+        QTest::newRow("500") << 500 << QByteArray() << 180 << periodThenHours << QString();
+        QTest::newRow("503, Retry-After: 0")
+            << 503 << QByteArray("0") << 180 << periodThenHours << QStringLiteral("1:16");
+        QTest::newRow("429, Retry-After: 60")
+            << 429 << QByteArray("60") << 180 << periodThenHours << QStringLiteral("1:16");
+        QTest::newRow("503, Retry-After: a past date")
+            << 503 << QByteArray("Sun, 06 Nov 1994 08:49:37 GMT") << 180 << periodThenHours
+            << QStringLiteral("1:16");
+        QTest::newRow("503, Retry-After: 10^12") << 503 << QByteArray("1000000000000") << 400
+                                                 << QList<int>{361} << QStringLiteral("6:46");
+        QTest::newRow("429, Retry-After: 309 digits")
+            << 429 << QByteArray("1" + QByteArray(308, '0')) << 400 << QList<int>{361}
+            << QStringLiteral("6:46");
+    }
+    void outageReloadTimes()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, minutes);
+        QFETCH(QList<int>, reloads);
+        QFETCH(QString, nextInAlert);
+        m_fixture->setAnswer([&](const HttpRequest&) {
+            if (retryAfter.isEmpty()) {
+                return HttpResponse::error(status, "<html>Internal Server Error</html>");
+            }
+            return slowDown(status, retryAfter);
+        });
+        m_fixture->launch();
+        QCOMPARE(m_alerts->alerts.size(), 1);
+        const QString detail = m_alerts->alerts.first().detail;
+        if (nextInAlert.isEmpty()) {
+            QVERIFY2(!detail.contains(QStringLiteral("automatic")), qPrintable(detail));
+        } else {
+            QVERIFY2(detail.contains(QStringLiteral("No automatic reload before ") + nextInAlert),
+                     qPrintable(detail));
+        }
+        QCOMPARE(downloadingTicks(1, minutes), reloads);
+        QCOMPARE(m_alerts->alerts.size(), reloads.size() + 1);
+    }
+
+    void alertWithoutAutomaticReloadSaysNothingOfThem()
+    {
+        PreferencesController::setPreferenceAutoReload(false);
+        m_fixture->setAnswer([&](const HttpRequest&) { return slowDown(429, "60"); });
+        m_fixture->launch();
+        QCOMPARE(m_alerts->alerts.size(), 1);
+        const QString detail = m_alerts->alerts.first().detail;
+        QVERIFY2(detail.contains(QStringLiteral("The server answered 429 ")), qPrintable(detail));
+        QVERIFY2(!detail.contains(QStringLiteral("automatic")), qPrintable(detail));
+    }
+
+    void statusLineSaysTheCycleWaitsForTheAlert_data()
+    {
+        QTest::addColumn<bool>("transferFails");
+        QTest::newRow("download error") << true;
+        QTest::newRow("unreadable document") << false;
+    }
+    void statusLineSaysTheCycleWaitsForTheAlert()
+    {
+        QFETCH(bool, transferFails);
+        HttpResponse answer = HttpResponse::ok(transferFails ? document() : "no json");
+        if (transferFails) {
+            answer.behaviour = HttpResponse::Behaviour::ResetMidBody;
+        }
+        m_fixture->setAnswer(answer);
+        QStringList whileOpen;
+        m_alerts->whileOpen = [&](const platform::Alert&) {
+            whileOpen << app()->elapsedTimeLabel()->text();
+        };
+        m_fixture->launch();
+        QCOMPARE(whileOpen.size(), 1);
+        QVERIFY2(whileOpen.first().endsWith(QStringLiteral(" · paused while the alert is open")),
+                 qPrintable(whileOpen.first()));
+        const QString after = app()->elapsedTimeLabel()->text();
+        QVERIFY2(after.endsWith(QStringLiteral(" · next in 30 min")), qPrintable(after));
     }
 
     void notModifiedWithNothingKeptIsAFailure()

@@ -1,6 +1,7 @@
 #include "app/EarthquakeTableModel.h"
 #include "app/ListCellHints.h"
 #include "platform/Clock.h"
+#include "platform/Formatters.h"
 #include "widgets/MagnitudeScale.h"
 
 #include "TestEnvironment.h"
@@ -11,6 +12,8 @@
 
 #include <cmath>
 #include <limits>
+
+Q_DECLARE_METATYPE(Revision)
 
 namespace {
 
@@ -129,6 +132,53 @@ private slots:
         QCOMPARE(platform::magnitudeColor(7.0).hsvHue(), 0);
         QVERIFY(platform::magnitudeColor(9.0).value() < platform::magnitudeColor(7.0).value());
         QCOMPARE(platform::magnitudeColor(notANumber), platform::magnitudeColor(0.0));
+    }
+
+    // What a revised earthquake's cell says, on the user's clock in their zone.
+    void revisionTexts_data()
+    {
+        QTest::addColumn<Revision>("revision");
+        QTest::addColumn<double>("atSeconds");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QStringList>("lines");
+        const double today = 1710425100.0; // 2024-03-14 14:05 UTC
+        Revision up;
+        up.magnitudeChanged = true;
+        up.magnitudeFrom = QStringLiteral("4.8");
+        up.magnitudeTo = QStringLiteral("6.2");
+        QTest::newRow("magnitude up, today")
+            << up << today << "▲" << QStringList{"Magnitude revised from 4.8 to 6.2 at 14:05"};
+        Revision down = up;
+        down.magnitudeFrom = QStringLiteral("10.1");
+        down.magnitudeTo = QStringLiteral("9.8");
+        QTest::newRow("magnitude down, yesterday")
+            << down << today - 86400.0 << "▼"
+            << QStringList{"Magnitude revised from 10.1 to 9.8 at 13 Mar, 14:05"};
+        Revision alert;
+        alert.alertChanged = true;
+        alert.alertTo = QStringLiteral("yellow");
+        alert.tsunamiSet = true;
+        QTest::newRow("an alert level and a tsunami flag")
+            << alert << today << "●"
+            << QStringList{"Alert level revised from none to yellow at 14:05",
+                           "Tsunami flag set at 14:05"};
+    }
+    void revisionTexts()
+    {
+        QFETCH(Revision, revision);
+        QFETCH(double, atSeconds);
+        platform::setFormattingLocale(QStringLiteral("en_GB"));
+        revision.at = platform::Date::fromSecondsSince1970(atSeconds);
+        const platform::Date now = platform::Date::fromSecondsSince1970(1710425400.0);
+        QTEST(revisionMark(revision), "mark");
+        QTEST(revisionLines(revision, now, QTimeZone::utc()), "lines");
+        // The cell's tooltip carries them above the legend.
+        const QString tip =
+            magnitudeToolTip(revision.magnitudeTo, revisionLines(revision, now, QTimeZone::utc()));
+        QFETCH(QStringList, lines);
+        QVERIFY2(tip.contains(lines.first().toHtmlEscaped() + QStringLiteral("<br/>")),
+                 qPrintable(tip));
+        platform::setFormattingLocale(QStringLiteral("en_US"));
     }
 };
 

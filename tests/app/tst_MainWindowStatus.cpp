@@ -1,6 +1,7 @@
 #include "app/EarthquakeTableModel.h"
 #include "app/StatusModel.h"
 #include "app/TremlaAppDelegate.h"
+#include "detail/TremlaInfoController.h"
 #include "feed/TremlaFetcher.h"
 #include "platform/Date.h"
 #include "platform/Formatters.h"
@@ -8,6 +9,7 @@
 #include "preferences/PreferencesController.h"
 
 #include "AppFixture.h"
+#include "FakePositionSource.h"
 #include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -17,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -125,12 +128,13 @@ private slots:
         reset.body = feed({"a"});
         m_fixture->setAnswer(reset);
         launch();
-        QCOMPARE(status(), QStringLiteral("Not loaded yet · next in 30 min"));
+        // The first download of the run is under way.
+        QCOMPARE(status(), QStringLiteral("Loading… · next in 30 min"));
         m_fixture->setNow(m_fixture->now() + 5.0);
         m_fixture->waitForDownloads(1);
         QCOMPARE(m_fixture->failed(), 1);
-        // After a failure the next automatic reload comes after the back-off, not the period.
-        QCOMPARE(status(), QStringLiteral("Download failed at 14:02 · next in 1 min"));
+        // After a failure the next automatic reload comes no sooner than the period brings it.
+        QCOMPARE(status(), QStringLiteral("Download failed at 14:02 · next in 30 min"));
         const QString reason = app()->elapsedTimeLabel()->toolTip();
         QCOMPARE(reason, m_alerts->alerts.first().message + "\n" + m_alerts->alerts.first().detail);
         QVERIFY2(reason.contains(QStringLiteral("Download error: ")), qPrintable(reason));
@@ -154,12 +158,13 @@ private slots:
         broken.body = feed({"a"});
         reloadAt(launchTime + 180.0, broken);
         QCOMPARE(app()->tableModel()->rowCount(), 0);
-        QCOMPARE(status(), QStringLiteral("Download failed at 14:05 · next in 1 min"));
+        QCOMPARE(status(), QStringLiteral("Download failed at 14:05 · next in 27 min"));
         QVERIFY(app()->elapsedTimeLabel()->toolTip().contains(QStringLiteral("Download error")));
 
-        // A document that cannot be read is a failure too.
+        // A document that cannot be read is a failure too; the second one in a row doubles
+        // the wait, counted from the last automatic reload (the launch).
         reloadAt(launchTime + 240.0, HttpResponse::ok("{\"features\": ["));
-        QCOMPARE(status(), QStringLiteral("Download failed at 14:06 · next in 2 min"));
+        QCOMPARE(status(), QStringLiteral("Download failed at 14:06 · next in 56 min"));
         QVERIFY(app()->elapsedTimeLabel()->toolTip().startsWith(
             QStringLiteral("Error parsing data\n")));
 
@@ -176,6 +181,56 @@ private slots:
         QCOMPARE(status(), QStringLiteral("Updated at 14:07"));
         app()->toggleAutoReload();
         QCOMPARE(status(), QStringLiteral("Updated at 14:07 · next in 30 min"));
+    }
+
+    // A download that a position fix starts lists new distances even when the server answers
+    // that the document has not changed: the list is updated, not merely checked. Each event is
+    // "fix" (a position, and the download it starts) or "reload" (a manual one), a minute
+    // after the one before; the server answers 304 whenever the client's validator matches.
+    void aFixsUnchangedDownloadIsAnUpdate_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the first download alone, no position yet")
+            << QStringList{} << "Updated at 14:02 · Position unknown";
+        QTest::newRow("a start with a position: the fix's download after the first one")
+            << QStringList{"fix"} << "Updated at 14:03";
+        QTest::newRow("a manual reload after it: checked")
+            << QStringList{"fix", "reload"} << "Checked at 14:04 (no change)";
+        QTest::newRow("a manual reload, then a fix")
+            << QStringList{"reload", "fix"} << "Updated at 14:04";
+        QTest::newRow("one fix after another") << QStringList{"fix", "fix"} << "Updated at 14:04";
+    }
+    void aFixsUnchangedDownloadIsAnUpdate()
+    {
+        QFETCH(QStringList, events);
+        PreferencesController::setPreferenceAutoReload(false);
+        const QByteArray document = feed({"a", "b"});
+        m_fixture->setAnswer([document](const testsupport::HttpRequest& request) {
+            if (request.header("if-none-match") == "\"v1\"") {
+                return HttpResponse{304, {}, {{"ETag", "\"v1\""}}, {}};
+            }
+            HttpResponse r = HttpResponse::ok(document);
+            r.headers.append({QByteArray("ETag"), QByteArray("\"v1\"")});
+            return r;
+        });
+        testsupport::FakePositionSource& source = m_fixture->useFakePositionSource();
+        launch();
+        m_fixture->waitForDownloads(1);
+        double latitude = 10.0;
+        for (const QString& event : events) {
+            m_fixture->setNow(m_fixture->now() + 60.0);
+            const int before = m_fixture->downloads();
+            if (event == QLatin1String("fix")) {
+                source.emitPosition(latitude, 20.0);
+                latitude += 1.0;
+            } else {
+                app()->reload();
+            }
+            m_fixture->waitForDownloads(before + 1);
+        }
+        QCOMPARE(m_fixture->failed(), 0);
+        QTEST(status(), "text");
     }
 
     // A day can end with no download to rewrite the status: within a minute it gains the
@@ -260,6 +315,60 @@ private slots:
         QCOMPARE(boldIds(), QStringList{});
         reloadAt(m_fixture->now() + 60.0, HttpResponse::ok(feed({"e", "y", "d", "c", "a", "z"})));
         QCOMPARE(boldIds(), (QStringList{"e", "z"}));
+    }
+
+    // What the feed revised between two downloads is marked in the magnitude cell until the
+    // next download that differs, with what changed and when in its tooltip and in the detail
+    // window.
+    void revisionsAreMarkedUntilTheNextDownload()
+    {
+        m_fixture->setAnswer(HttpResponse::ok(feedWithMagnitudes({{"a", 4.8}, {"b", 3.0}})));
+        launch();
+        m_fixture->waitForDownloads(1);
+        EarthquakeTableModel* model = app()->tableModel();
+        model->setTimeZone(QTimeZone::utc());
+        const auto magnitudeCell = [model](int role) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->recordAt(row)->eventID() == QLatin1String("a")) {
+                    return model->data(model->index(row, 1), role).toString();
+                }
+            }
+            return QStringLiteral("a is not listed");
+        };
+        QCOMPARE(magnitudeCell(Qt::DisplayRole), QStringLiteral("4.8"));
+
+        reloadAt(launchTime + 180.0,
+                 HttpResponse::ok(feedWithMagnitudes({{"a", 6.2}, {"b", 3.0}})));
+        QCOMPARE(magnitudeCell(Qt::DisplayRole), QStringLiteral("6.2 ▲"));
+        const QString tip = magnitudeCell(Qt::ToolTipRole);
+        QVERIFY2(tip.contains(QStringLiteral("Magnitude revised from 4.8 to 6.2 at 14:05")),
+                 qPrintable(tip));
+        QCOMPARE(boldIds(), QStringList{}); // revised, not new
+
+        // The detail window says so too, for this record only.
+        app()->tableView()->selectRow(0);
+        const bool aFirst = model->recordAt(0)->eventID() == QLatin1String("a");
+        if (!aFirst) {
+            app()->tableView()->selectRow(1);
+        }
+        app()->showInfoPanel();
+        TremlaInfoController* detail = app()->infoController();
+        QVERIFY(detail);
+        QCOMPARE(detail->revisionNote()->text(),
+                 QStringLiteral("Magnitude revised from 4.8 to 6.2 at 14:05"));
+        QVERIFY(!detail->revisionNote()->isHidden());
+        app()->tableView()->selectRow(aFirst ? 1 : 0);
+        QCOMPARE(detail->shake()->eventID(), QStringLiteral("b"));
+        QVERIFY(detail->revisionNote()->isHidden());
+
+        // The same again keeps the mark; a download that differs ends it.
+        reloadAt(launchTime + 240.0,
+                 HttpResponse::ok(feedWithMagnitudes({{"a", 6.2}, {"b", 3.0}})));
+        QCOMPARE(magnitudeCell(Qt::DisplayRole), QStringLiteral("6.2 ▲"));
+        reloadAt(launchTime + 300.0,
+                 HttpResponse::ok(feedWithMagnitudes({{"c", 2.6}, {"a", 6.2}, {"b", 3.0}})));
+        QCOMPARE(magnitudeCell(Qt::DisplayRole), QStringLiteral("6.2"));
+        QVERIFY(!magnitudeCell(Qt::ToolTipRole).contains(QStringLiteral("revised")));
     }
 
     // A lower minimum within the same feed address lists earthquakes the last download held

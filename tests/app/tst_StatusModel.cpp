@@ -43,8 +43,8 @@ private slots:
         platform::setFormattingLocale(QStringLiteral("en_US"));
     }
 
-    // Each event is "ok TIME", "same TIME" (the server said nothing changed) or "fail TIME"
-    // (UTC); the text is read at the last time.
+    // Each event is "start TIME" (a download begins), "ok TIME", "same TIME" (the server said
+    // nothing changed) or "fail TIME" (UTC); the text is read at the last time.
     void statusTexts_data()
     {
         QTest::addColumn<QString>("locale");
@@ -104,6 +104,29 @@ private slots:
             << "2024-03-14T14:08:00Z"
             << "Updated at 14:07"
             << "";
+        QTest::newRow("the first download of the run under way")
+            << gb << 0 << QStringList{"start 2024-03-14T14:02:00Z"} << "2024-03-14T14:02:30Z"
+            << "Loading…"
+            << "";
+        QTest::newRow("the first download over")
+            << gb << 0 << QStringList{"start 2024-03-14T14:02:00Z", "ok 2024-03-14T14:02:40Z"}
+            << "2024-03-14T14:03:00Z"
+            << "Updated at 14:02"
+            << "";
+        QTest::newRow("a later download under way: the list there is still the one to tell")
+            << gb << 0
+            << QStringList{"start 2024-03-14T14:02:00Z", "ok 2024-03-14T14:02:40Z",
+                           "start 2024-03-14T14:05:00Z"}
+            << "2024-03-14T14:05:10Z"
+            << "Updated at 14:02"
+            << "";
+        QTest::newRow("the download after a failed first one")
+            << gb << 0
+            << QStringList{"start 2024-03-14T14:02:00Z", "fail 2024-03-14T14:02:40Z",
+                           "start 2024-03-14T14:03:40Z"}
+            << "2024-03-14T14:04:00Z"
+            << "Download failed at 14:02"
+            << unreachable + "\nDownload error: https://earthquake.usgs.gov/x.geojson";
         QTest::newRow("the clock as the user's locale writes it")
             << "en_US" << 0 << QStringList{"ok 2024-03-14T14:02:00Z"} << "2024-03-14T14:30:00Z"
             << QString("Updated at 2:02\u202fPM") << "";
@@ -119,7 +142,9 @@ private slots:
         model.setTimeZone(QTimeZone(zoneSeconds));
         for (const QString& event : events) {
             m_now = referenceSeconds(event.section(QLatin1Char(' '), 1));
-            if (event.startsWith(QLatin1String("ok"))) {
+            if (event.startsWith(QLatin1String("start"))) {
+                model.downloadStarted();
+            } else if (event.startsWith(QLatin1String("ok"))) {
                 model.downloadSucceeded();
             } else if (event.startsWith(QLatin1String("same"))) {
                 model.downloadSucceeded(true);

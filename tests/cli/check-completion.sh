@@ -59,6 +59,11 @@ expect "tremla --position-source=nmea:fix." "fix.nmea"
 expect "tremla --feed-base-url fe" "feeds/"
 expect "tremla --position " ""
 expect "tremla --search " ""
+expect "tremla --query --order " "time time-asc magnitude magnitude-asc"
+expect "tremla --query --order=magnitude-" "magnitude-asc"
+expect "tremla --query --catalog-format " "geojson text"
+expect "tremla --query --lim" "--limit"
+expect "tremla --query --start " ""
 
 # A unique value that goes on ("nmea:", a folder) leaves the cursor at its end; others get a space.
 nospace() {
@@ -76,6 +81,13 @@ expect "tremla --sort " "$(sort_keys "$tremla")"
 # Every period and format offered is accepted.
 for value in $(complete_line "tremla --period "); do
     "$tremla" --list --demo --period "$value" >/dev/null 2>&1 || fail "tremla refuses --period $value"
+done
+for value in $(complete_line "tremla --order "); do
+    # A port that nobody serves: the run fails to download (1), but takes the option (not 64).
+    status=0
+    "$tremla" --query --order "$value" --catalog-url http://127.0.0.1:1/ --start 2000-01-01 \
+        --end 2000-01-01 >/dev/null 2>&1 || status=$?
+    [[ $status -ne 64 ]] || fail "tremla refuses --order $value"
 done
 for value in $(complete_line "tremla --format "); do
     "$tremla" --list --demo --format "$value" >/dev/null 2>&1 || fail "tremla refuses --format $value"

@@ -23,8 +23,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <sys/stat.h>
+
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
+Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
 namespace {
 
@@ -373,6 +376,38 @@ private slots:
                  QStringList{QStringLiteral("Tremla.conf")});
     }
 
+    void noFileToReadInTheSettingsPlaceIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a named pipe") << QStringLiteral("pipe");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
+    }
+    void noFileToReadInTheSettingsPlaceIsLeftAsItIs()
+    {
+        // Neither hangs nor reads for ever: the listing goes on with the defaults.
+        QFETCH(QString, entry);
+        const QString path = m_cli->settingsFile();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (entry == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
+        const CliRun run = list({});
+        QCOMPARE(run.exitStatus, 0);
+        QCOMPARE(requestedPaths(), QStringList{"/2.5_day.geojson"});
+        const QFileInfo after(path);
+        QVERIFY(after.exists() || after.isSymLink());
+        if (entry == QLatin1String("zero")) {
+            QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero"));
+        } else {
+            QVERIFY(!after.isFile() && !after.isDir() && !after.isSymLink());
+        }
+        QCOMPARE(after.dir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Tremla.conf")});
+    }
+
     void defaultsWithoutStoredSettings()
     {
         // Nothing stored: the past day from the 2.5 component, filtered at 2.5, and no
@@ -611,6 +646,50 @@ private slots:
         QVERIFY(!lines[0].isEmpty());
         QCOMPARE(lines[1],
                  QStringLiteral("Download error: %1/2.5_day.geojson").arg(refused.toString()));
+    }
+
+    void aHostileDownloadExitsWith1_data()
+    {
+        QTest::addColumn<HttpResponse>("answer");
+        QTest::addColumn<QString>("reason");
+        const QByteArray document =
+            testsupport::fixture(QStringLiteral("gildation__gildation.github.io__all_day.geojson"));
+        const auto chunked = [&](const QByteArray& size) {
+            return HttpResponse{200,
+                                size + "\r\n" + document + "\r\n0\r\n\r\n",
+                                {{"Transfer-Encoding", "chunked"}},
+                                HttpResponse::Behaviour::AsGiven};
+        };
+        const QString unreadableChunks = QStringLiteral(
+            "The server's chunked answer could not be read (no chunk of it has a readable size).");
+        QTest::newRow("chunk size zz") << chunked("zz") << unreadableChunks;
+        QTest::newRow("chunk size -10") << chunked("-10") << unreadableChunks;
+        QTest::newRow("chunk size 2^64") << chunked("10000000000000000") << unreadableChunks;
+        QTest::newRow("two different Content-Lengths")
+            << HttpResponse{200,
+                            document,
+                            {{"Content-Length", QByteArray::number(document.size())},
+                             {"Content-Length", "10"}},
+                            HttpResponse::Behaviour::AsGiven}
+            << QStringLiteral("The server declared two different lengths for the document.");
+        // 80 MiB in a few hundred KiB, above the limit of 64 MiB.
+        HttpResponse bomb = HttpResponse::ok(testsupport::gzip(QByteArray(80 << 20, 'a')));
+        bomb.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        QTest::newRow("compression bomb")
+            << bomb << QStringLiteral("The feed is too large (more than 64 MiB)");
+    }
+    void aHostileDownloadExitsWith1()
+    {
+        QFETCH(HttpResponse, answer);
+        QFETCH(QString, reason);
+        m_routes[QStringLiteral("/2.5_day.geojson")] = answer;
+        const CliRun run = list({});
+        QCOMPARE(run.exitStatus, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(
+            run.errorLines(),
+            QStringList(
+                {reason, QStringLiteral("Download error: %1/2.5_day.geojson").arg(baseUrl())}));
     }
 
     void aListThatCannotBeWrittenExitsWith1_data()

@@ -531,6 +531,73 @@ private slots:
                 .arg(tsvField));
     }
 
+    void controlCharactersNeverReachTheTerminal_data()
+    {
+        // The place, and its cell in csv and in tsv.
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("tsvField");
+        const QString r = QStringLiteral("\ufffd");
+        QTest::newRow("escape sequence")
+            << "\x1b[2J\x1b]0;owned\x07 Alaska" << r + "[2J" + r + "]0;owned" + r + " Alaska"
+            << r + "[2J" + r + "]0;owned" + r + " Alaska";
+        QTest::newRow("bell, short") << "\x07" << r << r;
+        QTest::newRow("NUL") << QString(QChar(0)) + "x" << r + "x" << r + "x";
+        QTest::newRow("backspace after the first eight")
+            << "0123456789\b\b"
+            << "0123456789" + r + r << "0123456789" + r + r;
+        QTest::newRow("DEL") << "a\x7f"
+                             << "a" + r << "a" + r;
+        QTest::newRow("C1: CSI and NEL beside other letters")
+            << "H\u00f6fn\u009b31m\u0085"
+            << "H\u00f6fn" + r + "31m" + r << "H\u00f6fn" + r + "31m" + r;
+        QTest::newRow("C1 beside a comma: still quoted") << "\u009bx, y"
+                                                         << "\"" + r + "x, y\"" << r + "x, y";
+        QTest::newRow("escape with a line break after the first eight") << "01234567\x1b\n"
+                                                                        << "\"01234567" + r + "\n\""
+                                                                        << "01234567" + r + " ";
+        // Tab and line breaks are the formats' own: as before.
+        QTest::newRow("tab and line break") << "a\tb\nc"
+                                            << "\"a\tb\nc\""
+                                            << "a b c";
+        // Next to them, but none of them.
+        QTest::newRow("U+00A0 and U+0080 low bytes") << "\u00a0\u011b\u0180"
+                                                     << "\u00a0\u011b\u0180"
+                                                     << "\u00a0\u011b\u0180";
+    }
+    void controlCharactersNeverReachTheTerminal()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, field);
+        QFETCH(QString, tsvField);
+        const RecordPtr record = plainRecord();
+        record->setPlaceDescription(place);
+        record->setEventID(place); // every text cell goes the same way
+        const QString tail =
+            QStringLiteral(",1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
+                           "1970-01-01T00:00:00.000+00:00,UTC+00:00");
+        QCOMPARE(QString::fromUtf8(listDocument({record}, ListFormat::Csv)).section('\n', 1),
+                 field + tail.arg(field) + "\n");
+        QCOMPARE(QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
+                 tsvField + QString(tail).replace(',', '\t').arg(tsvField) + "\n");
+
+        // geojson escapes them, and reads back as the place itself.
+        const QByteArray json = listDocument({record}, ListFormat::GeoJson);
+        for (qsizetype i = 0; i < json.size(); ++i) {
+            const auto c = static_cast<unsigned char>(json[i]);
+            QVERIFY2((c >= 0x20 && c != 0x7f) || c == '\n',
+                     qPrintable(QStringLiteral("byte %1 at %2").arg(c).arg(i)));
+            QVERIFY2(!(c == 0xc2 && i + 1 < json.size() &&
+                       static_cast<unsigned char>(json[i + 1]) >= 0x80 &&
+                       static_cast<unsigned char>(json[i + 1]) <= 0x9f),
+                     qPrintable(QStringLiteral("C1 at %1").arg(i)));
+        }
+        const QJsonObject feature =
+            QJsonDocument::fromJson(json).object().value("features").toArray().at(0).toObject();
+        QCOMPARE(feature.value("properties").toObject().value("place").toString(), place);
+        QCOMPARE(feature.value("id").toString(), place);
+    }
+
     void tsvReplacesTabsAndLineBreaks()
     {
         const RecordPtr record = plainRecord();

@@ -167,6 +167,11 @@ private slots:
     void notModifiedWithNothingKeptFails();
     void rateLimitAnswerCarriesItsRetryMoment_data();
     void rateLimitAnswerCarriesItsRetryMoment();
+    void brokenFramingFailsAndKeepsTheCopy_data();
+    void brokenFramingFailsAndKeepsTheCopy();
+    void onlyValidValidatorsGoBack_data();
+    void onlyValidValidatorsGoBack();
+    void downloadEndsWithinItsTimeLimit();
 
 private:
     // Runs one download and returns what was posted; the fetcher is idle again afterwards.
@@ -835,16 +840,25 @@ void tst_TremlaFetcher::brokenCompression_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<qint64>("limit");  // the body limit set, 0 for the real one
+    QTest::addColumn<QString>("title"); // what a refusal says; empty: any reason, not none
     const QByteArray text = patternBody(64 * 1024);
     const QByteArray good = testsupport::gzip(text);
-    QTest::newRow("not gzip at all")
-        << QByteArray("plainly not compressed, whatever it says") << QByteArray() << true;
-    // 80 MiB of one letter in a few hundred KiB: stopped long before it fills memory.
+    QTest::newRow("not gzip at all") << QByteArray("plainly not compressed, whatever it says")
+                                     << QByteArray() << true << qint64(0) << QString();
+    // 80 MiB of one letter in a few hundred KiB: stopped long before it fills memory, as soon
+    // as the decoded body passes the limit, and for what it is.
     QTest::newRow("compression bomb")
-        << testsupport::gzip(QByteArray(80 * 1024 * 1024, 'a')) << QByteArray() << true;
+        << testsupport::gzip(QByteArray(80 * 1024 * 1024, 'a')) << QByteArray() << true << qint64(0)
+        << platform::UrlConnection::tooLargeDescription(64LL * 1024 * 1024);
+    // Zeros, as a bomb is made: 1000 times smaller than what it decodes to.
+    QTest::newRow("compression bomb of zeros above a small limit")
+        << testsupport::gzip(QByteArray(16 * 1024 * 1024, '\0')) << QByteArray() << true
+        << qint64(1024 * 1024) << platform::UrlConnection::tooLargeDescription(1024 * 1024);
     // Qt cannot tell a stream that stops early from a whole one: what arrives is the start of
     // the document, never anything else, and the parser refuses the rest.
-    QTest::newRow("cut short") << good.left(good.size() / 2) << text << false;
+    QTest::newRow("cut short") << good.left(good.size() / 2) << text << false << qint64(0)
+                               << QString();
 }
 
 void tst_TremlaFetcher::brokenCompression()
@@ -852,18 +866,29 @@ void tst_TremlaFetcher::brokenCompression()
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, original);
     QFETCH(bool, refused);
+    QFETCH(qint64, limit);
+    QFETCH(QString, title);
     m_server->setHandler([&](const HttpRequest&) {
         HttpResponse r = HttpResponse::ok(body);
         r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
         return r;
     });
     auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    if (limit > 0) {
+        fetcher->setMaximumBodySize(limit);
+    }
 
     const Posted p = fetchOnce(*fetcher, 30000);
 
     if (refused) {
         QCOMPARE(p.name, notifications::ZKVfetchError);
-        QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
+        const QString reason = p.userInfo.value(errorTitle).toString();
+        QVERIFY(!reason.isEmpty());
+        // Qt's own refusal of a bomb names no reason at all ("Decompression failed: ").
+        QVERIFY2(!reason.endsWith(QStringLiteral(": ")), qPrintable(reason));
+        if (!title.isEmpty()) {
+            QCOMPARE(reason, title);
+        }
         QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
         QVERIFY(p.shakeData.isEmpty());
     } else {
@@ -1247,4 +1272,152 @@ void tst_TremlaFetcher::rateLimitAnswerCarriesItsRetryMoment()
 }
 
 QTEST_GUILESS_MAIN(tst_TremlaFetcher)
+void tst_TremlaFetcher::brokenFramingFailsAndKeepsTheCopy_data()
+{
+    // Headers and body as the server writes them, after the status line.
+    QTest::addColumn<QList<QPair<QByteArray, QByteArray>>>("headers");
+    QTest::addColumn<QByteArray>("body");
+    const QList<QPair<QByteArray, QByteArray>> chunked{{"Transfer-Encoding", "chunked"}};
+    const QByteArray rest = "\r\n{\"type\":1}\r\n0\r\n\r\n";
+    QTest::newRow("chunk size not hexadecimal") << chunked << QByteArray("zz" + rest);
+    QTest::newRow("negative chunk size") << chunked << QByteArray("-10" + rest);
+    QTest::newRow("chunk size 2^64") << chunked << QByteArray("10000000000000000" + rest);
+    QTest::newRow("chunk size beyond 2^64") << chunked << QByteArray("1000000000000000a" + rest);
+    QTest::newRow("two different Content-Lengths")
+        << QList<QPair<QByteArray, QByteArray>>{{"Content-Length", "5"}, {"Content-Length", "11"}}
+        << QByteArray("hello world");
+}
+
+void tst_TremlaFetcher::brokenFramingFailsAndKeepsTheCopy()
+{
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    QFETCH(Headers, headers);
+    QFETCH(QByteArray, body);
+    const ConditionalServer kept{"version one", "\"v1\"", {}};
+    bool broken = false;
+    m_server->setHandler([&](const HttpRequest& request) {
+        if (!broken) {
+            return kept(request);
+        }
+        HttpResponse r{200, body, headers, HttpResponse::Behaviour::AsGiven};
+        r.headers.append(qMakePair(QByteArray("ETag"), QByteArray("\"v2\"")));
+        return r;
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    QCOMPARE(fetchOnce(*fetcher).shakeData, QByteArray("version one"));
+
+    broken = true;
+    const Posted p = fetchOnce(*fetcher);
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QVERIFY(!p.userInfo.value(errorTitle).toString().isEmpty());
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(p.shakeData.isEmpty());
+
+    // The copy kept for conditional requests is still the first one.
+    broken = false;
+    const Posted next = fetchOnce(*fetcher);
+    QCOMPARE(m_server->requests().last().header("if-none-match"), QByteArray("\"v1\""));
+    QCOMPARE(next.name, notifications::ZKVfetchFinished);
+    QCOMPARE(next.userInfo.value(QStringLiteral("httpStatus")).toInt(), 304);
+    QCOMPARE(next.shakeData, QByteArray("version one"));
+}
+
+void tst_TremlaFetcher::onlyValidValidatorsGoBack_data()
+{
+    // What the server names its version by, and what the next request sends back (empty:
+    // no such header).
+    QTest::addColumn<QByteArray>("etag");
+    QTest::addColumn<QByteArray>("lastModified");
+    QTest::addColumn<QByteArray>("ifNoneMatch");
+    QTest::addColumn<QByteArray>("ifModifiedSince");
+    const QByteArray date = "Sat, 01 Jan 2000 00:00:00 GMT";
+    QTest::newRow("entity tag and date")
+        << QByteArray("\"v1\"") << date << QByteArray("\"v1\"") << date;
+    QTest::newRow("weak entity tag")
+        << QByteArray("W/\"v1\"") << QByteArray() << QByteArray("W/\"v1\"") << QByteArray();
+    QTest::newRow("entity tag of bytes above ASCII")
+        << QByteArray("\"\xc3\xa9t\xc3\xa9\"") << QByteArray()
+        << QByteArray("\"\xc3\xa9t\xc3\xa9\"") << QByteArray();
+    QTest::newRow("entity tag with NUL")
+        << QByteArray("\"a\0b\"", 5) << date << QByteArray() << date;
+    QTest::newRow("entity tag with DEL") << QByteArray("\"a\x7f\"") << date << QByteArray() << date;
+    QTest::newRow("entity tag with a bare CR")
+        << QByteArray("\"a\rX-Injected: 1\"") << date << QByteArray() << date;
+    QTest::newRow("entity tag without quotes") << QByteArray("v1") << date << QByteArray() << date;
+    QTest::newRow("entity tag with a quote inside")
+        << QByteArray("\"a\"b\"") << date << QByteArray() << date;
+    QTest::newRow("date with a bare CR")
+        << QByteArray("\"v1\"") << QByteArray("Sat, 01 Jan 2000\r00:00:00 GMT")
+        << QByteArray("\"v1\"") << QByteArray();
+    QTest::newRow("date with DEL")
+        << QByteArray("\"v1\"") << QByteArray("Sat, 01 Jan 2000 00:00:00 GMT\x7f")
+        << QByteArray("\"v1\"") << QByteArray();
+    QTest::newRow("no date") << QByteArray("\"v1\"") << QByteArray("yesterday")
+                             << QByteArray("\"v1\"") << QByteArray();
+    QTest::newRow("nothing valid")
+        << QByteArray("\"a\x01\"") << QByteArray("soon") << QByteArray() << QByteArray();
+}
+
+void tst_TremlaFetcher::onlyValidValidatorsGoBack()
+{
+    QFETCH(QByteArray, etag);
+    QFETCH(QByteArray, lastModified);
+    QFETCH(QByteArray, ifNoneMatch);
+    QFETCH(QByteArray, ifModifiedSince);
+    m_server->setHandler([&](const HttpRequest&) {
+        HttpResponse r = HttpResponse::ok("the document");
+        if (!etag.isEmpty()) {
+            r.headers.append({"ETag", etag});
+        }
+        if (!lastModified.isEmpty()) {
+            r.headers.append({"Last-Modified", lastModified});
+        }
+        return r;
+    });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    QCOMPARE(fetchOnce(*fetcher).name, notifications::ZKVfetchFinished);
+    QCOMPARE(fetchOnce(*fetcher).name, notifications::ZKVfetchFinished);
+
+    const HttpRequest& second = m_server->requests().last();
+    const auto count = [&](const QByteArray& name) {
+        return std::count_if(second.headers.begin(), second.headers.end(),
+                             [&](const auto& header) { return header.first == name; });
+    };
+    QCOMPARE(count("if-none-match"), ifNoneMatch.isEmpty() ? 0 : 1);
+    QCOMPARE(second.header("if-none-match"), ifNoneMatch);
+    QCOMPARE(count("if-modified-since"), ifModifiedSince.isEmpty() ? 0 : 1);
+    QCOMPARE(second.header("if-modified-since"), ifModifiedSince);
+    // Nothing the server sent became a header line of ours.
+    QCOMPARE(count("x-injected"), 0);
+    for (const auto& [name, value] : second.headers) {
+        QVERIFY2(!value.contains('\r') && !value.contains('\0'), value.constData());
+    }
+}
+
+void tst_TremlaFetcher::downloadEndsWithinItsTimeLimit()
+{
+    // One byte every 50 ms never lets the transfer time-out of 500 ms come, and would take
+    // minutes in all: the time limit of the whole download ends it.
+    HttpResponse trickle = HttpResponse::ok(patternBody(10000));
+    trickle.behaviour = HttpResponse::Behaviour::Trickle;
+    trickle.trickleIntervalMs = 50;
+    m_server->setHandler([&](const HttpRequest&) { return trickle; });
+    auto fetcher = makeFetcher(1, QVariant::fromValue(2.5f));
+    fetcher->setTimeout(std::chrono::milliseconds(500));
+    fetcher->setTimeLimit(std::chrono::milliseconds(1500));
+
+    const Posted p = fetchOnce(*fetcher, 20000);
+    QCOMPARE(p.name, notifications::ZKVfetchError);
+    QCOMPARE(p.userInfo.value(errorTitle).toString(), QStringLiteral("The request timed out."));
+    QCOMPARE(p.userInfo.value(errorMsg).toString(), fetcher->buildURL());
+    QVERIFY(p.shakeData.isEmpty());
+    QVERIFY(!fetcher->reloadInProgress());
+
+    // The next download goes out and works.
+    m_server->setHandler([](const HttpRequest&) { return HttpResponse::ok("fine again"); });
+    const Posted next = fetchOnce(*fetcher);
+    QCOMPARE(next.name, notifications::ZKVfetchFinished);
+    QCOMPARE(next.shakeData, QByteArray("fine again"));
+}
+
 #include "tst_TremlaFetcher.moc"

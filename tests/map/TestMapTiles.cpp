@@ -4,6 +4,7 @@
 #include "platform/UserDefaults.h"
 
 #include "CountingNetworkAccessManager.h"
+#include "RecordingPlatform.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 
@@ -77,6 +78,9 @@ private slots:
     void diskCacheAnswersWhileTheServerSaysFresh();
     void templateChangeDropsOldTiles();
     void networkManagerGoingAwayMidDownload();
+    void attributionWhileTilesAreDrawn_data();
+    void attributionWhileTilesAreDrawn();
+    void attributionLinksToTheCopyrightPage();
 
 private:
     void pointAt(const TestHttpServer& server)
@@ -356,6 +360,104 @@ void TestMapTiles::networkManagerGoingAwayMidDownload()
     QVERIFY(!view.tilesEnabled());
     const QImage image = renderView(view);
     QCOMPARE(colorAt(view, image, 6.6, 20.9), MapView::landColor());
+}
+
+void TestMapTiles::attributionWhileTilesAreDrawn_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("tilesOn");
+    QTest::addColumn<bool>("attribution");
+    QTest::newRow("tiles drawn") << 200 << true << true;
+    QTest::newRow("every tile fails: the outlines alone") << 404 << true << false;
+    QTest::newRow("tiles off") << 200 << false << false;
+}
+
+void TestMapTiles::attributionWhileTilesAreDrawn()
+{
+    QFETCH(int, status);
+    QFETCH(bool, tilesOn);
+    QFETCH(bool, attribution);
+    TestHttpServer server([status](const HttpRequest&) {
+        if (status == 200) {
+            return HttpResponse::ok(pngOf(tileColor), "image/png");
+        }
+        HttpResponse failure;
+        failure.status = status;
+        failure.body = "no";
+        return failure;
+    });
+    QVERIFY(server.listen());
+    pointAt(server);
+    platform::UserDefaults::standard().setBool(tilesOn, MapView::tilesEnabledKey);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.setRegion(6.6, 20.9, 30.0, 30.0);
+    renderView(view);
+    // Until a tile is in memory nothing of OpenStreetMap is drawn, and nothing credited.
+    auto osmCredit = [&view]() -> const MapView::CreditBox* {
+        for (const MapView::CreditBox& credit : view.drawnCredits()) {
+            if (credit.credit == MapView::Credit::OpenStreetMap) {
+                return &credit;
+            }
+        }
+        return nullptr;
+    };
+    QVERIFY(!osmCredit());
+    QTRY_VERIFY(idle(view));
+    const QImage image = renderView(view);
+    QCOMPARE(colorAt(view, image, 6.6, 20.9) == tileColor, attribution);
+    QCOMPARE(osmCredit() != nullptr, attribution);
+    // The outlines' credit stays, whatever is drawn over them.
+    QCOMPARE(view.drawnCredits().front().credit, MapView::Credit::NaturalEarth);
+    if (!attribution) {
+        return;
+    }
+    const MapView::CreditBox& credit = *osmCredit();
+    QCOMPARE(credit.text, QStringLiteral("© OpenStreetMap contributors"));
+    QCOMPARE(credit.link, QUrl(QStringLiteral("https://www.openstreetmap.org/copyright")));
+    // In the bottom right corner, dark text on a light box over the tiles.
+    QCOMPARE(credit.rect.right(), double(wide.width()));
+    QCOMPARE(credit.rect.bottom(), double(wide.height()));
+    int dark = 0;
+    const QRect r = credit.rect.toRect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            dark += image.pixelColor(x, y).lightness() < 110;
+        }
+    }
+    QVERIFY2(dark > 40, qPrintable(QString::number(dark)));
+}
+
+void TestMapTiles::attributionLinksToTheCopyrightPage()
+{
+    testsupport::RecordingWorkspace& workspace = testsupport::RecordingWorkspace::install();
+    workspace.opened.clear();
+    TestHttpServer server(
+        [](const HttpRequest&) { return HttpResponse::ok(pngOf(tileColor), "image/png"); });
+    QVERIFY(server.listen());
+    pointAt(server);
+    MapView view(m_network.get());
+    view.resize(wide);
+    view.setRegion(6.6, 20.9, 30.0, 30.0);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(idle(view));
+    view.repaint();
+    const auto& credits = view.drawnCredits();
+    const auto osm = std::find_if(credits.begin(), credits.end(), [](const auto& c) {
+        return c.credit == MapView::Credit::OpenStreetMap;
+    });
+    QVERIFY(osm != credits.end());
+    const QPoint at = osm->rect.center().toPoint();
+    const double scale = view.zoomScale();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+    QCOMPARE(workspace.opened,
+             QList<QUrl>{QUrl(QStringLiteral("https://www.openstreetmap.org/copyright"))});
+    // A click on the outlines' credit, which has no page, is a click on the map.
+    const QPoint outlines = credits.front().rect.center().toPoint();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, outlines);
+    QCOMPARE(workspace.opened.size(), 1);
+    QCOMPARE(view.zoomScale(), scale);
 }
 
 QTEST_MAIN(TestMapTiles)

@@ -90,6 +90,8 @@ private slots:
     void baseLayerAtDeepestZoom();
     void creditIsDrawn();
     void legendShowsThePinColours();
+    void legendExplainsTheTsunamiRing_data();
+    void legendExplainsTheTsunamiRing();
     void drawsAtTheDevicePixelRatio();
 
     void pinsNearTheAntimeridianStayVisible();
@@ -126,6 +128,8 @@ void TestMapView::init()
 {
     // No network access manager is handed to the views here: the outline map alone.
     MapView::setTilesDisabledForRun(false);
+    // The plate boundaries as on a first run: drawn.
+    platform::UserDefaults::standard().removeObjectForKey(MapView::platesShownKey);
 }
 
 void TestMapView::projectionRoundTrip_data()
@@ -417,6 +421,56 @@ void TestMapView::legendShowsThePinColours()
              qPrintable(pinCentre.name() + QLatin1Char(' ') + legendFive.name()));
 }
 
+void TestMapView::legendExplainsTheTsunamiRing_data()
+{
+    QTest::addColumn<bool>("plates");
+    QTest::newRow("with the plates") << true;
+    QTest::newRow("without them") << false;
+}
+
+void TestMapView::legendExplainsTheTsunamiRing()
+{
+    // After the magnitudes, a pin of the weakest colour in the blue ring that a tsunami flag
+    // puts round a pin, as the flagged pin itself shows it.
+    QFETCH(bool, plates);
+    platform::UserDefaults::standard().setBool(plates, MapView::platesShownKey);
+    MapView view;
+    prepare(view, QSize(640, 400));
+    view.setRegion(-30.0, -20.0, 60.0, 60.0);
+    MapPin flagged = pin(-30.0, -20.0, 1.0f);
+    flagged.tsunami = true;
+    view.setPins({flagged});
+    const QImage image = renderView(view);
+    const QPointF ring = view.legendTsunamiRingCenter();
+    QVERIFY(view.legendRect().contains(ring));
+    const std::vector<QPointF> dots = view.legendDotCenters();
+    QVERIFY(ring.x() > dots.back().x() + 10.0);
+    QCOMPARE(ring.y(), dots.back().y());
+    const QColor blue(0x15, 0x65, 0xc0);
+    auto isBlue = [&blue](const QColor& c) {
+        return std::abs(c.red() - blue.red()) < 40 && std::abs(c.green() - blue.green()) < 40 &&
+               std::abs(c.blue() - blue.blue()) < 40;
+    };
+    // The ring on every side, within a pixel of where it is drawn.
+    for (const QPointF& offset : {QPointF(5.75, 0.0), QPointF(-5.75, 0.0), QPointF(0.0, 5.75)}) {
+        bool found = false;
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+            for (int dy = -1; dy <= 1 && !found; ++dy) {
+                found = isBlue(pixelAt(image, ring + offset + QPointF(dx, dy)));
+            }
+        }
+        QVERIFY2(found, qPrintable(pixelAt(image, ring + offset).name()));
+    }
+    QCOMPARE(pixelAt(image, ring).rgb(), platform::magnitudeColor(1.0).rgb());
+    // The pin on the map wears the same ring.
+    const QPointF at = view.pointForCoordinate(-30.0, -20.0);
+    int blueAround = 0;
+    for (int dx = -10; dx <= 10; ++dx) {
+        blueAround += isBlue(pixelAt(image, at + QPointF(dx, 0.0)));
+    }
+    QVERIFY2(blueAround >= 2, qPrintable(QString::number(blueAround)));
+}
+
 void TestMapView::drawsAtTheDevicePixelRatio()
 {
     // A 2x image of the same view: everything lands at twice the logical coordinates, and a
@@ -551,9 +605,12 @@ void TestMapView::calloutShowsTitleAndEverySubtitleLine()
     QFETCH(QString, subtitle);
     QFETCH(QStringList, lines);
 
+    // Open sea around the pin: without the plate boundaries, as the East Pacific Rise runs
+    // under the callout.
+    platform::UserDefaults::standard().setBool(false, MapView::platesShownKey);
     MapView view;
     prepare(view);
-    view.setRegion(0.0, -100.0, 60.0, 60.0); // open sea around the pin
+    view.setRegion(0.0, -100.0, 60.0, 60.0);
     view.setPins({pin(-10.0, -100.0, 5.8, title, subtitle)});
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

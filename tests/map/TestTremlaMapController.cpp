@@ -1,12 +1,17 @@
 #include "map/MapView.h"
 #include "map/TremlaMapController.h"
 #include "platform/Formatters.h"
+#include "platform/UserDefaults.h"
 
 #include "TestEnvironment.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QWidget>
 #include <QtTest>
 
@@ -114,6 +119,12 @@ private slots:
     void regionSetBeforeTheWindowIsShownHoldsWhenShown();
     void userLocationIsDrawnOnlyWhenShown();
     void closingKeepsControllerAndPins();
+
+    void platesCheckIsInTheMenuAndToolbar();
+    void platesCheckStoresItsState_data();
+    void platesCheckStoresItsState();
+    void pinLeadsToItsEarthquake_data();
+    void pinLeadsToItsEarthquake();
 };
 
 void TestTremlaMapController::initTestCase()
@@ -469,7 +480,8 @@ void TestTremlaMapController::regionSetBeforeTheWindowIsShownHoldsWhenShown()
     map.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(map.window()));
     const MapView& view = *map.mapView();
-    QCOMPARE(view.size(), QSize(960, 640));
+    // The map fills the window under its menu and toolbar.
+    QCOMPARE(view.size(), QSize(960, 640 - map.menuBar()->height() - map.toolBar()->height()));
     QVERIFY(std::abs(view.centerCoordinate().latitude - 37.7749) < 1e-6);
     QVERIFY(std::abs(view.centerCoordinate().longitude + 122.4194) < 1e-6);
     const QRectF inside = QRectF(view.rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
@@ -510,4 +522,114 @@ void TestTremlaMapController::closingKeepsControllerAndPins()
 }
 
 QTEST_MAIN(TestTremlaMapController)
+void TestTremlaMapController::platesCheckIsInTheMenuAndToolbar()
+{
+    TremlaMapController map;
+    QAction* plates = map.platesAction();
+    QVERIFY(plates);
+    QVERIFY(plates->isCheckable());
+    QVERIFY(map.toolBar()->actions().contains(plates));
+    bool inMenu = false;
+    for (QAction* menu : map.menuBar()->actions()) {
+        inMenu = inMenu || (menu->menu() && menu->menu()->actions().contains(plates));
+    }
+    QVERIFY(inMenu);
+}
+
+void TestTremlaMapController::platesCheckStoresItsState_data()
+{
+    QTest::addColumn<QVariant>("stored"); // before the window is made; invalid: none
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("first run: on") << QVariant() << true;
+    QTest::newRow("stored on") << QVariant(true) << true;
+    QTest::newRow("stored off") << QVariant(false) << false;
+}
+
+void TestTremlaMapController::platesCheckStoresItsState()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, checked);
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    if (stored.isValid()) {
+        defaults.setBool(stored.toBool(), MapView::platesShownKey);
+    } else {
+        defaults.removeObjectForKey(MapView::platesShownKey);
+    }
+    {
+        TremlaMapController map;
+        map.window()->resize(800, 500);
+        QCOMPARE(map.platesAction()->isChecked(), checked);
+        map.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(map.window()));
+        QCOMPARE(map.mapView()->platesShown(), checked);
+        QCOMPARE(map.mapView()->legendPlateEntries().empty(), !checked);
+
+        // The toolbar's button turns it over, stores it, and the map follows at once.
+        auto* button = map.toolBar()->widgetForAction(map.platesAction());
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(map.platesAction()->isChecked(), !checked);
+        QVERIFY(defaults.hasStoredValue(MapView::platesShownKey));
+        QCOMPARE(defaults.boolForKey(MapView::platesShownKey), !checked);
+        QCOMPARE(map.mapView()->platesShown(), !checked);
+        QCOMPARE(map.mapView()->legendPlateEntries().empty(), checked);
+    }
+    // A map made later starts from what was stored.
+    TremlaMapController next;
+    QCOMPARE(next.platesAction()->isChecked(), !checked);
+}
+
+void TestTremlaMapController::pinLeadsToItsEarthquake_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("double-click") << "double-click";
+    QTest::newRow("Return on the selected pin") << "return";
+    QTest::newRow("Enter on the selected pin") << "enter";
+    QTest::newRow("the callout's Details link") << "details";
+}
+
+void TestTremlaMapController::pinLeadsToItsEarthquake()
+{
+    QFETCH(QString, how);
+    TremlaMapController map;
+    const TremlaDetailsPtr first = record(QStringLiteral("Off Chile"), 5.0f, -30.0, -75.0);
+    const TremlaDetailsPtr second = record(QStringLiteral("South Atlantic"), 4.0f, -30.0, -20.0);
+    // A null entry gets no pin: the pins' order is not the list's.
+    map.setEarthquakes({nullptr, first, second});
+    map.window()->resize(800, 500);
+    map.setCenterAndDelta({-30.0, -45.0}, 80.0);
+    map.showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(map.window()));
+    MapView* view = map.mapView();
+    const QPoint at = view->pointForCoordinate(-30.0, -20.0).toPoint();
+    const double scale = view->zoomScale();
+
+    QSignalSpy activated(&map, &TremlaMapController::earthquakeActivated);
+    if (how == QLatin1String("double-click")) {
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+    } else {
+        QTest::mouseClick(view, Qt::LeftButton, {}, at);
+        QCOMPARE(view->selectedPinIndex(), 1);
+        QCOMPARE(activated.count(), 0); // a click opens the callout only
+        if (how == QLatin1String("details")) {
+            const QRectF link = view->calloutDetailsRect();
+            QVERIFY(!link.isEmpty());
+            QVERIFY(view->calloutRect().contains(link));
+            QTest::mouseClick(view, Qt::LeftButton, {}, link.center().toPoint());
+        } else {
+            view->setFocus();
+            QTest::keyClick(view, how == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Enter);
+        }
+    }
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(activated.at(0).at(0).value<TremlaDetailsPtr>(), second);
+    QCOMPARE(view->selectedPinIndex(), 1);
+    QCOMPARE(view->zoomScale(), scale); // a double-click on a pin does not zoom
+
+    // Return without a selected pin, or once its record is gone, leads nowhere.
+    view->selectPin(-1);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(activated.count(), 1);
+}
+
 #include "TestTremlaMapController.moc"

@@ -25,6 +25,7 @@ struct Quake
     float kilometres = 5000.0f; // negative: no position known
     bool tsunami = false;
     QString place = QStringLiteral("somewhere");
+    QString alert = {}; // the PAGER level, empty for none
 };
 
 TremlaDetailsPtr record(const Quake& quake)
@@ -38,6 +39,7 @@ TremlaDetailsPtr record(const Quake& quake)
     r->setDistanceFromHere(quake.kilometres < 0 ? TremlaDetails::unknownDistance
                                                 : quake.kilometres * 1000.0f);
     r->setTsunamiAlert(quake.tsunami ? FeedValue::number(1) : FeedValue::null());
+    r->setAlertColor(quake.alert.isEmpty() ? FeedValue::null() : FeedValue::string(quake.alert));
     return r;
 }
 
@@ -106,6 +108,26 @@ private slots:
             << Quake{"n", 2.0f, 600.0, 5000.0f, true} << day << noTsunami << false;
         QTest::newRow("every rule met, switch off")
             << Quake{"n", 7.0f, 600.0, 10.0f, true} << day << off << false;
+        NotificationRules fromOrange = all;
+        fromOrange.alertLevel = notify::alertRank(QStringLiteral("orange"));
+        NotificationRules noAlert = all;
+        noAlert.alertLevel = 0;
+        QTest::newRow("alert level yellow, the default threshold")
+            << Quake{"n", 4.0f, 600.0, 5000.0f, false, "far", "yellow"} << day << all << true;
+        QTest::newRow("alert level green, below it")
+            << Quake{"n", 4.0f, 600.0, 5000.0f, false, "far", "green"} << day << all << false;
+        QTest::newRow("alert level red")
+            << Quake{"n", 4.0f, 600.0, 5000.0f, false, "far", "red"} << day << all << true;
+        QTest::newRow("yellow, threshold orange")
+            << Quake{"n", 4.0f, 600.0, 5000.0f, false, "far", "yellow"} << day << fromOrange
+            << false;
+        QTest::newRow("orange, threshold orange")
+            << Quake{"n", 4.0f, 600.0, 5000.0f, false, "far", "orange"} << day << fromOrange
+            << true;
+        QTest::newRow("red, threshold none")
+            << Quake{"n", 4.0f, 600.0, 5000.0f, false, "far", "red"} << day << noAlert << false;
+        QTest::newRow("a level the feed does not define")
+            << Quake{"n", 4.0f, 600.0, 5000.0f, false, "far", "purple"} << day << all << false;
         QTest::newRow("strong, just within the day")
             << Quake{"n", 6.0f, 86399.0} << day << all << true;
         QTest::newRow("strong, older than the day")
@@ -227,7 +249,8 @@ private slots:
         QFETCH(bool, critical);
         const std::vector<TremlaDetailsPtr> three =
             records({quake, {"x", 5.5f, 60.0}, {"y", 5.6f, 30.0}});
-        const std::vector<DesktopNotification> shown = notify::desktopNotificationsFor(three, 5.0f);
+        const std::vector<DesktopNotification> shown =
+            notify::desktopNotificationsFor(three, NotificationRules{});
         QCOMPARE(shown.size(), size_t(3));
         QCOMPARE(shown[0].summary, summary);
         QCOMPARE(shown[0].bodyLines, body);
@@ -252,22 +275,19 @@ private slots:
         QTest::newRow("all above the warning magnitude")
             << strong << QStringLiteral("5 new earthquakes above M5.0")
             << QStringList{"M6.4 · Fiji", "M5.9 · Japan", "M5.9 · Peru", "and 2 more"} << false;
+        // Announced by a rule other than the magnitude's, far away: the summary's magnitude is
+        // the smallest one's.
         QList<Quake> mixed = strong.mid(0, 3);
-        mixed << Quake{"n", 2.36f, 100.0, 50.0f, false, "nearby"};
-        QTest::newRow("one only near, below it")
+        mixed << Quake{"n", 2.36f, 100.0, 5000.0f, false, "far"};
+        QTest::newRow("one below the warning magnitude")
             << mixed << QStringLiteral("4 new earthquakes above M2.3")
             << QStringList{"M6.4 · Fiji", "M5.3 · Tonga", "M5.0 · Chile", "and 1 more"} << false;
         // 2.3 as a 32-bit float lies just below 2.3: still "above M2.3", not M2.2.
         QList<Quake> exact = strong.mid(0, 3);
-        exact << Quake{"n", 2.3f, 100.0, 50.0f, false, "nearby"};
+        exact << Quake{"n", 2.3f, 100.0, 5000.0f, false, "far"};
         QTest::newRow("the smallest exactly M2.3")
             << exact << QStringLiteral("4 new earthquakes above M2.3")
             << QStringList{"M6.4 · Fiji", "M5.3 · Tonga", "M5.0 · Chile", "and 1 more"} << false;
-        QList<Quake> flagged = strong.mid(0, 3);
-        flagged << Quake{"t", 5.1f, 100.0, 9000.0f, true, "Vanuatu"};
-        QTest::newRow("one with a tsunami flag")
-            << flagged << QStringLiteral("4 new earthquakes above M5.0")
-            << QStringList{"M6.4 · Fiji", "M5.3 · Tonga", "M5.1 · Vanuatu", "and 1 more"} << true;
     }
     void moreThanThreeMakeOneSummary()
     {
@@ -276,12 +296,202 @@ private slots:
         QFETCH(QStringList, body);
         QFETCH(bool, critical);
         const std::vector<DesktopNotification> shown =
-            notify::desktopNotificationsFor(records(quakes), 5.0f);
+            notify::desktopNotificationsFor(records(quakes), NotificationRules{});
         QCOMPARE(shown.size(), size_t(1));
         QCOMPARE(shown[0].summary, summary);
         QCOMPARE(shown[0].bodyLines, body);
         QCOMPARE(shown[0].critical, critical);
         QVERIFY(shown[0].eventId.isEmpty());
+    }
+
+    // Many at once: each with a tsunami flag or within the warning distance on its own, the
+    // rest in one summary that says it covers the rest. Each notification is "summary" plus
+    // "!" when critical.
+    void aSummaryNeverHidesAQuakeThatMatters_data()
+    {
+        QTest::addColumn<QList<Quake>>("quakes");
+        QTest::addColumn<QStringList>("notifications");
+
+        const QList<Quake> far{{"a", 5.3f, 500.0, 9000.0f, false, "Tonga"},
+                               {"b", 6.4f, 400.0, 9000.0f, false, "Fiji"},
+                               {"c", 5.0f, 300.0, 9000.0f, false, "Chile"}};
+        const Quake tsunami{"t", 6.1f, 250.0, 4460.0f, true, "Aleutian Islands"};
+        const Quake near{"n", 5.1f, 200.0, 446.0f, false, "Kenai Peninsula"};
+        const Quake nearTsunami{"nt", 5.6f, 150.0, 120.0f, true, "Cook Inlet"};
+        const Quake fourth{"d", 5.9f, 100.0, 9000.0f, false, "Peru"};
+
+        QTest::newRow("neither") << (far + QList<Quake>{fourth})
+                                 << QStringList{"4 new earthquakes above M5.0"};
+        QTest::newRow("tsunami") << (far + QList<Quake>{tsunami})
+                                 << QStringList{"M6.1 · Aleutian Islands!",
+                                                "3 more new earthquakes above M5.0, the "
+                                                "strongest M6.4 · Fiji"};
+        QTest::newRow("near") << (far + QList<Quake>{near, fourth})
+                              << QStringList{"M5.1 · Kenai Peninsula",
+                                             "4 more new earthquakes above M5.0, the strongest "
+                                             "M6.4 · Fiji"};
+        QTest::newRow("both, in two quakes")
+            << (far + QList<Quake>{tsunami, near})
+            << QStringList{"M6.1 · Aleutian Islands!", "M5.1 · Kenai Peninsula",
+                           "3 more new earthquakes above M5.0, the strongest M6.4 · Fiji"};
+        QTest::newRow("both, in one quake")
+            << (far + QList<Quake>{nearTsunami})
+            << QStringList{"M5.6 · Cook Inlet!",
+                           "3 more new earthquakes above M5.0, the strongest M6.4 · Fiji"};
+        QTest::newRow("one left besides them: no summary of one")
+            << (far.mid(0, 1) + QList<Quake>{tsunami, near, nearTsunami})
+            << QStringList{"M5.3 · Tonga", "M6.1 · Aleutian Islands!", "M5.1 · Kenai Peninsula",
+                           "M5.6 · Cook Inlet!"};
+        QTest::newRow("every one stands alone")
+            << QList<Quake>{tsunami, near, nearTsunami, {"n2", 2.0f, 50.0, 10.0f}}
+            << QStringList{"M6.1 · Aleutian Islands!", "M5.1 · Kenai Peninsula",
+                           "M5.6 · Cook Inlet!", "M2.0 · somewhere"};
+        QTest::newRow("fewer than four: one each, as ever")
+            << (far.mid(0, 2) + QList<Quake>{tsunami})
+            << QStringList{"M5.3 · Tonga", "M6.4 · Fiji", "M6.1 · Aleutian Islands!"};
+    }
+    void aSummaryNeverHidesAQuakeThatMatters()
+    {
+        QFETCH(QList<Quake>, quakes);
+        QFETCH(QStringList, notifications);
+        const NotificationRules rules; // M5.0 and 1,000 km
+        QStringList shown;
+        for (const DesktopNotification& n :
+             notify::desktopNotificationsFor(records(quakes), rules)) {
+            shown << n.summary + (n.critical ? QStringLiteral("!") : QString());
+            // A single one names its earthquake, a summary none.
+            QCOMPARE(n.eventId.isEmpty(), n.summary.contains(QStringLiteral("earthquakes")));
+        }
+        QCOMPARE(shown, notifications);
+    }
+
+    // What a summary of the rest says, and what each that stands alone says of itself.
+    void theRestAndTheOnesThatStandAlone()
+    {
+        const QList<Quake> quakes{{"a", 5.3f, 500.0, 9000.0f, false, "Tonga"},
+                                  {"t", 6.1f, 400.0, 446.0f, true, "Aleutian Islands"},
+                                  {"b", 5.6f, 300.0, 9000.0f, false, "Chile"},
+                                  {"c", 5.0f, 200.0, 9000.0f, false, "Peru"},
+                                  {"d", 5.2f, 100.0, 9000.0f, false, "Fiji"},
+                                  {"e", 5.1f, 50.0, 9000.0f, false, "Japan"}};
+        const std::vector<DesktopNotification> shown =
+            notify::desktopNotificationsFor(records(quakes), NotificationRules{});
+        QCOMPARE(shown.size(), size_t(2));
+        QCOMPARE(shown[0].eventId, QStringLiteral("t"));
+        QCOMPARE(shown[0].bodyLines,
+                 (QStringList{"2026-03-01 11:53:20 UTC", "446 km from here", "Tsunami flag"}));
+        QVERIFY(shown[0].critical);
+        QCOMPARE(shown[1].summary,
+                 QStringLiteral("5 more new earthquakes above M5.0, the strongest M5.6 · Chile"));
+        QCOMPARE(shown[1].bodyLines,
+                 (QStringList{"M5.6 · Chile", "M5.3 · Tonga", "M5.2 · Fiji", "and 2 more"}));
+        QVERIFY(!shown[1].critical);
+    }
+
+    // Downloads of one earthquake, revised from one to the next: each step is "mag [alert]
+    // [tsunami]"; the notifications of each download after the first, "-" for none.
+    void aRevisionThatMakesNewsIsAnnouncedOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("magnitude up across the warning")
+            << QStringList{"4.8", "6.2"}
+            << QStringList{"Revised: M6.2, was M4.8 · 84 km SSE of Sand Point"};
+        QTest::newRow("up again, and across again after a fall: told once")
+            << QStringList{"4.8", "5.2", "5.6", "4.9", "5.1"}
+            << QStringList{"Revised: M5.2, was M4.8 · 84 km SSE of Sand Point", "-", "-", "-"};
+        QTest::newRow("magnitude down") << QStringList{"6.2", "4.8"} << QStringList{"-"};
+        QTest::newRow("up, but below the warning") << QStringList{"3.1", "4.9"} << QStringList{"-"};
+        QTest::newRow("unchanged within rounding")
+            << QStringList{"4.81", "4.84"} << QStringList{"-"};
+        QTest::newRow("alert level up to the threshold")
+            << QStringList{"4.5 green", "4.5 yellow"}
+            << QStringList{"Revised: alert level yellow, was green · 84 km SSE of Sand Point"};
+        QTest::newRow("an alert level arrives above it")
+            << QStringList{"4.5", "4.5 orange"}
+            << QStringList{"Revised: alert level orange · 84 km SSE of Sand Point"};
+        QTest::newRow("alert level up, still below the threshold")
+            << QStringList{"4.5", "4.5 green"} << QStringList{"-"};
+        QTest::newRow("alert level down, and up to where it was")
+            << QStringList{"4.5 orange", "4.5 yellow", "4.5 orange"} << QStringList{"-", "-"};
+        QTest::newRow("alert level up, then higher")
+            << QStringList{"4.5", "4.5 yellow", "4.5 red"}
+            << QStringList{"Revised: alert level yellow · 84 km SSE of Sand Point",
+                           "Revised: alert level red, was yellow · 84 km SSE of Sand Point"};
+        QTest::newRow("tsunami flag set")
+            << QStringList{"4.5", "4.5 tsunami"}
+            << QStringList{"Revised: tsunami flag set · 84 km SSE of Sand Point!"};
+        QTest::newRow("tsunami flag cleared, and set again")
+            << QStringList{"4.5 tsunami", "4.5", "4.5 tsunami"} << QStringList{"-", "-"};
+        QTest::newRow("everything at once")
+            << QStringList{"4.8", "6.2 orange tsunami"}
+            << QStringList{"Revised: M6.2, was M4.8, alert level orange, tsunami flag set · 84 "
+                           "km SSE of Sand Point!"};
+        QTest::newRow("leaves the feed revised, and comes back")
+            << QStringList{"4.8", "", "6.2"}
+            << QStringList{"-", "Revised: M6.2, was M4.8 · 84 km SSE of Sand Point"};
+    }
+    void aRevisionThatMakesNewsIsAnnouncedOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, told);
+        NewEarthquakeTracker tracker;
+        const NotificationRules rules; // M5.0, 1,000 km, alert level yellow
+        const Quake other{"other", 3.0f};
+        QStringList shown;
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            QList<Quake> quakes{other};
+            if (!steps[i].isEmpty()) {
+                const QStringList parts = steps[i].split(QLatin1Char(' '));
+                Quake q{"us7000abcd", parts[0].toFloat(),
+                        600.0,        5000.0f,
+                        false,        QStringLiteral("84 km SSE of Sand Point")};
+                for (const QString& part : parts.mid(1)) {
+                    if (part == QLatin1String("tsunami")) {
+                        q.tsunami = true;
+                    } else {
+                        q.alert = part;
+                    }
+                }
+                quakes << q;
+            }
+            const bool first = i == 0;
+            QCOMPARE(tracker.downloadFinished(records(quakes), feed, day, now, rules).size(),
+                     size_t(0));
+            if (first) {
+                QVERIFY(tracker.revisions().empty());
+                continue;
+            }
+            QStringList thisOne;
+            for (const notify::RevisedEarthquake& revised : tracker.revisions()) {
+                const DesktopNotification n = notify::revisionNotification(revised, rules);
+                QCOMPARE(n.eventId, QStringLiteral("us7000abcd"));
+                thisOne << n.summary + (n.critical ? QStringLiteral("!") : QString());
+            }
+            shown << (thisOne.isEmpty() ? QStringLiteral("-") : thisOne.join(QLatin1Char('|')));
+        }
+        QCOMPARE(shown, told);
+    }
+
+    // Revisions keep the rules in force: the switch, the chosen thresholds, the feed.
+    void aRevisionKeepsTheRules()
+    {
+        NotificationRules off;
+        off.enabled = false;
+        NotificationRules noMagnitude;
+        noMagnitude.magnitude = false;
+        const NotificationRules rules;
+        const QString weekFeed = QStringLiteral("http://127.0.0.1/2.5_week.geojson");
+        for (const auto& [rulesThen, feedThen] :
+             {std::pair{off, feed}, std::pair{noMagnitude, feed}, std::pair{rules, weekFeed}}) {
+            NewEarthquakeTracker tracker;
+            tracker.downloadFinished(records({{"a", 4.8f}}), feed, day, now, rules);
+            tracker.downloadFinished(records({{"a", 6.2f}}), feedThen, day, now, rulesThen);
+            QVERIFY(tracker.revisions().empty());
+            // Crossed while it was not told: no news later either.
+            tracker.downloadFinished(records({{"a", 6.3f}}), feedThen, day, now, rules);
+            QVERIFY(tracker.revisions().empty());
+        }
     }
 };
 

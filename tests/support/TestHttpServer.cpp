@@ -10,6 +10,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <array>
 
@@ -263,7 +264,27 @@ void TestHttpServer::respond(QTcpSocket* socket, const HttpResponse& response)
         writeGenerated(socket);
         return;
     }
+    if (response.behaviour == B::AsGiven) {
+        socket->write(head + "\r\n" + response.body);
+        socket->disconnectFromHost();
+        return;
+    }
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+    if (response.behaviour == B::Trickle) {
+        socket->write(head);
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = response.body] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(response.trickleIntervalMs);
+        return;
+    }
     if (response.behaviour == B::ResetMidBody) {
         socket->write(head + response.body.left(response.body.size() / 2));
         socket->flush();

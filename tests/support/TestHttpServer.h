@@ -43,9 +43,14 @@ struct HttpResponse
         Stall,            // accept the request and never answer
         ResetMidBody,     // announce the whole body, send half of it, then reset the connection
         TruncatedChunked, // chunked encoding that ends without the last chunk
-        Generated         // generatedSize bytes of filler, written as the socket drains, so
+        Generated,        // generatedSize bytes of filler, written as the socket drains, so
                           // that a huge body costs the server no memory; with
                           // Content-Length unless announced is false (the close ends it)
+        Trickle,          // the head with Content-Length, then the body one byte every
+                          // trickleIntervalMs: never idle long enough for a transfer time-out
+        AsGiven           // the status line, Connection: close and the headers given, then
+                          // the body as it is: no Content-Length or framing of ours, for
+                          // broken framing (chunk sizes, repeated lengths) written by hand
     };
 
     int status = 200;
@@ -54,6 +59,7 @@ struct HttpResponse
     Behaviour behaviour = Behaviour::Normal;
     qint64 generatedSize = 0;
     bool announced = true;
+    int trickleIntervalMs = 100;
 
     static HttpResponse ok(const QByteArray& body,
                            const QByteArray& contentType = "application/json");
