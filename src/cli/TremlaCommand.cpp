@@ -52,6 +52,33 @@ void setApplicationIdentity()
     std::_Exit(128 + SIGPIPE);
 }
 
+// A piece of the listing, written as it is made: the whole document is never held.
+void writeToStandardOutput(QByteArrayView piece)
+{
+    const auto size = static_cast<size_t>(piece.size());
+    if (std::fwrite(piece.data(), 1, size, stdout) != size && errno == EPIPE) {
+        endByClosedPipe();
+    }
+}
+
+// A list that did not reach its file (a full disk) is no printed list; then what there is to
+// say goes to standard error.
+void finishOutput(ListOutcome& outcome)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        if (error == EPIPE) {
+            endByClosedPipe();
+        }
+        outcome.messages = {QStringLiteral("tremla: the list could not be written: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(error)))};
+        outcome.exitStatus = ListOutcome::notWritten;
+    }
+    for (const QString& line : outcome.messages) {
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    }
+}
+
 // The shown list on standard output, with no window and no window system at all.
 int runList(int argc, char** argv, const CommandLineOptions& options,
             const platform::PositionSource& positionSource)
@@ -80,29 +107,11 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
     request.searchText = options.searchText;
     request.sortDescriptors = options.sortDescriptors;
     request.format = options.format;
-    // Written as it is made: the whole document is never held.
-    request.write = [](QByteArrayView piece) {
-        const auto size = static_cast<size_t>(piece.size());
-        if (std::fwrite(piece.data(), 1, size, stdout) != size && errno == EPIPE) {
-            endByClosedPipe();
-        }
-    };
+    request.write = writeToStandardOutput;
 
     QNetworkAccessManager network;
     ListOutcome outcome = runListCommand(network, request);
-    // A list that did not reach its file (a full disk, a closed pipe) is no printed list.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int error = errno;
-        if (error == EPIPE) {
-            endByClosedPipe();
-        }
-        outcome.messages = {QStringLiteral("tremla: the list could not be written: %1")
-                                .arg(QString::fromLocal8Bit(std::strerror(error)))};
-        outcome.exitStatus = ListOutcome::notWritten;
-    }
-    for (const QString& line : outcome.messages) {
-        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-    }
+    finishOutput(outcome);
 #ifndef TREMLA_LEAK_CHECKED
     // All is said. What is left to do is to take apart, record by record, what the process
     // lets go of anyway. The settings were only read, but go to their file as the exit would
@@ -132,26 +141,10 @@ int runQuery(int argc, char** argv, const CommandLineOptions& options,
     request.searchText = options.searchText;
     request.sortDescriptors = options.sortDescriptors;
     request.format = options.format;
-    request.write = [](QByteArrayView piece) {
-        const auto size = static_cast<size_t>(piece.size());
-        if (std::fwrite(piece.data(), 1, size, stdout) != size && errno == EPIPE) {
-            endByClosedPipe();
-        }
-    };
+    request.write = writeToStandardOutput;
     QNetworkAccessManager network;
     ListOutcome outcome = runQueryCommand(network, request);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int error = errno;
-        if (error == EPIPE) {
-            endByClosedPipe();
-        }
-        outcome.messages = {QStringLiteral("tremla: the list could not be written: %1")
-                                .arg(QString::fromLocal8Bit(std::strerror(error)))};
-        outcome.exitStatus = ListOutcome::notWritten;
-    }
-    for (const QString& line : outcome.messages) {
-        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-    }
+    finishOutput(outcome);
     return outcome.exitStatus;
 }
 } // namespace
