@@ -210,6 +210,12 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
                 return fail(tr("--%1 is only valid with --list.").arg(option->names().first()));
             }
         }
+        // A search asks the catalogue, never the feed: its address is --catalog-url.
+        for (const QCommandLineOption* option : {&feedOption, &demoOption}) {
+            if (parser.isSet(*option)) {
+                return fail(tr("--%1 does not go with --query.").arg(option->names().first()));
+            }
+        }
     }
     if (!options.list && !options.query.query) {
         for (const QCommandLineOption* option :

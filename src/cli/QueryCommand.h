@@ -2,8 +2,11 @@
 
 #include "cli/ListCommand.h"
 #include "cli/QueryOptions.h"
+#include "platform/LocationManager.h"
 
 #include <QString>
+
+#include <chrono>
 
 #include <optional>
 
@@ -13,8 +16,10 @@ class QNetworkAccessManager;
 struct QueryRequest
 {
     QueryOptions query;
-    // A fixed position gives the distances; without one they stay empty.
-    std::optional<platform::Location> here;
+    // Where the distances are measured from: the source's first position, waited for up to
+    // positionWait before the search starts, as the listing waits; without one they stay empty.
+    platform::PositionSource positionSource{platform::PositionSource::Kind::Off, {}, {}};
+    std::chrono::milliseconds positionWait{5000};
     QString searchText;
     // Without --order the list is sorted by these; with it, the service's order is kept.
     SortDescriptors sortDescriptors = defaultSortDescriptors();

@@ -125,8 +125,7 @@ int runList(int argc, char** argv, const CommandLineOptions& options,
     return outcome.exitStatus;
 }
 
-// The catalogue's answer on standard output, as the listing writes the shown list. Only a fixed
-// position gives distances.
+// The catalogue's answer on standard output, as the listing writes the shown list.
 int runQuery(int argc, char** argv, const CommandLineOptions& options,
              const platform::PositionSource& positionSource)
 {
@@ -134,10 +133,7 @@ int runQuery(int argc, char** argv, const CommandLineOptions& options,
     PreferencesStore::registerDefaults();
     QueryRequest request;
     request.query = options.query;
-    if (positionSource.kind == platform::PositionSource::Kind::Fixed) {
-        request.here =
-            platform::Location(positionSource.fixed.latitude, positionSource.fixed.longitude);
-    }
+    request.positionSource = positionSource;
     request.searchText = options.searchText;
     request.sortDescriptors = options.sortDescriptors;
     request.format = options.format;

@@ -4,10 +4,13 @@
 #include "TestFdsnService.h"
 #include "platform/UserDefaults.h"
 
+#include <QDir>
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <cmath>
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -22,6 +25,7 @@ private slots:
     void optionErrors();
     void listsTheAnswer_data();
     void listsTheAnswer();
+    void distancesFromASourcesFirstPosition();
     void parametersInForce();
     void noneFound();
     void serviceError_data();
@@ -62,6 +66,11 @@ void tst_QueryCommandLine::optionErrors_data()
         << QStringList{"--list", "--query"} << "--list and --query exclude each other.";
     QTest::newRow("--period with --query")
         << QStringList{"--query", "--period", "week"} << "--period is only valid with --list.";
+    QTest::newRow("--feed-base-url with --query")
+        << QStringList{"--query", "--feed-base-url", "/tmp"}
+        << "--feed-base-url does not go with --query.";
+    QTest::newRow("--demo with --query")
+        << QStringList{"--query", "--demo"} << "--demo does not go with --query.";
     QTest::newRow("--no-magnitude-filter with --query")
         << QStringList{"--query", "--no-magnitude-filter"}
         << "--no-magnitude-filter is only valid with --list.";
@@ -160,6 +169,35 @@ void tst_QueryCommandLine::listsTheAnswer()
     }
     QCOMPARE(run.errorLines(),
              QStringList{QStringLiteral("%1 earthquakes found").arg(expected.size())});
+}
+
+// A position source, not only a fixed position, gives the distances: its first fix is waited
+// for as the listing waits for it.
+void tst_QueryCommandLine::distancesFromASourcesFirstPosition()
+{
+    const QString track = QDir(testsupport::fixturesDir()).filePath(QStringLiteral("track.nmea"));
+    const QStringList query{"--start",         "2013-08-01", "--end", "2013-08-20T00:00:00",
+                            "--min-magnitude", "4"};
+    const CliRun fromTrack =
+        m_cli->run(withService(query + QStringList{"--position-source", "nmea:" + track}));
+    QCOMPARE(fromTrack.exitStatus, 0);
+    // The track starts at 35°41.37'N 139°41.502'E; the same place given as a fixed position
+    // gives the same distances, to the few hundred metres the track moves.
+    const CliRun fixed =
+        m_cli->run(withService(query + QStringList{"--position", "35.6895,139.6917"}));
+    QCOMPARE(fixed.exitStatus, 0);
+    const QList<QStringList> rows = fromTrack.csvRecords();
+    const QList<QStringList> expected = fixed.csvRecords();
+    QCOMPARE(rows.size(), expected.size());
+    QVERIFY(rows.size() > 10);
+    auto kilometres = [](QString cell) {
+        return cell.remove(QLatin1Char(',')).remove(QStringLiteral(" km")).toDouble();
+    };
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        QVERIFY2(!rows[i].at(8).isEmpty(), qPrintable(rows[i].first()));
+        QVERIFY2(std::abs(kilometres(rows[i].at(8)) - kilometres(expected[i].at(8))) < 5.0,
+                 qPrintable(rows[i].at(8) + " against " + expected[i].at(8)));
+    }
 }
 
 void tst_QueryCommandLine::parametersInForce()
