@@ -124,7 +124,9 @@ void CatalogResultsWindow::showMap()
 
 void CatalogResultsWindow::exportShown()
 {
-    if (const std::optional<ExportTarget> target = chooseExportTarget(this)) {
+    const std::optional<ExportTarget> target =
+        m_exportTargetChooser ? m_exportTargetChooser() : chooseExportTarget(this);
+    if (target) {
         exportRecords(*m_shown, *target);
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/ExportShownList.h"
 #include "list/EarthquakeList.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class EarthquakeTableModel;
 class QLabel;
@@ -42,6 +45,11 @@ public:
     void showDetailOfCurrentRow();
     void showMap();
     void exportShown();
+    // Asked instead of the save dialog where the export goes (tests); unset: the dialog.
+    void setExportTargetChooser(std::function<std::optional<ExportTarget>()> chooser)
+    {
+        m_exportTargetChooser = std::move(chooser);
+    }
 
 private:
     void refresh();
@@ -58,4 +66,5 @@ private:
     QPushButton* m_exportButton;
     std::unique_ptr<TremlaInfoController> m_info;
     std::unique_ptr<TremlaMapController> m_map;
+    std::function<std::optional<ExportTarget>()> m_exportTargetChooser;
 };

@@ -12,10 +12,12 @@
 #include "TestEnvironment.h"
 #include "TestFdsnService.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QJsonObject>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -342,11 +345,26 @@ void tst_CatalogSearchWindow::resultsWindowList()
              QStringLiteral("%1 earthquakes found").arg(results->model()->rowCount()));
     // Distances from the position of the run.
     QVERIFY(!results->shown().front()->isUnknownDistance());
-    // The detail window of the current row.
+    // The detail window of the current row, on Return.
+    results->show();
+    QApplication::setActiveWindow(results);
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    results->tableView()->setFocus();
     results->tableView()->setCurrentIndex(results->model()->index(0, 0));
-    results->showDetailOfCurrentRow();
+    QTest::keyClick(results->tableView(), Qt::Key_Return);
     QVERIFY(results->infoController());
     QCOMPARE(results->infoController()->shake(), results->shown().front());
+    // The export writes the shown list as searched and sorted, the listing's own bytes.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("shown.csv"));
+    results->setExportTargetChooser([&] {
+        return std::optional<ExportTarget>(ExportTarget{path, ListFormat::Csv});
+    });
+    QTest::mouseClick(results->exportButton(), Qt::LeftButton);
+    QFile exported(path);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), listDocument(results->shown(), ListFormat::Csv));
     // A map of the shown results.
     QTest::mouseClick(results->mapButton(), Qt::LeftButton);
     QVERIFY(results->mapController());
