@@ -3,6 +3,7 @@
 #include "app/ColourMarkDelegate.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/ExportShownList.h"
+#include "app/ListLayout.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "map/TremlaMapController.h"
@@ -47,6 +48,9 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
     header->resizeSection(1, 90);
     header->resizeSection(3, 110);
     header->resizeSection(4, 90);
+    // Widths and order the user gave a results window come back in the next one.
+    new ListLayoutKeeper(header, EarthquakeTableModel::columnIdentifiers(),
+                         ListLayoutKeeper::catalogColumnsKey);
     m_model->setSortHandler([this](const QString& key, bool ascending) {
         m_sort = sortDescriptorsAfterClick(m_sort, key, ascending);
         refresh();

@@ -9,6 +9,7 @@
 #include <vector>
 
 const QString ListLayoutKeeper::columnsKey = QStringLiteral("TremlaListColumns");
+const QString ListLayoutKeeper::catalogColumnsKey = QStringLiteral("TremlaCatalogResultsColumns");
 const QString ListLayoutKeeper::sortKey = QStringLiteral("TremlaListSort");
 
 namespace {
@@ -25,8 +26,9 @@ QString storedText(const QString& key)
 
 } // namespace
 
-ListLayoutKeeper::ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers)
-    : QObject(header), m_header(header), m_identifiers(identifiers)
+ListLayoutKeeper::ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers,
+                                   const QString& key)
+    : QObject(header), m_header(header), m_identifiers(identifiers), m_columnsKey(key)
 {
     restoreColumns();
     connect(m_header, &QHeaderView::sectionResized, this, &ListLayoutKeeper::storeColumns);
@@ -35,7 +37,7 @@ ListLayoutKeeper::ListLayoutKeeper(QHeaderView* header, const QStringList& ident
 
 void ListLayoutKeeper::restoreColumns()
 {
-    const QString text = storedText(columnsKey);
+    const QString text = storedText(m_columnsKey);
     if (text.isEmpty()) {
         return;
     }
@@ -78,7 +80,7 @@ void ListLayoutKeeper::storeColumns()
                            .arg(m_identifiers.value(logical))
                            .arg(m_header->sectionSize(logical)));
     }
-    platform::UserDefaults::standard().setValue(entries.join(QLatin1Char(',')), columnsKey);
+    platform::UserDefaults::standard().setValue(entries.join(QLatin1Char(',')), m_columnsKey);
 }
 
 SortDescriptors ListLayoutKeeper::restoredSortDescriptors(const SortDescriptors& fallback) const

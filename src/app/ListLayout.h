@@ -25,9 +25,13 @@ public:
     // Wider than any screen: a stored width beyond it is no width the user gave.
     static constexpr int maximumWidth = 4000;
 
+    // The catalogue's results windows keep their columns apart from the main window's.
+    static const QString catalogColumnsKey;
+
     // Puts the stored widths and order back onto the header, whose sections are the columns
-    // named by the identifiers in logical order, and stores each later change.
-    ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers);
+    // named by the identifiers in logical order, and stores each later change, under the key.
+    ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers,
+                     const QString& key = columnsKey);
 
     // The stored sort order, or the fallback when none is stored or it cannot be read.
     SortDescriptors restoredSortDescriptors(const SortDescriptors& fallback) const;
@@ -44,4 +48,5 @@ private:
 
     QHeaderView* m_header;
     QStringList m_identifiers;
+    QString m_columnsKey;
 };

@@ -3,6 +3,7 @@
 #include "app/CatalogResultsWindow.h"
 #include "app/CatalogSearchWindow.h"
 #include "app/EarthquakeTableModel.h"
+#include "app/ListLayout.h"
 #include "app/TremlaAppDelegate.h"
 #include "detail/TremlaInfoController.h"
 #include "map/TremlaMapController.h"
@@ -365,6 +366,17 @@ void tst_CatalogSearchWindow::resultsWindowList()
     QFile exported(path);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QCOMPARE(exported.readAll(), listDocument(results->shown(), ListFormat::Csv));
+    // The columns as the user leaves them come back in the next results window, and the main
+    // window's stay as they were.
+    results->tableView()->horizontalHeader()->resizeSection(4, 137);
+    results->tableView()->horizontalHeader()->moveSection(4, 0);
+    {
+        CatalogResultsWindow next(results->shown(), QStringLiteral("next"), &m_network);
+        const QHeaderView* header = next.tableView()->horizontalHeader();
+        QCOMPARE(header->sectionSize(4), 137);
+        QCOMPARE(header->logicalIndex(0), 4);
+    }
+    QVERIFY(!platform::UserDefaults::standard().hasStoredValue(ListLayoutKeeper::columnsKey));
     // A map of the shown results.
     QTest::mouseClick(results->mapButton(), Qt::LeftButton);
     QVERIFY(results->mapController());
