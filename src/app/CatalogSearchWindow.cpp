@@ -381,6 +381,15 @@ void CatalogSearchWindow::cancel()
     }
 }
 
+void CatalogSearchWindow::setBox(double south, double north, double west, double east)
+{
+    m_where->setCurrentIndex(int(Where::Box));
+    m_south->setValue(south);
+    m_north->setValue(north);
+    m_west->setValue(west);
+    m_east->setValue(east);
+}
+
 void CatalogSearchWindow::remember() const
 {
     platform::UserDefaults& defaults = platform::UserDefaults::standard();

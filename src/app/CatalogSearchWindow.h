@@ -66,6 +66,8 @@ public:
 
     void search();
     void cancel();
+    // A box of edges in degrees (one drawn on a map): the form searches within it.
+    void setBox(double south, double north, double west, double east);
 
     QDateTimeEdit* fromEdit() const { return m_from; }
     QDateTimeEdit* toEdit() const { return m_to; }

@@ -990,6 +990,12 @@ void TremlaAppDelegate::showMap()
         // A pin leads to its earthquake: its row selected and its detail window open.
         connect(m_tremlaMapController.get(), &TremlaMapController::earthquakeActivated, this,
                 [this](const TremlaDetailsPtr& record) { showEarthquake(record->eventID()); });
+        // A box drawn on it is where a search of past earthquakes looks.
+        connect(m_tremlaMapController.get(), &TremlaMapController::boxDrawn, this,
+                [this](double south, double north, double west, double east) {
+                    showCatalogSearch();
+                    m_catalogSearch->setBox(south, north, west, east);
+                });
         // "List only what the map shows": the shown list follows the map's view.
         m_tremlaMapController->offerRegionListing();
         connect(m_tremlaMapController.get(), &TremlaMapController::regionListingChanged, this,

@@ -577,6 +577,14 @@ void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     render(painter, size());
+    if (m_boxing && m_dragging) {
+        const QRectF box = QRectF(m_pressPos, m_boxEnd).normalized();
+        QColor fill = palette().color(QPalette::Highlight);
+        fill.setAlpha(50);
+        painter.fillRect(box, fill);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5, Qt::DashLine));
+        painter.drawRect(box);
+    }
 }
 
 void MapView::drawBaseLayer(QPainter& painter, const View& view) const
@@ -1289,7 +1297,8 @@ void MapView::mousePressEvent(QMouseEvent* event)
     }
     m_pressed = true;
     m_dragging = false;
-    m_pressPos = m_lastDragPos = event->position();
+    m_boxing = event->modifiers() & Qt::ShiftModifier;
+    m_pressPos = m_lastDragPos = m_boxEnd = event->position();
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)
@@ -1301,7 +1310,12 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
     const QPointF pos = event->position();
     if (!m_dragging && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
         m_dragging = true;
-        setCursor(Qt::ClosedHandCursor);
+        setCursor(m_boxing ? Qt::CrossCursor : Qt::ClosedHandCursor);
+    }
+    if (m_boxing) {
+        m_boxEnd = pos;
+        update();
+        return;
     }
     if (m_dragging) {
         panBy(pos - m_lastDragPos);
@@ -1316,9 +1330,22 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     const bool click = !m_dragging;
+    const bool boxed = m_boxing && m_dragging;
     m_pressed = false;
     m_dragging = false;
+    m_boxing = false;
     setCursor(Qt::OpenHandCursor);
+    if (boxed) {
+        update();
+        const QPointF end = event->position();
+        const platform::Coordinate2D a =
+            coordinateForPoint({std::min(m_pressPos.x(), end.x()), m_pressPos.y()});
+        const platform::Coordinate2D b =
+            coordinateForPoint({std::max(m_pressPos.x(), end.x()), end.y()});
+        emit boxDrawn(std::min(a.latitude, b.latitude), std::max(a.latitude, b.latitude),
+                      a.longitude, b.longitude);
+        return;
+    }
     if (!click) {
         return;
     }

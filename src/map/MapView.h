@@ -173,6 +173,9 @@ signals:
     // selected, or the callout's "Details" link.
     void pinActivated(int index);
     void regionChanged();
+    // A box drawn with Shift and a drag: its edges in degrees, west greater than east where it
+    // crosses the antimeridian.
+    void boxDrawn(double south, double north, double west, double east);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -305,4 +308,7 @@ private:
     QPointF m_lastDragPos;
     bool m_pressed = false;
     bool m_dragging = false;
+    // Shift held at the press: the drag draws a box instead of moving the map.
+    bool m_boxing = false;
+    QPointF m_boxEnd;
 };

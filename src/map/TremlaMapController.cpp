@@ -133,6 +133,7 @@ TremlaMapController::TremlaMapController(platform::Coordinate2D center,
     connect(closeAction, &QAction::triggered, this, &TremlaMapController::close);
     buildMenus();
     connect(m_ui->mapView, &MapView::pinActivated, this, &TremlaMapController::pinActivated);
+    connect(m_ui->mapView, &MapView::boxDrawn, this, &TremlaMapController::boxDrawn);
 
     m_ui->mapView->setCenterCoordinate(center.latitude, center.longitude);
     m_ui->mapView->showWholeWorld();

@@ -85,6 +85,8 @@ public:
 signals:
     // The user asked for the earthquake of a pin (a double-click, Return, the callout's link).
     void earthquakeActivated(const TremlaDetailsPtr& record);
+    // A box drawn on the map with Shift and a drag (MapView::boxDrawn).
+    void boxDrawn(double south, double north, double west, double east);
     // The check was turned over, or the window opened or closed.
     void regionListingChanged();
     // The map moved or zoomed while listing its region.

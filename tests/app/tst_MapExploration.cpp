@@ -1,5 +1,6 @@
 // The all-earthquakes map as a way into the list: a pin leads to its earthquake's row and
 // detail window, and the list can be narrowed to what the map shows.
+#include "app/CatalogSearchWindow.h"
 #include "app/TremlaAppDelegate.h"
 #include "detail/TremlaInfoController.h"
 #include "list/EarthquakeList.h"
@@ -13,7 +14,9 @@
 #include "TestHttpServer.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +30,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 using testsupport::HttpResponse;
@@ -412,6 +416,37 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("timezone-boundary-builder")));
         QVERIFY(all.contains(QStringLiteral("U.S. Geological Survey")));
         app()->closeAboutPanel();
+    }
+
+    // A box drawn on the map with Shift and a drag is where a search of past earthquakes
+    // looks: the form opens with its edges.
+    void aBoxOnTheMapFillsTheSearchForm()
+    {
+        openMap();
+        MapView* view = map()->mapView();
+        view->setRegion(40.0, -100.0, 40.0, 40.0);
+        const QPoint from(300, 200);
+        const QPoint to(600, 400);
+        const platform::Coordinate2D a = view->coordinateForPoint(from);
+        const platform::Coordinate2D b = view->coordinateForPoint(to);
+        QVERIFY(!app()->catalogSearchWindow());
+        QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, to);
+
+        CatalogSearchWindow* form = app()->catalogSearchWindow();
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->where()->currentIndex(), int(CatalogSearchWindow::Where::Box));
+        // The form keeps four decimals of a degree.
+        QCOMPARE(form->south()->value(), std::round(b.latitude * 1e4) / 1e4);
+        QCOMPARE(form->north()->value(), std::round(a.latitude * 1e4) / 1e4);
+        QCOMPARE(form->west()->value(), std::round(a.longitude * 1e4) / 1e4);
+        QCOMPARE(form->east()->value(), std::round(b.longitude * 1e4) / 1e4);
+        const catalog::CatalogQuery query = form->query();
+        QVERIFY(query.box);
     }
 };
 

@@ -108,6 +108,8 @@ private slots:
     void keysZoomAndPan_data();
     void keysZoomAndPan();
     void dragPansTheMap();
+    void shiftDragDrawsABox_data();
+    void shiftDragDrawsABox();
     void wheelZoomsAroundTheCursor();
     void doubleClickZoomsIn();
 
@@ -723,6 +725,63 @@ void TestMapView::dragPansTheMap()
     QVERIFY2((now - QPointF(start + QPoint(100, 50))).manhattanLength() < 1.0,
              qPrintable(QStringLiteral("%1,%2").arg(now.x()).arg(now.y())));
     QCOMPARE(view.selectedPinIndex(), -1);
+}
+
+// With Shift the drag draws a box and leaves the map where it is; the box's edges come out in
+// degrees, whichever way it was drawn, west greater than east across the antimeridian.
+void TestMapView::shiftDragDrawsABox_data()
+{
+    QTest::addColumn<double>("centreLongitude");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("down and right") << 0.0 << QPoint(500, 300) << QPoint(800, 500);
+    QTest::newRow("up and left") << 0.0 << QPoint(800, 500) << QPoint(500, 300);
+    QTest::newRow("across the antimeridian") << 180.0 << QPoint(500, 300) << QPoint(800, 500);
+}
+
+void TestMapView::shiftDragDrawsABox()
+{
+    QFETCH(double, centreLongitude);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    MapView view;
+    prepare(view);
+    view.setRegion(0.0, centreLongitude, 60.0, 60.0);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const platform::Coordinate2D centre = view.centerCoordinate();
+    const platform::Coordinate2D a = view.coordinateForPoint(from);
+    const platform::Coordinate2D b = view.coordinateForPoint(to);
+    QSignalSpy boxes(&view, &MapView::boxDrawn);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::ShiftModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        const QPointF at = from + (to - from) * step / 10.0;
+        QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::ShiftModifier);
+        QApplication::sendEvent(&view, &move);
+    }
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::ShiftModifier, to);
+    QCOMPARE(boxes.size(), 1);
+    const QList<QVariant> box = boxes.first();
+    QCOMPARE(box[0].toDouble(), std::min(a.latitude, b.latitude));
+    QCOMPARE(box[1].toDouble(), std::max(a.latitude, b.latitude));
+    const platform::Coordinate2D left = from.x() < to.x() ? a : b;
+    const platform::Coordinate2D right = from.x() < to.x() ? b : a;
+    QCOMPARE(box[2].toDouble(), left.longitude);
+    QCOMPARE(box[3].toDouble(), right.longitude);
+    QCOMPARE(box[2].toDouble() > box[3].toDouble(), centreLongitude == 180.0);
+    QCOMPARE(view.centerCoordinate().latitude, centre.latitude);
+    QCOMPARE(view.centerCoordinate().longitude, centre.longitude);
+
+    // Without Shift the same drag moves the map and draws nothing.
+    QTest::mousePress(&view, Qt::LeftButton, {}, from);
+    const QPointF at = to;
+    QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(view.centerCoordinate().longitude != centre.longitude);
 }
 
 void TestMapView::wheelZoomsAroundTheCursor()
