@@ -41,13 +41,7 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
     m_table->verticalHeader()->hide();
     // The columns as the main window has them at first, movable and resizable the same way.
     QHeaderView* header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
-    header->setSectionsMovable(true);
-    header->resizeSection(0, 160);
-    header->resizeSection(1, 90);
-    header->resizeSection(3, 110);
-    header->resizeSection(4, 90);
+    ListLayoutKeeper::setDefaultColumns(header);
     // Widths and order the user gave a results window come back in the next one.
     new ListLayoutKeeper(header, EarthquakeTableModel::columnIdentifiers(),
                          ListLayoutKeeper::catalogColumnsKey);

@@ -26,6 +26,17 @@ QString storedText(const QString& key)
 
 } // namespace
 
+void ListLayoutKeeper::setDefaultColumns(QHeaderView* header)
+{
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionsMovable(true);
+    header->resizeSection(0, 160);
+    header->resizeSection(1, 90);
+    header->resizeSection(3, 110);
+    header->resizeSection(4, 90);
+}
+
 ListLayoutKeeper::ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers,
                                    const QString& key)
     : QObject(header), m_header(header), m_identifiers(identifiers), m_columnsKey(key)

@@ -25,6 +25,10 @@ public:
     // Wider than any screen: a stored width beyond it is no width the user gave.
     static constexpr int maximumWidth = 4000;
 
+    // The columns as a list starts before anything is restored: resizable and movable, the
+    // place stretching, the others at their first widths.
+    static void setDefaultColumns(QHeaderView* header);
+
     // The catalogue's results windows keep their columns apart from the main window's.
     static const QString catalogColumnsKey;
 

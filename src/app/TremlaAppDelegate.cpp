@@ -125,13 +125,7 @@ void TremlaAppDelegate::setUpWindow()
     QTableView* table = m_ui->tableView;
     table->setModel(m_model);
     QHeaderView* header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
-    header->setSectionsMovable(true);
-    header->resizeSection(0, 160);
-    header->resizeSection(1, 90);
-    header->resizeSection(3, 110);
-    header->resizeSection(4, 90);
+    ListLayoutKeeper::setDefaultColumns(header);
     // Widths, order and sort order as the user left them at the last run.
     m_listLayout = new ListLayoutKeeper(header, EarthquakeTableModel::columnIdentifiers());
     m_sortDescriptors = m_listLayout->restoredSortDescriptors(defaultSortDescriptors());
