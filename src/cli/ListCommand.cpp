@@ -15,8 +15,7 @@ using platform::NotificationCenter;
 ListCommand::ListCommand(QNetworkAccessManager& network, ListRequest request, QObject* parent)
     : QObject(parent), m_network(network), m_request(std::move(request))
 {
-    m_positionTimer.setSingleShot(true);
-    connect(&m_positionTimer, &QTimer::timeout, this, &ListCommand::stopWaitingForPosition);
+    connect(&m_position, &FirstPosition::ended, this, &ListCommand::finishIfReady);
 }
 
 ListCommand::~ListCommand()
@@ -59,16 +58,7 @@ void ListCommand::start()
     center.addObserver(this, notifications::ZKVfetchError,
                        [this](const platform::Notification& n) { fetchFailed(n); });
 
-    if (m_request.positionSource.kind != platform::PositionSource::Kind::Off) {
-        m_locationManager = std::make_unique<platform::LocationManager>(m_request.positionSource);
-        if (m_locationManager->hasSource()) {
-            m_locationManager->setDelegate(this);
-            m_locationManager->setDesiredAccuracy(1000.0);
-            m_waitingForPosition = true;
-            m_positionTimer.start(m_request.positionWait);
-            m_locationManager->startUpdatingLocation();
-        }
-    }
+    m_position.start(m_request.positionSource, m_request.positionWait);
     m_fetcher->fetchData();
 }
 
@@ -98,23 +88,12 @@ void ListCommand::fetchFailed(const platform::Notification& notification)
     finish(std::move(outcome));
 }
 
-void ListCommand::stopWaitingForPosition()
-{
-    if (!m_waitingForPosition) {
-        return;
-    }
-    m_waitingForPosition = false;
-    m_positionTimer.stop();
-    finishIfReady();
-}
-
 void ListCommand::finishIfReady()
 {
-    if (m_finished || !m_downloaded || m_waitingForPosition) {
+    if (m_finished || !m_downloaded || m_position.isWaiting()) {
         return;
     }
-    const std::optional<platform::Location> here =
-        m_locationManager ? m_locationManager->location() : std::nullopt;
+    const std::optional<platform::Location> here = m_position.location();
     // The client is done with, and so is its copy of the document (kept for a next request).
     m_fetcher.reset();
     // The records hold texts of their own: the document goes as it is read.
@@ -150,37 +129,8 @@ void ListCommand::finish(ListOutcome outcome)
 {
     m_finished = true;
     m_outcome = std::move(outcome);
-    m_positionTimer.stop();
-    if (m_locationManager) {
-        m_locationManager->stopUpdatingLocation();
-    }
+    m_position.stop();
     emit finished();
-}
-
-void ListCommand::locationManagerDidUpdateLocations(
-    platform::LocationManager&, const std::vector<platform::Location>& locations)
-{
-    if (!locations.empty()) {
-        stopWaitingForPosition();
-    }
-}
-
-void ListCommand::locationManagerDidFailWithError(platform::LocationManager&, qint32 code)
-{
-    // An unknown location is the service still trying; anything else will not bring one.
-    if (code != static_cast<qint32>(platform::LocationErrorCode::LocationUnknown)) {
-        stopWaitingForPosition();
-    }
-}
-
-void ListCommand::locationManagerDidChangeAuthorizationStatus(platform::LocationManager&,
-                                                              qint32 status)
-{
-    using Status = platform::AuthorizationStatus;
-    if (status == static_cast<qint32>(Status::Restricted) ||
-        status == static_cast<qint32>(Status::Denied)) {
-        stopWaitingForPosition();
-    }
 }
 
 ListOutcome runListCommand(QNetworkAccessManager& network, const ListRequest& request)

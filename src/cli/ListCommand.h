@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/FirstPosition.h"
 #include "list/EarthquakeList.h"
 #include "list/ListExport.h"
 #include "platform/LocationManager.h"
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -61,7 +61,7 @@ struct ListOutcome
 // One download with the feed client, parsed, searched and sorted as the window's list is,
 // then written out. Waits for the first position of the source (bounded) before parsing, so
 // that distances are known when a position can be had.
-class ListCommand final : public QObject, private platform::LocationManagerDelegate
+class ListCommand final : public QObject
 {
     Q_OBJECT
 public:
@@ -79,25 +79,15 @@ signals:
 private:
     void fetchComplete(const platform::Notification& notification);
     void fetchFailed(const platform::Notification& notification);
-    void stopWaitingForPosition();
     void finishIfReady();
     void finish(ListOutcome outcome);
-
-    void
-    locationManagerDidUpdateLocations(platform::LocationManager& manager,
-                                      const std::vector<platform::Location>& locations) override;
-    void locationManagerDidFailWithError(platform::LocationManager& manager, qint32 code) override;
-    void locationManagerDidChangeAuthorizationStatus(platform::LocationManager& manager,
-                                                     qint32 status) override;
 
     QNetworkAccessManager& m_network;
     ListRequest m_request;
     bool m_magnitudeFilter = false;
     float m_magnitudeFilterValue = 0.0f;
     std::unique_ptr<TremlaFetcher> m_fetcher;
-    std::unique_ptr<platform::LocationManager> m_locationManager;
-    QTimer m_positionTimer;
-    bool m_waitingForPosition = false;
+    FirstPosition m_position;
     bool m_downloaded = false;
     QByteArray m_data;
     // The document, mapped, when it is a local file.

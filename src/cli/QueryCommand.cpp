@@ -1,77 +1,10 @@
 #include "cli/QueryCommand.h"
 
 #include "catalog/CatalogSearch.h"
+#include "cli/FirstPosition.h"
 #include "feed/FeedParser.h"
 
 #include <QEventLoop>
-#include <QTimer>
-
-namespace {
-
-// The first position of a source, or nothing once it cannot come or the wait is over.
-class FirstPosition final : private platform::LocationManagerDelegate
-{
-public:
-    std::optional<platform::Location> wait(const platform::PositionSource& source,
-                                           std::chrono::milliseconds limit)
-    {
-        if (source.kind == platform::PositionSource::Kind::Off) {
-            return std::nullopt;
-        }
-        platform::LocationManager manager(source);
-        if (!manager.hasSource()) {
-            return std::nullopt;
-        }
-        manager.setDelegate(this);
-        manager.setDesiredAccuracy(1000.0);
-        QTimer::singleShot(limit, &m_loop, &QEventLoop::quit);
-        manager.startUpdatingLocation();
-        if (!m_done) {
-            m_loop.exec();
-        }
-        manager.stopUpdatingLocation();
-        manager.setDelegate(nullptr);
-        return m_location;
-    }
-
-private:
-    void end()
-    {
-        m_done = true;
-        m_loop.quit();
-    }
-    void
-    locationManagerDidUpdateLocations(platform::LocationManager&,
-                                      const std::vector<platform::Location>& locations) override
-    {
-        if (!locations.empty() && !m_location) {
-            m_location = locations.front();
-            end();
-        }
-    }
-    void locationManagerDidFailWithError(platform::LocationManager&, qint32 code) override
-    {
-        // An unknown location is the service still trying; anything else will not bring one.
-        if (code != static_cast<qint32>(platform::LocationErrorCode::LocationUnknown)) {
-            end();
-        }
-    }
-    void locationManagerDidChangeAuthorizationStatus(platform::LocationManager&,
-                                                     qint32 status) override
-    {
-        using Status = platform::AuthorizationStatus;
-        if (status == static_cast<qint32>(Status::Restricted) ||
-            status == static_cast<qint32>(Status::Denied)) {
-            end();
-        }
-    }
-
-    QEventLoop m_loop;
-    bool m_done = false;
-    std::optional<platform::Location> m_location;
-};
-
-} // namespace
 
 ListOutcome runQueryCommand(QNetworkAccessManager& network, const QueryRequest& request)
 {
@@ -80,7 +13,7 @@ ListOutcome runQueryCommand(QNetworkAccessManager& network, const QueryRequest& 
                                                              : request.query.catalogUrl);
     CatalogSearch search(network, serviceUrl,
                          request.query.catalogFormat.value_or(defaultCatalogFormat(serviceUrl)));
-    search.setLastLocation(FirstPosition().wait(request.positionSource, request.positionWait));
+    search.setLastLocation(FirstPosition::waitFor(request.positionSource, request.positionWait));
     QEventLoop loop;
     QObject::connect(&search, &CatalogSearch::finished, &loop, &QEventLoop::quit);
     search.start(request.query.catalogQuery);
