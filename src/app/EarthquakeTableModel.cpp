@@ -236,7 +236,7 @@ QVariant EarthquakeTableModel::headerData(int section, Qt::Orientation orientati
     // An empty Distance column says why.
     if (role == Qt::ToolTipRole && !m_positionProblem.isEmpty() &&
         columns()[static_cast<size_t>(section)].identifier == QLatin1String("distanceFromHere")) {
-        return QStringLiteral("Position unknown: %1").arg(m_positionProblem);
+        return tr("Position unknown: %1").arg(m_positionProblem);
     }
     return {};
 }

@@ -10,7 +10,7 @@
 namespace {
 QString noService()
 {
-    return QStringLiteral("There is no location service on this desktop.");
+    return LocationServiceProbe::tr("There is no location service on this desktop.");
 }
 } // namespace
 
@@ -23,9 +23,10 @@ PositionStatus positionStatus(const platform::PositionSource& source,
     if (!manager || !manager->hasSource()) {
         switch (source.kind) {
         case platform::PositionSource::Kind::Off:
-            return {QStringLiteral("The position source is off."), true};
+            return {LocationServiceProbe::tr("The position source is off."), true};
         case platform::PositionSource::Kind::Nmea:
-            return {QStringLiteral("The position log %1 cannot be read.").arg(source.nmeaFile)};
+            return {LocationServiceProbe::tr("The position log %1 cannot be read.")
+                        .arg(source.nmeaFile)};
         case platform::PositionSource::Kind::System:
         case platform::PositionSource::Kind::Fixed:
             break;
@@ -38,14 +39,14 @@ PositionStatus positionStatus(const platform::PositionSource& source,
     switch (manager->authorizationStatus()) {
     case platform::AuthorizationStatus::Denied:
     case platform::AuthorizationStatus::Restricted:
-        return {QStringLiteral("Access to your location was refused.")};
+        return {LocationServiceProbe::tr("Access to your location was refused.")};
     default:
         break;
     }
     if (!manager->isUpdating()) {
-        return {QStringLiteral("The location service stopped after an error.")};
+        return {LocationServiceProbe::tr("The location service stopped after an error.")};
     }
-    return {QStringLiteral("No position fix has come yet.")};
+    return {LocationServiceProbe::tr("No position fix has come yet.")};
 }
 
 const QString LocationServiceProbe::serviceName = QStringLiteral("org.freedesktop.GeoClue2");

@@ -112,7 +112,7 @@ QString StatusModel::statusText() const
     }
     if (m_automaticReload && (m_alertOpen || platform::Alerts::isAlertOpen())) {
         // The reload timer skips its ticks until the alert is dismissed.
-        text += QStringLiteral(" · paused while the alert is open");
+        text += tr(" · paused while the alert is open");
     } else if (m_automaticReload) {
         // The reload comes at the first tick at which its moment has come; ticks are a minute
         // apart, so whole minutes, at least one.
@@ -122,7 +122,7 @@ QString StatusModel::statusText() const
         text += QStringLiteral(" · next in %1 min").arg(shown);
     }
     if (!m_positionProblem.isEmpty()) {
-        text += QStringLiteral(" · Position unknown");
+        text += tr(" · Position unknown");
     }
     return text;
 }

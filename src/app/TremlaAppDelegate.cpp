@@ -554,7 +554,7 @@ void TremlaAppDelegate::setCountLine(qsizetype count)
 {
     QString text = countLineText(count);
     if (m_tremlaMapController && m_tremlaMapController->isRegionListing()) {
-        text += QStringLiteral(" in the map's view");
+        text += tr(" in the map's view");
     }
     m_ui->numberOfEarthquakesLabel->setText(text);
 }

@@ -165,14 +165,14 @@ QString MapView::creditText(Credit credit)
 {
     switch (credit) {
     case Credit::NaturalEarth:
-        return QStringLiteral("Made with Natural Earth");
+        return MapView::tr("Made with Natural Earth");
     case Credit::Plates:
-        return QStringLiteral("Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, "
-                              "Nordpil (ODC-By 1.0)");
+        return MapView::tr("Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, "
+                           "Nordpil (ODC-By 1.0)");
     case Credit::OpenStreetMap:
         break;
     }
-    return QStringLiteral("© OpenStreetMap contributors");
+    return MapView::tr("© OpenStreetMap contributors");
 }
 
 QString MapView::currentTileTemplate() const
@@ -493,7 +493,7 @@ QRectF MapView::calloutRectIn(const View& view) const
 
 QString MapView::calloutDetailsText()
 {
-    return QStringLiteral("Details");
+    return MapView::tr("Details");
 }
 
 QRectF MapView::calloutDetailsRect() const
@@ -1167,7 +1167,7 @@ QString MapView::legendTitle()
 
 QString MapView::tsunamiLegendLabel()
 {
-    return QStringLiteral("Tsunami flag");
+    return MapView::tr("Tsunami flag");
 }
 
 QRectF MapView::legendRect() const
@@ -1356,8 +1356,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
     }
     for (const CreditBox& credit : m_drawnCredits) {
         if (credit.link.isValid() && credit.rect.contains(at)) {
-            platform::openUrlOrExplain(credit.link,
-                                       QStringLiteral("the map data's copyright page"));
+            platform::openUrlOrExplain(credit.link, MapView::tr("the map data's copyright page"));
             return;
         }
     }

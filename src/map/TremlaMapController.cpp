@@ -157,15 +157,15 @@ void TremlaMapController::buildMenus()
 {
     m_menuBar = new QMenuBar(m_window.get());
     m_ui->mapLayout->setMenuBar(m_menuBar);
-    QMenu* view = m_menuBar->addMenu(QStringLiteral("&View"));
+    QMenu* view = m_menuBar->addMenu(tr("&View"));
     m_viewMenu = view;
-    m_toolBar = new QToolBar(QStringLiteral("Map"), m_window.get());
+    m_toolBar = new QToolBar(tr("Map"), m_window.get());
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_ui->mapLayout->insertWidget(0, m_toolBar);
 
-    m_platesAction = new QAction(QStringLiteral("&Plate Boundaries"), m_window.get());
+    m_platesAction = new QAction(tr("&Plate Boundaries"), m_window.get());
     m_platesAction->setCheckable(true);
-    m_platesAction->setToolTip(QStringLiteral("Draw the boundaries of the tectonic plates"));
+    m_platesAction->setToolTip(tr("Draw the boundaries of the tectonic plates"));
     m_platesAction->setChecked(m_ui->mapView->platesShown());
     view->addAction(m_platesAction);
     m_toolBar->addAction(m_platesAction);
@@ -180,10 +180,9 @@ void TremlaMapController::offerRegionListing()
     if (m_regionAction) {
         return;
     }
-    m_regionAction = new QAction(QStringLiteral("&List Only What the Map Shows"), m_window.get());
+    m_regionAction = new QAction(tr("&List Only What the Map Shows"), m_window.get());
     m_regionAction->setCheckable(true);
-    m_regionAction->setToolTip(
-        QStringLiteral("The main list shows only the earthquakes in the map's view"));
+    m_regionAction->setToolTip(tr("The main list shows only the earthquakes in the map's view"));
     m_regionAction->setChecked(platform::UserDefaults::standard().boolForKey(listMapRegionKey));
     m_viewMenu->addAction(m_regionAction);
     m_toolBar->addAction(m_regionAction);

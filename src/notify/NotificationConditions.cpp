@@ -10,7 +10,7 @@ NotificationConditions& NotificationConditions::shared()
 
 QString NotificationConditions::noServiceText()
 {
-    return QStringLiteral("No notification service on this desktop");
+    return tr("No notification service on this desktop");
 }
 
 void NotificationConditions::setServiceAvailable(bool available)
