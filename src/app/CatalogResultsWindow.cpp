@@ -30,6 +30,9 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     m_search->setPlaceholderText(tr("Search places"));
+    // A placeholder is no name to a screen reader; the table names what it lists.
+    m_search->setAccessibleName(tr("Search places"));
+    m_table->setAccessibleName(tr("Earthquakes found"));
     m_search->setClearButtonEnabled(true);
     m_table->setModel(m_model);
     m_table->setItemDelegate(new ColourMarkDelegate(m_table));
