@@ -46,9 +46,18 @@ void StatusModel::downloadSucceeded(bool unchanged)
     emit changed();
 }
 
-void StatusModel::downloadFailed(const platform::Alert& alert)
+void StatusModel::showingSavedList(platform::Date savedAt)
+{
+    m_state = State::Saved;
+    m_at = savedAt;
+    emit changed();
+}
+
+void StatusModel::downloadFailed(const platform::Alert& alert,
+                                 std::optional<platform::Date> listShownFrom)
 {
     m_state = State::Failed;
+    m_listShownFrom = listShownFrom;
     m_at = platform::Clock::now();
     m_reason = alert.message;
     if (!alert.detail.isEmpty()) {
@@ -108,6 +117,12 @@ QString StatusModel::statusText() const
         break;
     case State::Failed:
         text = QStringLiteral("Download failed at %1").arg(clockText(m_at));
+        if (m_listShownFrom) {
+            text += tr(" · showing the list from %1").arg(clockText(*m_listShownFrom));
+        }
+        break;
+    case State::Saved:
+        text = tr("Saved list from %1 · updating…").arg(clockText(m_at));
         break;
     }
     if (m_automaticReload && (m_alertOpen || platform::Alerts::isAlertOpen())) {

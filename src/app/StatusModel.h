@@ -8,6 +8,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <optional>
+
 // What the main window says about its list: when the last download ended well, or that the
 // last one failed and why, when the next automatic reload is due, and which feed is listed.
 // The controller feeds it at the end of every download and at every update of the elapsed
@@ -27,7 +29,12 @@ public:
     // A download ended now, with a list, or with the alert the user is shown. An unchanged
     // download is the server's word that the list held is still its document.
     void downloadSucceeded(bool unchanged = false);
-    void downloadFailed(const platform::Alert& alert);
+    // listShownFrom: the list of an earlier good download (or a saved copy) stays on the
+    // screen, from that moment; the text then says so.
+    void downloadFailed(const platform::Alert& alert,
+                        std::optional<platform::Date> listShownFrom = std::nullopt);
+    // At launch, the saved copy of the last run's list is shown while the first download runs.
+    void showingSavedList(platform::Date savedAt);
     // Why no position is known, where the user should be told (empty: a position is known,
     // or none was wanted). The text then ends in " · Position unknown", the tooltip gives why.
     void setPositionProblem(const QString& reason);
@@ -68,11 +75,13 @@ private:
         Loading,
         Updated,
         Checked,
-        Failed
+        Failed,
+        Saved
     };
     State m_state = State::NotLoaded;
     platform::Date m_at;
     QString m_reason;
+    std::optional<platform::Date> m_listShownFrom;
     QString m_positionProblem;
     QString m_feedName;
     bool m_automaticReload = false;

@@ -12,6 +12,7 @@
 #include "cli/CommandLine.h"
 #include "cli/FeedAlerts.h"
 #include "detail/TremlaInfoController.h"
+#include "feed/FeedCache.h"
 #include "feed/FeedParser.h"
 #include "feed/TremlaFetcher.h"
 #include "map/MapView.h"
@@ -23,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/PercentEncoding.h"
 #include "preferences/PreferencesController.h"
+#include "settings/PreferencesStore.h"
 #include "widgets/AfterPaint.h"
 #include "widgets/WindowGeometry.h"
 #include "widgets/Workspace.h"
@@ -244,6 +246,8 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
     m_ui->numberOfEarthquakesLabel->setText(QString());
     m_ui->progressIndicatorMain->setVisible(true);
     m_status->downloadStarted();
+    m_fetcher->setSavedCopies(savedCopies());
+    showSavedCopy();
     m_fetcher->fetchData();
     setUpLocation();
     setAsideUnreadableSettings();
@@ -259,6 +263,9 @@ void TremlaAppDelegate::closeWindow()
 void TremlaAppDelegate::reload()
 {
     refreshLocation();
+    // Its failure is told even while the last list stays (a download under way when asked
+    // counts as this one).
+    m_manualReload = true;
     doReload();
 }
 
@@ -345,10 +352,11 @@ void TremlaAppDelegate::showStatus()
     m_ui->feedLabel->setText(m_status->feedText());
 }
 
-void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure)
+void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure,
+                                        std::optional<platform::Date> listShownFrom)
 {
     if (failure) {
-        m_status->downloadFailed(*failure);
+        m_status->downloadFailed(*failure, listShownFrom);
         m_model->setNewEventIDs({});
         m_model->setRevisions({});
     } else {
@@ -378,6 +386,7 @@ void TremlaAppDelegate::doReload()
     m_ui->progressIndicatorMain->setVisible(true);
     if (m_fetcher) {
         m_status->downloadStarted();
+        m_fetcher->setSavedCopies(savedCopies());
         m_fetcher->fetchData();
     }
 }
@@ -385,6 +394,14 @@ void TremlaAppDelegate::doReload()
 void TremlaAppDelegate::fetchComplete(const platform::Notification& notification)
 {
     m_ui->progressIndicatorMain->setVisible(false);
+    const bool manual = std::exchange(m_manualReload, false);
+    const TremlaFetcher::EndedDownload ended = takeEndedDownload(notification);
+    const QUrl& url = ended.url;
+    // The list shown, should this download not read: it may have to stay.
+    RecordList previous;
+    if (savedCopies() && m_listUrl.isValid() && url == m_listUrl) {
+        previous = *m_earthquakes;
+    }
     retireRecords();
     // The document of the download that finished, which the notification carries; the
     // client's own buffer may already belong to the next download.
@@ -404,9 +421,30 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
         const platform::Alert alert = parseErrorAlert(
             error, httpStatus,
             isRateLimitStatus(httpStatus) ? automaticReloadsHeldUntil() : std::nullopt);
-        noteDownloadEnd(&alert);
-        runAlert(alert);
+        if (keepLastList(url, std::move(previous))) {
+            noteDownloadEnd(&alert, m_listFrom);
+            if (alertsKeptListFailure(manual)) {
+                runAlert(alert);
+            }
+        } else {
+            m_listUrl.clear();
+            noteDownloadEnd(&alert);
+            runAlert(alert);
+        }
     } else {
+        if (succeeded) {
+            m_listUrl = url;
+            m_listFrom = platform::Clock::now();
+            if (FeedCache* copies = savedCopies()) {
+                if (httpStatus == 200) {
+                    copies->save(url, ended.etag, ended.lastModified, m_shakeData, m_listFrom);
+                } else if (httpStatus == 304) {
+                    copies->confirm(url, m_listFrom);
+                }
+            }
+        } else {
+            m_listUrl.clear();
+        }
         noteDownloadEnd(nullptr);
     }
     sortRecords(*m_earthquakes, m_sortDescriptors);
@@ -466,6 +504,21 @@ void TremlaAppDelegate::fetchFailed(const platform::Notification& notification)
     m_lastDownloadUnchanged = false;
     tellPollingPolicy(false, std::nullopt);
     m_ui->progressIndicatorMain->setVisible(false);
+    const bool manual = std::exchange(m_manualReload, false);
+    const QUrl url = takeEndedDownload(notification).url;
+    if (savedCopies()) {
+        // The list, the search text and the open windows stay as they are.
+        const bool listed = m_listUrl.isValid() && url == m_listUrl;
+        if (listed || listSavedCopy(url)) {
+            const platform::Alert alert = fetchErrorAlert(notification.userInfo);
+            noteDownloadEnd(&alert, m_listFrom);
+            if (alertsKeptListFailure(manual)) {
+                runAlert(alert);
+            }
+            return;
+        }
+    }
+    m_listUrl.clear();
     m_earthquakes->clear();
     m_filteredEarthquakes = m_earthquakes;
     m_searchedEarthquakes = m_earthquakes;
@@ -518,6 +571,14 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
             m_fetcher->setMinMagnitude(QVariant::fromValue(0.0));
         }
         reloadDue = true;
+    }
+    if (info.contains(keys::TremlaKeepLastList) && !info.value(keys::TremlaKeepLastList).toBool()) {
+        // Turned off: the copies it kept go too.
+        if (m_fetcher) {
+            m_fetcher->setSavedCopies(nullptr);
+        }
+        m_savedCopies.reset();
+        FeedCache().clear();
     }
     if (reloadDue || info.contains(keys::ZKVprefMagnitudeWarningValue)) {
         doReload();
@@ -610,17 +671,33 @@ void TremlaAppDelegate::tableViewSortDescriptorsDidChange()
 
 void TremlaAppDelegate::tableViewSelectionDidChange()
 {
+    const RecordPtr selected = selectedRecord();
+    m_keptSelectionID = selected ? selected->eventID() : QString();
     selectionHandOver();
 }
 
 void TremlaAppDelegate::reloadTable()
 {
-    // The selection stays on its row index, as long as that row still exists.
+    // The selection stays on its row index, as long as that row still exists; while
+    // TremlaKeepSelection is on, on its earthquake wherever it now stands, if it is listed.
     const int row = selectedRow();
     m_model->setRecords(m_filteredEarthquakes);
-    if (row >= 0 && row < m_model->rowCount()) {
+    int target = row;
+    if (!m_keptSelectionID.isEmpty() && PreferencesStore::preferenceKeepSelection()) {
+        const auto found = std::find_if(
+            m_filteredEarthquakes->begin(), m_filteredEarthquakes->end(),
+            [this](const RecordPtr& record) { return record->eventID() == m_keptSelectionID; });
+        if (found != m_filteredEarthquakes->end()) {
+            target = static_cast<int>(found - m_filteredEarthquakes->begin());
+        }
+    }
+    if (target >= 0 && target < m_model->rowCount()) {
         const QSignalBlocker blocker(m_ui->tableView->selectionModel());
-        m_ui->tableView->selectRow(row);
+        m_ui->tableView->selectRow(target);
+        if (target != row) {
+            m_ui->tableView->scrollTo(m_model->index(target, 0));
+        }
+        m_keptSelectionID = (*m_filteredEarthquakes)[static_cast<size_t>(target)]->eventID();
     }
     m_ui->tableView->viewport()->update();
 }
@@ -1005,4 +1082,76 @@ void TremlaAppDelegate::showMap()
     m_tremlaMapController->setCenterAndDelta(center, 90.0);
     m_tremlaMapController->update();
     m_tremlaMapController->showWindow(this);
+}
+
+// --- the last list kept ----------------------------------------------------------------------
+
+FeedCache* TremlaAppDelegate::savedCopies()
+{
+    if (!PreferencesStore::preferenceKeepLastList()) {
+        return nullptr;
+    }
+    if (!m_savedCopies) {
+        m_savedCopies = std::make_unique<FeedCache>(
+            FeedCache::defaultDirectory(),
+            m_fetcher ? m_fetcher->maximumBodySize() : platform::UrlConnection::maximumBodySize);
+    }
+    return m_savedCopies.get();
+}
+
+void TremlaAppDelegate::showSavedCopy()
+{
+    if (!savedCopies() || !listSavedCopy(QUrl(m_fetcher->buildURL()))) {
+        return;
+    }
+    m_status->showingSavedList(m_listFrom);
+}
+
+bool TremlaAppDelegate::listSavedCopy(const QUrl& url)
+{
+    FeedCache* copies = savedCopies();
+    std::optional<FeedCache::Entry> saved = copies ? copies->load(url) : std::nullopt;
+    if (!saved) {
+        return false;
+    }
+    // The first request for it asks whether it is still current, without reading it again.
+    m_fetcher->pollingPolicy().rememberAnswer(url, saved->etag, saved->lastModified, saved->body);
+    retireRecords();
+    QString error;
+    if (parseDataWithError(saved->body, &error) != 0) {
+        m_earthquakes->clear();
+        return false;
+    }
+    sortRecords(*m_earthquakes, m_sortDescriptors);
+    updateFilter();
+    m_listUrl = url;
+    m_listFrom = saved->savedAt;
+    return true;
+}
+
+bool TremlaAppDelegate::keepLastList(const QUrl& url, RecordList previous)
+{
+    if (!savedCopies()) {
+        return false;
+    }
+    if (m_listUrl.isValid() && url == m_listUrl) {
+        *m_earthquakes = std::move(previous);
+        return true;
+    }
+    return listSavedCopy(url);
+}
+
+bool TremlaAppDelegate::alertsKeptListFailure(bool manual) const
+{
+    return manual || !m_fetcher || m_fetcher->pollingPolicy().consecutiveFailures() <= 1;
+}
+
+TremlaFetcher::EndedDownload
+TremlaAppDelegate::takeEndedDownload(const platform::Notification& notification)
+{
+    // Another client's announcement says nothing of ours; its address stays unknown.
+    if (!m_fetcher || notification.object != m_fetcher.get()) {
+        return {};
+    }
+    return m_fetcher->takeEndedDownload().value_or(TremlaFetcher::EndedDownload{});
 }

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "app/ExportShownList.h"
+#include "feed/TremlaFetcher.h"
 #include "list/EarthquakeList.h"
 #include "list/NewArrivals.h"
 #include "list/Revisions.h"
 #include "platform/Alerts.h"
 #include "platform/BundleInfo.h"
+#include "platform/Date.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -27,6 +30,7 @@ class QProgressBar;
 class QTableView;
 class QTimer;
 class CatalogSearchWindow;
+class FeedCache;
 class EarthquakeTableModel;
 class ListLayoutKeeper;
 class LocationServiceProbe;
@@ -192,7 +196,8 @@ private:
     void showStatus();
     // Tells the status line and the new-quake marks how a download ended: with a list, or
     // with the alert the user is about to see.
-    void noteDownloadEnd(const platform::Alert* failure);
+    void noteDownloadEnd(const platform::Alert* failure,
+                         std::optional<platform::Date> listShownFrom = std::nullopt);
     // A download's alert; the status line says meanwhile that the reload cycle waits for it.
     void runAlert(const platform::Alert& alert);
     // Empties the lists for the next download; their records go later (see m_retired).
@@ -207,6 +212,23 @@ private:
     // A notification was chosen: the main window comes up with that earthquake selected and
     // its detail window open (just the window for a summary, or a quake no longer listed).
     void showEarthquake(const QString& eventId);
+
+    // While TremlaKeepLastList is on: the saved copies of the feed documents, which the feed
+    // client asks about too; null while it is off.
+    FeedCache* savedCopies();
+    // At launch: the saved copy of the feed chosen, listed while the first download runs.
+    void showSavedCopy();
+    // After a failed download of url while TremlaKeepLastList is on: the list of its last good
+    // download stays (previous holds those records, when the list shown was of url), or its
+    // saved copy is listed. False when there is neither.
+    bool keepLastList(const QUrl& url, RecordList previous);
+    // Lists a saved document of url; false when it does not read.
+    bool listSavedCopy(const QUrl& url);
+    // Whether a failure's alert is shown while the last list stays: always after View >
+    // Reload, after automatic downloads only for the first failure since a success.
+    bool alertsKeptListFailure(bool manual) const;
+    // The address and validators of the download that the announcement is of.
+    TremlaFetcher::EndedDownload takeEndedDownload(const platform::Notification& notification);
 
     std::unique_ptr<QMainWindow> m_window;
     std::unique_ptr<Ui::MainWindow> m_ui;
@@ -262,4 +284,15 @@ private:
 
     std::unique_ptr<TremlaMapController> m_tremlaMapController; // made by the first showMap
     std::unique_ptr<notify::EarthquakeNotifier> m_notifier;
+
+    std::unique_ptr<FeedCache> m_savedCopies;
+    // The download under way was asked for with View > Reload.
+    bool m_manualReload = false;
+    // The address whose good download (or saved copy) is listed, and when the server gave or
+    // last confirmed it; empty while the list is of no good download.
+    QUrl m_listUrl;
+    platform::Date m_listFrom;
+    // The event id of the selected earthquake, which the selection follows while
+    // TremlaKeepSelection is on; kept while no row is selected, until another one is.
+    QString m_keptSelectionID;
 };

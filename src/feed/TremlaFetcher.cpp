@@ -1,5 +1,6 @@
 #include "feed/TremlaFetcher.h"
 
+#include "feed/FeedCache.h"
 #include "feed/MappedDocument.h"
 
 #include "platform/BundleInfo.h"
@@ -22,6 +23,8 @@ const QString shakeDataKey = QStringLiteral("shakeData");
 const QString httpStatusKey = QStringLiteral("httpStatus");
 const QString retryAfterKey = QStringLiteral("retryAfter");
 const QString mappedDocumentKey = QStringLiteral("mappedDocument");
+// More ended downloads than this untaken means nobody takes them.
+constexpr std::size_t mostEndedDownloads = 8;
 constexpr int httpOk = 200;
 constexpr int httpNotModified = 304;
 constexpr int httpTooManyRequests = 429;
@@ -158,11 +161,13 @@ void TremlaFetcher::fetchData()
     }
     m_reloadInProgress = true;
     const QUrl url(buildURL());
+    m_url = url;
     if (m_mapsLocalFiles && url.isLocalFile()) {
         if (auto document = MappedDocument::open(url.toLocalFile(), m_maximumBodySize)) {
             m_reloadInProgress = false;
             m_shakeData = QByteArray("");
             m_lastHttpStatus = 0;
+            noteEnded(url, {}, {});
             const QVariantMap userInfo{{httpStatusKey, 0},
                                        {shakeDataKey, m_shakeData},
                                        {mappedDocumentKey, QVariant::fromValue(document)}};
@@ -171,6 +176,7 @@ void TremlaFetcher::fetchData()
             return;
         }
     }
+    rememberSavedCopy(url);
     m_connection =
         platform::UrlConnection::start(m_network, url, *this, m_timeout, m_maximumBodySize,
                                        m_pollingPolicy.conditionalHeaders(url), m_timeLimit);
@@ -246,6 +252,8 @@ void TremlaFetcher::connectionDidFinishLoading()
             userInfo.insert(retryAfterKey, *retryAt);
         }
     }
+    noteEnded(m_url, m_connection->responseHeader("ETag"),
+              m_connection->responseHeader("Last-Modified"));
     endConnection();
     m_reloadInProgress = false;
     // The bytes go with the announcement: by the time it is delivered another download may
@@ -257,12 +265,42 @@ void TremlaFetcher::connectionDidFinishLoading()
 
 void TremlaFetcher::postError(const QString& title, const QString& failingUrl)
 {
+    noteEnded(m_url, {}, {});
     QVariantMap userInfo{{errorTitleKey, title}};
     if (!failingUrl.isEmpty()) {
         userInfo.insert(errorMsgKey, failingUrl);
     }
     platform::NotificationCenter::defaultCenter().postQueued(notifications::ZKVfetchError, this,
                                                              userInfo);
+}
+
+void TremlaFetcher::noteEnded(const QUrl& url, const QByteArray& etag,
+                              const QByteArray& lastModified)
+{
+    if (m_endedDownloads.size() >= mostEndedDownloads) {
+        m_endedDownloads.pop_front();
+    }
+    m_endedDownloads.push_back({url, etag, lastModified});
+}
+
+std::optional<TremlaFetcher::EndedDownload> TremlaFetcher::takeEndedDownload()
+{
+    if (m_endedDownloads.empty()) {
+        return std::nullopt;
+    }
+    EndedDownload ended = std::move(m_endedDownloads.front());
+    m_endedDownloads.pop_front();
+    return ended;
+}
+
+void TremlaFetcher::rememberSavedCopy(const QUrl& url)
+{
+    if (!m_savedCopies || m_pollingPolicy.rememberedBody(url)) {
+        return;
+    }
+    if (std::optional<FeedCache::Entry> saved = m_savedCopies->load(url)) {
+        m_pollingPolicy.rememberAnswer(url, saved->etag, saved->lastModified, saved->body);
+    }
 }
 
 void TremlaFetcher::endConnection()

@@ -11,9 +11,11 @@
 #include <QVariant>
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 
+class FeedCache;
 class MappedDocument;
 class QNetworkAccessManager;
 
@@ -76,6 +78,23 @@ public:
     // client is no longer busy once fetchData has returned. Off unless asked for.
     void setMapsLocalFiles(bool maps) { m_mapsLocalFiles = maps; }
 
+    // Saved copies of earlier runs (not owned; null for none, as at first): the first request
+    // for an address that has one is conditional, and a 304 stands for the saved document.
+    void setSavedCopies(const FeedCache* savedCopies) { m_savedCopies = savedCopies; }
+    const FeedCache* savedCopies() const { return m_savedCopies; }
+
+    // What an announcement of this client's says apart from its user info: the address asked
+    // for, and the ETag and Last-Modified of a finished download as the server sent them
+    // (empty for a failure or a local file). One per announcement, oldest first; the one who
+    // handles the announcements takes them as they arrive.
+    struct EndedDownload
+    {
+        QUrl url;
+        QByteArray etag;
+        QByteArray lastModified;
+    };
+    std::optional<EndedDownload> takeEndedDownload();
+
     QString buildURL() const;
     void fetchData();
 
@@ -97,6 +116,9 @@ private:
     void connectionDidFinishLoading() override;
     void endConnection();
     void postError(const QString& title, const QString& failingUrl);
+    // Lets the polling policy ask about the saved copy of url when it knows nothing of it yet.
+    void rememberSavedCopy(const QUrl& url);
+    void noteEnded(const QUrl& url, const QByteArray& etag, const QByteArray& lastModified);
 
     bool m_reloadInProgress = false;
     QByteArray m_shakeData;
@@ -112,4 +134,7 @@ private:
     int m_lastHttpStatus = 0;
     bool m_mapsLocalFiles = false;
     platform::PollingPolicy m_pollingPolicy;
+    const FeedCache* m_savedCopies = nullptr;
+    QUrl m_url;
+    std::deque<EndedDownload> m_endedDownloads;
 };

@@ -127,6 +127,27 @@ void PreferencesStore::setPositionSourceText(const QString& text)
     UserDefaults::standard().setValue(text, keys::TremlaPositionSource);
 }
 
+bool PreferencesStore::preferenceKeepLastList()
+{
+    // Not among the registered defaults: nothing stored, or nothing readable, is off.
+    return UserDefaults::standard().boolForKey(keys::TremlaKeepLastList);
+}
+
+void PreferencesStore::setPreferenceKeepLastList(bool on)
+{
+    UserDefaults::standard().setBool(on, keys::TremlaKeepLastList);
+}
+
+bool PreferencesStore::preferenceKeepSelection()
+{
+    return UserDefaults::standard().boolForKey(keys::TremlaKeepSelection);
+}
+
+void PreferencesStore::setPreferenceKeepSelection(bool on)
+{
+    UserDefaults::standard().setBool(on, keys::TremlaKeepSelection);
+}
+
 void PreferencesStore::resetPreferences()
 {
     UserDefaults& defaults = UserDefaults::standard();

@@ -44,6 +44,12 @@ public:
     static QString positionSourceText();
     static void setPositionSourceText(const QString& text);
 
+    // Our own keys::TremlaKeepLastList and keys::TremlaKeepSelection; false unless stored.
+    static bool preferenceKeepLastList();
+    static void setPreferenceKeepLastList(bool on);
+    static bool preferenceKeepSelection();
+    static void setPreferenceKeepSelection(bool on);
+
 protected:
     PreferencesStore() = default;
     ~PreferencesStore() = default;

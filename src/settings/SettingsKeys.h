@@ -17,6 +17,12 @@ inline const QString ZKVprefDistanceWarning = QStringLiteral("ZKVprefDistanceWar
 // Where the user's position comes from: "system", "fixed:LAT,LON" or "off" (read with
 // platform::parsePositionSource). Not one of the eight settings above, and announced apart.
 inline const QString TremlaPositionSource = QStringLiteral("TremlaPositionSource");
+// The last good list stays when a download fails, and the saved copy shows at launch (bool,
+// false unless set).
+inline const QString TremlaKeepLastList = QStringLiteral("TremlaKeepLastList");
+// The selection follows its earthquake, by event id, rather than its row (bool, false unless
+// set).
+inline const QString TremlaKeepSelection = QStringLiteral("TremlaKeepSelection");
 } // namespace keys
 
 // Notification names.
