@@ -6,6 +6,7 @@
 #include "cli/DemoFeed.h"
 #include "map/MapView.h"
 #include "platform/LocationManager.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -20,6 +21,10 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     // The resources live in a static library: nothing would pull them in otherwise.
     Q_INIT_RESOURCE(tremla);
     QApplication app(argc, argv);
+    // A logout's SIGTERM, Ctrl+C or a closed terminal end the run as File > Quit does: the
+    // event loop returns, so the settings are written and the demo's folder goes. One that
+    // comes during the start is taken up as soon as the event loop runs.
+    const platform::TerminationSignals endOnSignals([](int) { QCoreApplication::quit(); });
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tremla"));
     // The desktop's location service and the window manager name us by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tremla.Tremla"));
