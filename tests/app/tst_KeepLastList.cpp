@@ -249,6 +249,65 @@ private slots:
                  keepLastList && !damaged ? etag : QByteArray());
     }
 
+    // Back to the day feed while the server fails: its saved copy, not the week's list.
+    void feedChosenAgainWhileFailingListsItsCopy_data()
+    {
+        QTest::addColumn<HttpResponse>("failure");
+        HttpResponse reset;
+        reset.body = firstDocument();
+        reset.behaviour = HttpResponse::Behaviour::ResetMidBody;
+        QTest::newRow("transfer failed") << reset;
+        QTest::newRow("document unreadable") << HttpResponse::error(503, "<html>busy</html>");
+    }
+    void feedChosenAgainWhileFailingListsItsCopy()
+    {
+        QFETCH(HttpResponse, failure);
+        PreferencesStore::setPreferenceKeepLastList(true);
+        m_fixture->setAnswer(validated(firstDocument()));
+        run(firstRun);
+        m_fixture->setAnswer(validated(feed({{"w1", "Week only"}})));
+        m_fixture->setNow(firstRun + 60);
+        const auto choosePeriod = [this](qint64 index) {
+            const int before = m_fixture->downloads();
+            PreferencesController::setPreferenceHistoricalData(index);
+            platform::NotificationCenter::defaultCenter().post(
+                notifications::ZKVPreferenceChangedNotification, nullptr,
+                {{keys::ZKVprefHistoricalData, index}});
+            m_fixture->waitForDownloads(before + 1);
+        };
+        choosePeriod(2);
+        QCOMPARE(shown(), QStringList{"w1"});
+
+        m_fixture->setAnswer(failure);
+        m_fixture->setNow(firstRun + 120);
+        choosePeriod(1);
+        QCOMPARE(shown(), (QStringList{"e1", "e2", "e3"}));
+        QCOMPARE(status(),
+                 QStringLiteral("Download failed at 14:04 · showing the list from 14:02"));
+    }
+
+    // The next launch's download fails: the saved list stays, and the user is told once.
+    void savedListStaysWhenTheFirstDownloadFails()
+    {
+        PreferencesStore::setPreferenceKeepLastList(true);
+        m_fixture->setAnswer(validated(firstDocument()));
+        run(firstRun);
+
+        HttpResponse reset;
+        reset.body = firstDocument();
+        reset.behaviour = HttpResponse::Behaviour::ResetMidBody;
+        m_fixture->setAnswer(reset);
+        run(firstRun + 600);
+        QCOMPARE(shown(), (QStringList{"e1", "e2", "e3"}));
+        QCOMPARE(status(),
+                 QStringLiteral("Download failed at 14:12 · showing the list from 14:02"));
+        QVERIFY(!app()->elapsedTimeLabel()->toolTip().isEmpty());
+        QCOMPARE(m_fixture->alerts().alerts.size(), 1);
+        download(firstRun + 660, false);
+        QCOMPARE(shown().size(), 3);
+        QCOMPARE(m_fixture->alerts().alerts.size(), 1);
+    }
+
     // Search "coast", the second row selected, its detail window open; then a download fails.
     void failureKeepsTheList_data()
     {
