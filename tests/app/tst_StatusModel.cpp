@@ -44,7 +44,9 @@ private slots:
     }
 
     // Each event is "start TIME" (a download begins), "ok TIME", "same TIME" (the server said
-    // nothing changed) or "fail TIME" (UTC); the text is read at the last time.
+    // nothing changed), "fail TIME", "saved TIME SINCE" (the saved list from SINCE is shown)
+    // or "kept TIME SINCE" (a failure that leaves the list from SINCE) (UTC); the text is read
+    // at the last time.
     void statusTexts_data()
     {
         QTest::addColumn<QString>("locale");
@@ -130,6 +132,32 @@ private slots:
         QTest::newRow("the clock as the user's locale writes it")
             << "en_US" << 0 << QStringList{"ok 2024-03-14T14:02:00Z"} << "2024-03-14T14:30:00Z"
             << QString("Updated at 2:02\u202fPM") << "";
+        const QString why = unreachable + "\nDownload error: https://earthquake.usgs.gov/x.geojson";
+        QTest::newRow("the saved list at launch, from yesterday")
+            << gb << 0
+            << QStringList{"start 2024-03-14T08:00:00Z",
+                           "saved 2024-03-14T08:00:00Z 2024-03-13T23:50:00Z"}
+            << "2024-03-14T08:00:01Z"
+            << "Saved list from 13 Mar, 23:50 · updating…"
+            << "";
+        QTest::newRow("failed, the last list stays")
+            << gb << 0
+            << QStringList{"ok 2024-03-14T14:02:00Z",
+                           "kept 2024-03-14T14:05:00Z 2024-03-14T14:02:00Z"}
+            << "2024-03-14T14:06:00Z"
+            << "Download failed at 14:05 · showing the list from 14:02" << why;
+        QTest::newRow("failed at launch, yesterday's saved list stays")
+            << gb << 0
+            << QStringList{"saved 2024-03-14T07:59:00Z 2024-03-13T23:50:00Z",
+                           "kept 2024-03-14T08:00:00Z 2024-03-13T23:50:00Z"}
+            << "2024-03-14T08:01:00Z"
+            << "Download failed at 08:00 · showing the list from 13 Mar, 23:50" << why;
+        QTest::newRow("a failure that clears the list says nothing of the one before")
+            << gb << 0
+            << QStringList{"kept 2024-03-14T14:05:00Z 2024-03-14T14:02:00Z",
+                           "fail 2024-03-14T14:07:00Z"}
+            << "2024-03-14T14:08:00Z"
+            << "Download failed at 14:07" << why;
     }
     void statusTexts()
     {
@@ -141,13 +169,24 @@ private slots:
         StatusModel model;
         model.setTimeZone(QTimeZone(zoneSeconds));
         for (const QString& event : events) {
-            m_now = referenceSeconds(event.section(QLatin1Char(' '), 1));
+            m_now = referenceSeconds(event.section(QLatin1Char(' '), 1, 1));
             if (event.startsWith(QLatin1String("start"))) {
                 model.downloadStarted();
             } else if (event.startsWith(QLatin1String("ok"))) {
                 model.downloadSucceeded();
             } else if (event.startsWith(QLatin1String("same"))) {
                 model.downloadSucceeded(true);
+            } else if (event.startsWith(QLatin1String("saved"))) {
+                model.showingSavedList(platform::Date::fromSecondsSince1970(
+                    referenceSeconds(event.section(QLatin1Char(' '), 2)) +
+                    platform::Date::referenceDateOffset));
+            } else if (event.startsWith(QLatin1String("kept"))) {
+                model.downloadFailed(
+                    {unreachable,
+                     QStringLiteral("Download error: https://earthquake.usgs.gov/x.geojson")},
+                    platform::Date::fromSecondsSince1970(
+                        referenceSeconds(event.section(QLatin1Char(' '), 2)) +
+                        platform::Date::referenceDateOffset));
             } else {
                 model.downloadFailed(
                     {unreachable,
