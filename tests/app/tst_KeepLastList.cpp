@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using testsupport::HttpRequest;
@@ -75,12 +74,12 @@ class TestKeepLastList final : public QObject
     Q_OBJECT
 
     std::unique_ptr<testsupport::AppFixture> m_fixture;
-    std::unique_ptr<QTemporaryDir> m_cacheHome;
+    QString m_feedFolder;
 
     TremlaAppDelegate* app() const { return m_fixture->app(); }
     QString status() const { return app()->elapsedTimeLabel()->text(); }
     QStringList shown() const { return ids(*app()->filteredEarthquakes()); }
-    QString feedFolder() const { return m_cacheHome->filePath(QStringLiteral("Tremla/feeds")); }
+    QString feedFolder() const { return m_feedFolder; }
     QStringList savedFiles() const
     {
         return QDir(feedFolder()).entryList({QStringLiteral("*.feed")}, QDir::Files);
@@ -117,19 +116,15 @@ private slots:
     {
         m_fixture = std::make_unique<testsupport::AppFixture>();
         QVERIFY(m_fixture->isListening());
-        // Each test its own saved copies.
-        m_cacheHome = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CACHE_HOME", m_cacheHome->path().toLocal8Bit());
+        // Each settings home has a cache of its own, under the cache home the program uses.
+        m_feedFolder =
+            QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME")) + QStringLiteral("/Tremla/feeds");
+        QVERIFY(!QFileInfo::exists(m_feedFolder));
         platform::setFormattingLocale(QStringLiteral("en_GB"));
         // The status texts without the time of the next reload.
         PreferencesController::setPreferenceAutoReload(false);
     }
-    void cleanup()
-    {
-        m_fixture.reset();
-        qunsetenv("XDG_CACHE_HOME");
-        m_cacheHome.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void nextRunAsksWhetherTheSavedCopyChanged_data()
     {

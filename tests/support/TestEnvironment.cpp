@@ -22,13 +22,15 @@ QString useTemporarySettings()
     static int counter = 0;
     const QString file = dir.filePath(QStringLiteral("settings-%1.conf").arg(++counter));
     platform::UserDefaults::setStandardFile(file);
-    // Caches (map tiles) go to this process's own folder too: parallel test runs must not
-    // share, or clear, each other's files.
+    // Caches (map tiles, saved feed documents) go to this process's own folder too: parallel
+    // test runs must not share, or clear, each other's files. Each settings home has a cache
+    // of its own, so that what one test saved is not found by the next.
+    qputenv("XDG_CACHE_HOME",
+            dir.filePath(QStringLiteral("cache-%1").arg(counter)).toLocal8Bit());
     static const bool cacheMoved = [] {
         // As the program does first thing: the https tests' network threads may still be
         // ending when the process exits.
         platform::keepTlsStateUntilExit();
-        qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
         // Nothing reaches the desktop's session bus (its notification service): a test that
         // needs a bus starts its own first.
         if (!TestSessionBus::isRunning()) {

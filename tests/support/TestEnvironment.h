@@ -8,7 +8,7 @@
 namespace testsupport {
 
 // Points the process-wide user defaults at a fresh file in a temporary folder (never the
-// user's own configuration), sends caches to that folder as well, points the session bus at
+// user's own configuration), sends caches to a fresh folder beside it, points the session bus at
 // nothing unless the test has started its own (TestSessionBus), and fixes the formatting
 // locale to English (United States).
 // Returns the settings file's path.
