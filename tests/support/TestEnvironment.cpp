@@ -25,8 +25,7 @@ QString useTemporarySettings()
     // Caches (map tiles, saved feed documents) go to this process's own folder too: parallel
     // test runs must not share, or clear, each other's files. Each settings home has a cache
     // of its own, so that what one test saved is not found by the next.
-    qputenv("XDG_CACHE_HOME",
-            dir.filePath(QStringLiteral("cache-%1").arg(counter)).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache-%1").arg(counter)).toLocal8Bit());
     static const bool cacheMoved = [] {
         // As the program does first thing: the https tests' network threads may still be
         // ending when the process exits.
