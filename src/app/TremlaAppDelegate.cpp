@@ -1114,14 +1114,16 @@ bool TremlaAppDelegate::listSavedCopy(const QUrl& url)
     if (!saved) {
         return false;
     }
-    // The first request for it asks whether it is still current, without reading it again.
-    m_fetcher->pollingPolicy().rememberAnswer(url, saved->etag, saved->lastModified, saved->body);
     retireRecords();
     QString error;
     if (parseDataWithError(saved->body, &error) != 0) {
+        // Never to be shown: no later run should read it again either.
         m_earthquakes->clear();
+        copies->remove(url);
         return false;
     }
+    // The next request for it asks whether it is still current, without reading it again.
+    m_fetcher->pollingPolicy().rememberAnswer(url, saved->etag, saved->lastModified, saved->body);
     sortRecords(*m_earthquakes, m_sortDescriptors);
     updateFilter();
     m_listUrl = url;

@@ -225,6 +225,13 @@ void FeedCache::confirm(const QUrl& url, platform::Date at) const
     }
 }
 
+void FeedCache::remove(const QUrl& url) const
+{
+    if (keepsCopiesOf(url)) {
+        QFile::remove(filePath(url));
+    }
+}
+
 void FeedCache::clear() const
 {
     QDir(m_directory).removeRecursively();

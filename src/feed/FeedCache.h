@@ -60,6 +60,8 @@ public:
               const QByteArray& body, platform::Date savedAt) const;
     // The server said the copy of url is still its document (304) at that moment.
     void confirm(const QUrl& url, platform::Date at) const;
+    // Removes the copy of url (one that reads but is no document the parser takes).
+    void remove(const QUrl& url) const;
     // Removes every copy.
     void clear() const;
 

@@ -201,20 +201,24 @@ private slots:
     void savedListShownAtLaunch_data()
     {
         QTest::addColumn<bool>("keepLastList");
-        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("damage");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QString>("statusText");
-        QTest::newRow("kept") << true << false << QStringList{"e1", "e2", "e3"}
+        QTest::newRow("kept") << true << "" << QStringList{"e1", "e2", "e3"}
                               << QStringLiteral("Saved list from 14:02 · updating…");
-        QTest::newRow("damaged copy")
-            << true << true << QStringList{} << QStringLiteral("Loading…");
+        QTest::newRow("copy cut short")
+            << true << "cut short" << QStringList{} << QStringLiteral("Loading…");
+        // Whole and unchanged, but no feed document.
+        QTest::newRow("copy of something else")
+            << true << "not a feed" << QStringList{} << QStringLiteral("Loading…");
         QTest::newRow("off, as before")
-            << false << false << QStringList{} << QStringLiteral("Loading…");
+            << false << "" << QStringList{} << QStringLiteral("Loading…");
     }
     void savedListShownAtLaunch()
     {
         QFETCH(bool, keepLastList);
-        QFETCH(bool, damaged);
+        QFETCH(QString, damage);
+        const bool damaged = !damage.isEmpty();
         QFETCH(QStringList, listed);
         QFETCH(QString, statusText);
         PreferencesStore::setPreferenceKeepLastList(true);
@@ -222,9 +226,13 @@ private slots:
         run(firstRun);
         QCOMPARE(savedFiles().size(), 1);
         const QString saved = QDir(feedFolder()).filePath(savedFiles().value(0));
-        if (damaged) {
+        if (damage == "cut short") {
             QFile file(saved);
             QVERIFY(file.resize(file.size() - 10));
+        } else if (damage == "not a feed") {
+            QVERIFY(FeedCache(feedFolder())
+                        .save(m_fixture->server().url(feedPath), etag, {}, "<html>hello</html>",
+                              platform::Date::fromSecondsSince1970(1710424920)));
         }
 
         PreferencesStore::setPreferenceKeepLastList(keepLastList);
