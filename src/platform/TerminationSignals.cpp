@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 #include <signal.h>
@@ -14,8 +15,10 @@ namespace platform {
 namespace {
 
 constexpr std::array<int, 3> handledSignals{SIGTERM, SIGINT, SIGHUP};
-// Written by the handler, read in the event loop. -1 while no object lives.
-int writeEnd = -1;
+// Written by the handler, read in the event loop. -1 while no object lives. Atomic, as the
+// handler reads it: lock-free, so safe in a signal handler.
+std::atomic<int> writeEnd{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 int readEnd = -1;
 std::array<struct sigaction, handledSignals.size()> previous{};
 
@@ -24,8 +27,9 @@ extern "C" void onTerminationSignal(int signal)
     // Only what is safe in a signal handler: one write, errno left as it was.
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(signal);
-    if (writeEnd >= 0) {
-        [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+    const int end = writeEnd.load();
+    if (end >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(end, &byte, 1);
     }
     errno = savedErrno;
 }
@@ -35,7 +39,7 @@ extern "C" void onTerminationSignal(int signal)
 TerminationSignals::TerminationSignals(std::function<void(int)> onSignal, QObject* parent)
     : QObject(parent), m_onSignal(std::move(onSignal))
 {
-    if (writeEnd >= 0) {
+    if (writeEnd.load() >= 0) {
         return; // another object handles them already
     }
     int ends[2];
@@ -71,9 +75,8 @@ TerminationSignals::~TerminationSignals()
         ::sigaction(handledSignals[i], &previous[i], nullptr);
     }
     m_notifier.reset();
-    ::close(writeEnd);
+    ::close(writeEnd.exchange(-1));
     ::close(readEnd);
-    writeEnd = -1;
     readEnd = -1;
 }
 
