@@ -5,6 +5,7 @@
 
 #include "TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,6 +184,31 @@ private slots:
         QCOMPARE(cache.load(numbered(0))->body, QByteArray("0"));
         QCOMPARE(cache.load(numbered(2))->body, QByteArray("2"));
         QCOMPARE(cache.load(numbered(99))->body, QByteArray("99"));
+    }
+
+    // Where the system cannot make a nameless temporary file, a killed writer leaves a named
+    // one; an old one goes with the next copy written, a young one may still be in use.
+    void strayTemporaryFilesGoOnceOld()
+    {
+        const FeedCache cache(folder());
+        QVERIFY(cache.save(dayFeed, {}, {}, "[]", at(0)));
+        const QString old = cache.filePath(dayFeed) + QStringLiteral(".Ab12Cd");
+        const QString young = cache.filePath(weekFeed) + QStringLiteral(".Ef34Gh");
+        for (const QString& path : {old, young}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("half a docu");
+        }
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+
+        QVERIFY(cache.save(weekFeed, {}, {}, "{}", at(1)));
+        QVERIFY(!QFile::exists(old));
+        QVERIFY(QFile::exists(young));
+        QCOMPARE(feedFiles(folder()).size(), 2);
     }
 
     void writerKilledLeavesOneWholeDocument_data()
