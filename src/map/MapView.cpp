@@ -565,6 +565,7 @@ void MapView::render(QPainter& painter, const QSize& size) const
     if (plates) {
         drawPlates(painter, view);
     }
+    drawWatchedPlaces(painter, view);
     drawPins(painter, view);
     drawLegend(painter, view);
     drawUserLocation(painter, view);
