@@ -285,7 +285,8 @@ private:
     void drawTiles(QPainter& painter, const TilePlan& plan, qreal devicePixelRatio) const;
     void drawPins(QPainter& painter, const View& view) const;
     void drawUserLocation(QPainter& painter, const View& view) const;
-    void drawWatchedPlaces(QPainter& painter, const View& view) const;
+    // The areas go under the pins, the names over them.
+    void drawWatchedPlaces(QPainter& painter, const View& view, bool names) const;
     // The centre of a watched place that is drawn now.
     std::optional<platform::Coordinate2D> watchedPlaceCentre(const MapWatchedPlace& place) const;
     QPainterPath watchedPlaceOutline(const View& view, size_t index) const;

@@ -4,7 +4,6 @@
 #include "map/MapView.h"
 #include "platform/GeodesicCircle.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -89,14 +88,14 @@ QPainterPath MapView::watchedPlaceOutline(const View& view, size_t index) const
     return path;
 }
 
-void MapView::drawWatchedPlaces(QPainter& painter, const View& view) const
+void MapView::drawWatchedPlaces(QPainter& painter, const View& view, bool names) const
 {
     const QColor colour = watchedPlaceColor();
     QColor fill = colour;
     fill.setAlpha(36);
+    painter.save();
     QFont font = painter.font();
     font.setBold(true);
-    const QFontMetricsF metrics(font);
     const QRectF viewRect(QPointF(0, 0), view.size);
     for (size_t i = 0; i < m_watchedPlaces.size(); ++i) {
         const QPainterPath outline = watchedPlaceOutline(view, i);
@@ -114,10 +113,13 @@ void MapView::drawWatchedPlaces(QPainter& painter, const View& view) const
             if (!shifted.boundingRect().intersects(viewRect)) {
                 continue;
             }
-            painter.setPen(QPen(colour, 1.6));
-            painter.setBrush(fill);
-            painter.drawPath(shifted);
             const QPointF at = centrePoint + shift;
+            if (!names) {
+                painter.setPen(QPen(colour, 1.6));
+                painter.setBrush(fill);
+                painter.drawPath(shifted);
+                continue;
+            }
             painter.setPen(QPen(Qt::white, 1.0));
             painter.setBrush(colour);
             painter.drawEllipse(at, 3.5, 3.5);
@@ -132,5 +134,5 @@ void MapView::drawWatchedPlaces(QPainter& painter, const View& view) const
             }
         }
     }
-    painter.setBrush(Qt::NoBrush);
+    painter.restore();
 }
