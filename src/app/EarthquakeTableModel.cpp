@@ -164,8 +164,8 @@ QString EarthquakeTableModel::cellText(const TremlaDetails& record, const QStrin
 {
     if (identifier == QLatin1String("distanceFromHere")) {
         if (m_distanceSource) {
-            return distanceCellText(static_cast<float>(
-                *WatchedPlaces::metresFrom(*m_distanceSource, record.latitude(), record.longitude())));
+            return distanceCellText(static_cast<float>(*WatchedPlaces::metresFrom(
+                *m_distanceSource, record.latitude(), record.longitude())));
         }
         return distanceCellText(record.distanceFromHere());
     }
@@ -249,8 +249,8 @@ QVariant EarthquakeTableModel::headerData(int section, Qt::Orientation orientati
         return {};
     }
     if (role == Qt::DisplayRole) {
-        if (m_distanceSource &&
-            columns()[static_cast<size_t>(section)].identifier == QLatin1String("distanceFromHere")) {
+        const QString& identifier = columns()[static_cast<size_t>(section)].identifier;
+        if (m_distanceSource && identifier == QLatin1String("distanceFromHere")) {
             return tr("Distance from %1").arg(m_distanceSource->displayName());
         }
         return tr(columns()[static_cast<size_t>(section)].title);

@@ -243,8 +243,9 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
     center.addObserver(this, notifications::TremlaPositionSourceChanged,
                        [this](const platform::Notification& n) { positionSourceChanged(n); });
     // Another place to measure from sorts the list again and redraws the detail window.
-    center.addObserver(this, notifications::TremlaWatchedPlacesChanged,
-                       [this](const platform::Notification&) { tableViewSortDescriptorsDidChange(); });
+    center.addObserver(
+        this, notifications::TremlaWatchedPlacesChanged,
+        [this](const platform::Notification&) { tableViewSortDescriptorsDidChange(); });
 
     m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
     m_ui->numberOfEarthquakesLabel->setText(QString());

@@ -6,8 +6,8 @@
 #include "settings/WatchedPlaces.h"
 
 #include <QDialogButtonBox>
-#include <QLineF>
 #include <QLabel>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 

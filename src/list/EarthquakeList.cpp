@@ -248,8 +248,10 @@ void sortRecords(RecordList& records, const SortDescriptors& descriptors,
             const platform::Location origin(distanceOrigin->latitude, distanceOrigin->longitude);
             p.numbers.reserve(records.size());
             for (const RecordPtr& r : records) {
-                p.numbers.push_back(NumberKey::of(static_cast<double>(static_cast<float>(
-                    origin.distanceFromLocation(platform::Location(r->latitude(), r->longitude()))))));
+                const double metres =
+                    origin.distanceFromLocation(platform::Location(r->latitude(), r->longitude()));
+                p.numbers.push_back(
+                    NumberKey::of(static_cast<double>(static_cast<float>(metres))));
             }
         } else if (const NumberOf numberOf = numberOfKey(d.key)) {
             p.numbers.reserve(records.size());

@@ -15,6 +15,22 @@ QColor watchedPlaceColor()
 {
     return QColor(0x7b, 0x3f, 0xb5); // a violet that no magnitude colour uses
 }
+
+// The place's mark at its centre, and its name beside it.
+void drawName(QPainter& painter, const QPointF& at, const QString& name, const QFont& font,
+              const QColor& colour)
+{
+    painter.setPen(QPen(Qt::white, 1.0));
+    painter.setBrush(colour);
+    painter.drawEllipse(at, 3.5, 3.5);
+    if (name.isEmpty()) {
+        return;
+    }
+    QPainterPath text;
+    text.addText(at + QPointF(6.0, -6.0), font, name);
+    painter.strokePath(text, QPen(QColor(255, 255, 255, 220), 3.0));
+    painter.fillPath(text, colour.darker(130));
+}
 } // namespace
 
 void MapView::setWatchedPlaces(std::vector<MapWatchedPlace> places)
@@ -66,12 +82,19 @@ QPainterPath MapView::watchedPlaceOutline(const View& view, size_t index) const
     if (outline.isEmpty()) {
         return {};
     }
-    // A circle round a pole never comes back to where it began: it is closed along the edge
-    // of the map on that pole's side.
+    // A circle round a pole never comes back to where it began: it runs once round the
+    // world. It is drawn over the copies of the world on either side as well, and closed
+    // along the edge of the map on that pole's side.
     const double winding = outline.last().x() - outline.first().x();
     if (std::abs(winding) > 0.5) {
+        const double step = winding > 0.0 ? 1.0 : -1.0;
+        QPolygonF round;
+        for (const double copy : {-step, 0.0, step}) {
+            round << outline.translated(copy, 0.0);
+        }
         const double edge = centre->latitude >= 0.0 ? 0.0 : 1.0;
-        outline << QPointF(outline.last().x(), edge) << QPointF(outline.first().x(), edge);
+        round << QPointF(round.last().x(), edge) << QPointF(round.first().x(), edge);
+        outline = round;
     }
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -106,8 +129,17 @@ void MapView::drawWatchedPlaces(QPainter& painter, const View& view, bool names)
         const QPointF centrePoint =
             nearestScreenPoint(view, MapProjection::xForLongitude(centre.longitude),
                                MapProjection::yForLatitude(centre.latitude));
-        // A view wider than the world shows the neighbouring copies too.
+        // A view wider than the world shows the neighbouring copies too (an outline round a
+        // pole already covers them).
+        const bool roundAPole = outline.boundingRect().width() > view.scale * 1.5;
         for (const double copy : {-1.0, 0.0, 1.0}) {
+            if (roundAPole && copy != 0.0) {
+                const QPointF at = centrePoint + QPointF(copy * view.scale, 0.0);
+                if (names && viewRect.contains(at)) {
+                    drawName(painter, at, m_watchedPlaces[i].name, font, colour);
+                }
+                continue;
+            }
             const QPointF shift(copy * view.scale, 0.0);
             const QPainterPath shifted = outline.translated(shift);
             if (!shifted.boundingRect().intersects(viewRect)) {
@@ -120,18 +152,7 @@ void MapView::drawWatchedPlaces(QPainter& painter, const View& view, bool names)
                 painter.drawPath(shifted);
                 continue;
             }
-            painter.setPen(QPen(Qt::white, 1.0));
-            painter.setBrush(colour);
-            painter.drawEllipse(at, 3.5, 3.5);
-            const QString& name = m_watchedPlaces[i].name;
-            if (!name.isEmpty()) {
-                painter.setFont(font);
-                const QPointF textAt = at + QPointF(6.0, -6.0);
-                QPainterPath text;
-                text.addText(textAt, font, name);
-                painter.strokePath(text, QPen(QColor(255, 255, 255, 220), 3.0));
-                painter.fillPath(text, colour.darker(130));
-            }
+            drawName(painter, at, m_watchedPlaces[i].name, font, colour);
         }
     }
     painter.restore();

@@ -8,9 +8,7 @@ namespace notify {
 
 bool NotificationSound::enabled()
 {
-    return platform::UserDefaults::standard()
-        .valueForKey(keys::TremlaNotificationSound)
-        .toBool();
+    return platform::UserDefaults::standard().valueForKey(keys::TremlaNotificationSound).toBool();
 }
 
 void NotificationSound::setEnabled(bool on)

@@ -14,7 +14,8 @@ std::optional<WatchedPlaceHit> nearestWatchedPlace(const TremlaDetails& record,
         if (!place.on) {
             continue;
         }
-        const double radius = WatchedPlaces::radiusKilometres(place, rules.distanceWarningKilometres);
+        const double radius =
+            WatchedPlaces::radiusKilometres(place, rules.distanceWarningKilometres);
         double kilometres = 0.0;
         if (place.myPosition) {
             if (record.isUnknownDistance()) {
@@ -27,8 +28,8 @@ std::optional<WatchedPlaceHit> nearestWatchedPlace(const TremlaDetails& record,
             }
             kilometres = static_cast<double>(here);
         } else {
-            kilometres = *WatchedPlaces::metresFrom(place, record.latitude(), record.longitude()) /
-                         1000.0;
+            kilometres =
+                *WatchedPlaces::metresFrom(place, record.latitude(), record.longitude()) / 1000.0;
             if (!(kilometres <= radius)) {
                 continue;
             }

@@ -32,7 +32,7 @@ WatchedPlaceDialog::WatchedPlaceDialog(const WatchedPlace& place, qint64 warning
                                        QWidget* parent)
     : QDialog(parent), m_place(place)
 {
-    setWindowTitle(place.myPosition ? tr("My Position")
+    setWindowTitle(place.myPosition     ? tr("My Position")
                    : place.id.isEmpty() ? tr("Add Watched Place")
                                         : tr("Edit Watched Place"));
     m_name = new QLineEdit(place.displayName(), this);

@@ -37,9 +37,8 @@ QString WatchedPlacesEditor::positionText(const WatchedPlace& place)
     if (place.myPosition) {
         return tr("Here");
     }
-    return QStringLiteral("%1, %2").arg(
-        degrees(place.coordinate.latitude, tr("N"), tr("S")),
-        degrees(place.coordinate.longitude, tr("E"), tr("W")));
+    return QStringLiteral("%1, %2").arg(degrees(place.coordinate.latitude, tr("N"), tr("S")),
+                                        degrees(place.coordinate.longitude, tr("E"), tr("W")));
 }
 
 QString WatchedPlacesEditor::radiusText(const WatchedPlace& place, qint64 warningKilometres)
@@ -79,8 +78,8 @@ WatchedPlacesEditor::WatchedPlacesEditor(QWidget* parent) : QWidget(parent)
     connect(m_add, &QPushButton::clicked, this, &WatchedPlacesEditor::add);
     connect(m_edit, &QPushButton::clicked, this,
             [this] { editRow(m_list->indexOfTopLevelItem(m_list->currentItem())); });
-    auto* remove = new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr,
-                                 Qt::WidgetShortcut);
+    auto* remove =
+        new QShortcut(QKeySequence::Delete, m_list, nullptr, nullptr, Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this,
             [this] { removeRow(m_list->indexOfTopLevelItem(m_list->currentItem())); });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this,
@@ -113,7 +112,7 @@ void WatchedPlacesEditor::refill()
     for (int row = 0; row < m_places.size(); ++row) {
         const WatchedPlace& place = m_places.at(row);
         QTreeWidgetItem* item = row < m_list->topLevelItemCount() ? m_list->topLevelItem(row)
-                                                                   : new QTreeWidgetItem(m_list);
+                                                                  : new QTreeWidgetItem(m_list);
         item->setText(NameColumn, place.displayName());
         item->setText(PositionColumn, positionText(place));
         item->setText(RadiusColumn, radiusText(place, warning));

@@ -142,7 +142,8 @@ std::optional<WatchedPlaceList> WatchedPlaces::fromJson(const QString& text)
 
 WatchedPlaceList WatchedPlaces::stored()
 {
-    const QVariant value = platform::UserDefaults::standard().valueForKey(keys::TremlaWatchedPlaces);
+    const QVariant value =
+        platform::UserDefaults::standard().valueForKey(keys::TremlaWatchedPlaces);
     if (value.typeId() != QMetaType::QString) {
         return defaultList();
     }

@@ -121,9 +121,8 @@ private slots:
             << 0.0;
         QTest::newRow("here, at the warning distance")
             << WatchedPlaceList{myPosition()} << 1000.0f << here << 1000.0;
-        QTest::newRow("none on")
-            << WatchedPlaceList{myPosition(false), izmir(100, false)} << 20.0f << QString()
-            << 0.0;
+        QTest::newRow("none on") << WatchedPlaceList{myPosition(false), izmir(100, false)} << 20.0f
+                                 << QString() << 0.0;
         QTest::newRow("the nearer one off, the farther one on")
             << WatchedPlaceList{myPosition(), izmir(100, false), athens(400)} << 4000.0f
             << QStringLiteral("Athens") << athensKm;
@@ -224,11 +223,11 @@ private slots:
             summaries << n.summary;
         }
         const QString km = QString::number(qRound(izmirKm));
-        QCOMPARE(summaries,
-                 (QStringList{
-                     "M2.1 · " + km + " km from Izmir (Family) · 12 km W of Karaburun, Turkey",
-                     "M3.0 · " + km + " km from Izmir (Family) · Urla, Turkey",
-                     "3 more new earthquakes above M5.0, the strongest M6.0 · Peru"}));
+        QCOMPARE(
+            summaries,
+            (QStringList{"M2.1 · " + km + " km from Izmir (Family) · 12 km W of Karaburun, Turkey",
+                         "M3.0 · " + km + " km from Izmir (Family) · Urla, Turkey",
+                         "3 more new earthquakes above M5.0, the strongest M6.0 · Peru"}));
     }
 
     void theStoredListComesBackAsItWas()
@@ -284,7 +283,8 @@ private slots:
         QTest::newRow("a radius beyond the far side of the Earth")
             << list({here, QString(fiji).replace("\"radius\":100", "\"radius\":30000")});
         QTest::newRow("no name") << list({here, QString(fiji).replace("\"name\":\"Fiji\",", "")});
-        QTest::newRow("an empty id") << list({here, QString(fiji).replace("\"id\":\"f\"", "\"id\":\"\"")});
+        QTest::newRow("an empty id")
+            << list({here, QString(fiji).replace("\"id\":\"f\"", "\"id\":\"\"")});
         QTest::newRow("one id twice") << list({here, fiji, fiji});
         QTest::newRow("on as a text") << list({R"({"myPosition":true,"on":"yes"})", fiji});
     }
