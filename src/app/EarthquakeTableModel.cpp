@@ -255,6 +255,11 @@ QVariant EarthquakeTableModel::headerData(int section, Qt::Orientation orientati
         }
         return tr(columns()[static_cast<size_t>(section)].title);
     }
+    // The place it measures from, in full where the column is narrow.
+    if (role == Qt::ToolTipRole && m_distanceSource &&
+        columns()[static_cast<size_t>(section)].identifier == QLatin1String("distanceFromHere")) {
+        return tr("Distance from %1").arg(m_distanceSource->displayName());
+    }
     // An empty Distance column says why.
     if (role == Qt::ToolTipRole && !m_positionProblem.isEmpty() && !m_distanceSource &&
         columns()[static_cast<size_t>(section)].identifier == QLatin1String("distanceFromHere")) {

@@ -21,8 +21,8 @@ namespace {
 enum Column
 {
     NameColumn,
-    PositionColumn,
-    RadiusColumn
+    RadiusColumn,
+    PositionColumn
 };
 
 QString degrees(double value, const QString& positive, const QString& negative)
@@ -54,7 +54,7 @@ WatchedPlacesEditor::WatchedPlacesEditor(QWidget* parent) : QWidget(parent)
     m_list->setObjectName(QStringLiteral("watchedPlacesList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({tr("Watched place"), tr("Position"), tr("Radius")});
+    m_list->setHeaderLabels({tr("Watched place"), tr("Radius"), tr("Position")});
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);
     m_list->setToolTip(tr("A new earthquake within the radius of a checked place is notified, "

@@ -299,7 +299,7 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(editor->list()->topLevelItemCount(), 1);
         QCOMPARE(editor->list()->topLevelItem(0)->text(0), QStringLiteral("My position"));
-        QCOMPARE(editor->list()->topLevelItem(0)->text(2), QStringLiteral("1,000 km (warning)"));
+        QCOMPARE(editor->list()->topLevelItem(0)->text(1), QStringLiteral("1,000 km (warning)"));
 
         // A picker that answers with a point, as a click on the map would.
         notify::WatchedPlaceDialog::setMapPicker(
@@ -328,8 +328,8 @@ private slots:
         QVERIFY(stored.at(1).on);
         QVERIFY(!stored.at(1).id.isEmpty());
         QCOMPARE(editor->list()->topLevelItemCount(), 2);
-        QCOMPARE(editor->list()->topLevelItem(1)->text(1), QStringLiteral("33.87° S, 151.21° E"));
-        QCOMPARE(editor->list()->topLevelItem(1)->text(2), QStringLiteral("250 km"));
+        QCOMPARE(editor->list()->topLevelItem(1)->text(2), QStringLiteral("33.87° S, 151.21° E"));
+        QCOMPARE(editor->list()->topLevelItem(1)->text(1), QStringLiteral("250 km"));
         // The distance rule now says it is more than the warning distance.
         QCOMPARE(notificationsGroup()->distanceCheckBox()->text(),
                  QStringLiteral("Within the radius of a watched place"));
@@ -353,7 +353,7 @@ private slots:
         stored = WatchedPlaces::stored();
         QVERIFY(stored.at(0).myPosition);
         QCOMPARE(stored.at(0).radiusKilometres, std::optional<double>(300.0));
-        QCOMPARE(editor->list()->topLevelItem(0)->text(2), QStringLiteral("300 km"));
+        QCOMPARE(editor->list()->topLevelItem(0)->text(1), QStringLiteral("300 km"));
 
         // A cancelled edit changes nothing; the dialog's Remove takes the place away.
         fill = [](notify::WatchedPlaceDialog* dialog) {
