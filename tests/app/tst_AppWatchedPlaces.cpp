@@ -8,6 +8,7 @@
 #include "app/WatchedPlaceMapPicker.h"
 #include "detail/TremlaInfoController.h"
 #include "map/MapView.h"
+#include "notify/NotificationConditions.h"
 #include "notify/NotificationsGroup.h"
 #include "notify/WatchedPlaceDialog.h"
 #include "notify/WatchedPlacesEditor.h"
@@ -102,6 +103,8 @@ double kilometresFromIzmir(double latitude, double longitude)
            1000.0;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(WatchedPlaceList)
 
 class TestAppWatchedPlaces final : public QObject
 {
@@ -372,6 +375,35 @@ private slots:
         QCOMPARE(editor->list()->topLevelItemCount(), 1);
         QCOMPARE(notificationsGroup()->distanceCheckBox()->text(),
                  QStringLiteral("Within 1,000 km of your position"));
+    }
+
+    // Without a position the distance rule still works for the other places, and says so.
+    void anUnknownPositionLeavesTheOtherPlacesWatched_data()
+    {
+        QTest::addColumn<WatchedPlaceList>("places");
+        QTest::addColumn<QString>("note");
+        WatchedPlace off = izmir();
+        off.on = false;
+        QTest::newRow("My position alone")
+            << WatchedPlaceList{WatchedPlaces::myPosition()}
+            << QStringLiteral("Inactive while your position is unknown. No fix yet");
+        QTest::newRow("a place that is off")
+            << WatchedPlaceList{WatchedPlaces::myPosition(), off}
+            << QStringLiteral("Inactive while your position is unknown. No fix yet");
+        QTest::newRow("a place that is on")
+            << WatchedPlaceList{WatchedPlaces::myPosition(), izmir()}
+            << QStringLiteral("My position is inactive while your position is unknown; the other "
+                              "watched places count. No fix yet");
+    }
+    void anUnknownPositionLeavesTheOtherPlacesWatched()
+    {
+        QFETCH(WatchedPlaceList, places);
+        QFETCH(QString, note);
+        notify::NotificationConditions::shared().setPositionProblem(QStringLiteral("No fix yet"));
+        notify::NotificationsGroup group;
+        WatchedPlaces::store(places);
+        QCOMPARE(group.positionNote()->text(), note);
+        notify::NotificationConditions::shared().setPositionProblem(QString());
     }
 
     // A click on the picker's map takes the point under it; a drag moves the map instead.
