@@ -115,6 +115,10 @@ void NotificationsGroup::showConditions()
                                 : tr("Inactive while your position is unknown. %1").arg(problem));
     m_distance->setToolTip(problem.isEmpty() ? tr("Only while your position is known")
                                              : tr("Inactive: %1").arg(problem));
+    if (otherPlacesWatched()) {
+        m_distance->setToolTip(tr("Each checked watched place within its radius; My position "
+                                  "only while your position is known"));
+    }
 }
 
 void NotificationsGroup::refill()

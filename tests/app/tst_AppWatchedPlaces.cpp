@@ -311,7 +311,13 @@ private slots:
             });
         std::function<void(notify::WatchedPlaceDialog*)> fill;
         connect(editor, &notify::WatchedPlacesEditor::dialogOpened, this,
-                [&fill](notify::WatchedPlaceDialog* dialog) { fill(dialog); });
+                [&fill](notify::WatchedPlaceDialog* dialog) {
+                    fill(dialog);
+                    // A check that failed inside leaves the dialog open: it must not hang.
+                    if (dialog->isVisible()) {
+                        dialog->reject();
+                    }
+                });
         fill = [](notify::WatchedPlaceDialog* dialog) {
             QVERIFY(!dialog->okButton()->isEnabled()); // no name yet
             QVERIFY(!dialog->removeButton());
