@@ -142,11 +142,9 @@ std::optional<WatchedPlaceList> WatchedPlaces::fromJson(const QString& text)
 
 WatchedPlaceList WatchedPlaces::stored()
 {
+    // Whatever is stored that gives no such text (a number, a list) gives none.
     const QVariant value =
         platform::UserDefaults::standard().valueForKey(keys::TremlaWatchedPlaces);
-    if (value.typeId() != QMetaType::QString) {
-        return defaultList();
-    }
     return fromJson(value.toString()).value_or(defaultList());
 }
 
