@@ -21,8 +21,7 @@ namespace {
 enum Column
 {
     NameColumn,
-    RadiusColumn,
-    PositionColumn
+    RadiusColumn
 };
 
 QString degrees(double value, const QString& positive, const QString& negative)
@@ -35,7 +34,7 @@ QString degrees(double value, const QString& positive, const QString& negative)
 QString WatchedPlacesEditor::positionText(const WatchedPlace& place)
 {
     if (place.myPosition) {
-        return tr("Here");
+        return tr("Where you are");
     }
     return QStringLiteral("%1, %2").arg(degrees(place.coordinate.latitude, tr("N"), tr("S")),
                                         degrees(place.coordinate.longitude, tr("E"), tr("W")));
@@ -54,13 +53,15 @@ WatchedPlacesEditor::WatchedPlacesEditor(QWidget* parent) : QWidget(parent)
     m_list->setObjectName(QStringLiteral("watchedPlacesList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({tr("Watched place"), tr("Radius"), tr("Position")});
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->header()->setStretchLastSection(true);
+    // The position is in each name's tooltip: the group has no room for a third column.
+    m_list->setHeaderLabels({tr("Watched place"), tr("Radius")});
+    m_list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(RadiusColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(false);
     m_list->setToolTip(tr("A new earthquake within the radius of a checked place is notified, "
                           "naming the nearest one"));
-    // Room for a few places; the list scrolls beyond.
-    m_list->setMaximumHeight(m_list->fontMetrics().height() * 7);
+    // Room for five places; the list scrolls beyond.
+    m_list->setMaximumHeight(m_list->fontMetrics().height() * 9);
     m_add = new QPushButton(tr("Add…"), this);
     m_add->setObjectName(QStringLiteral("watchedPlacesAdd"));
     m_edit = new QPushButton(tr("Edit…"), this);
@@ -114,7 +115,7 @@ void WatchedPlacesEditor::refill()
         QTreeWidgetItem* item = row < m_list->topLevelItemCount() ? m_list->topLevelItem(row)
                                                                   : new QTreeWidgetItem(m_list);
         item->setText(NameColumn, place.displayName());
-        item->setText(PositionColumn, positionText(place));
+        item->setToolTip(NameColumn, positionText(place));
         item->setText(RadiusColumn, radiusText(place, warning));
         item->setToolTip(RadiusColumn, place.radiusKilometres
                                            ? QString()

@@ -12,10 +12,11 @@ namespace notify {
 
 class WatchedPlaceDialog;
 
-// The watched places in the preferences' Notifications group: one row each with its name,
-// position and radius, a check box to turn it on and off, and buttons to add and edit; the
-// edit dialog and the Delete key remove a place (the user's own position, always first, is
-// never removed). Every change is stored at once; the list follows changes stored elsewhere.
+// The watched places in the preferences' Notifications group: one row each with its name
+// (its position in the tooltip) and radius, a check box to turn it on and off, and buttons to add
+// and edit; the edit dialog and the Delete key remove a place (the user's own position, always
+// first, is never removed). Every change is stored at once; the list follows changes stored
+// elsewhere.
 class WatchedPlacesEditor final : public QWidget
 {
     Q_OBJECT
@@ -30,8 +31,8 @@ public:
     // Shows the stored list.
     void refill();
 
-    // The row's texts: "38.42° N, 27.14° E", and "100 km" (or, for the user's own position
-    // without a radius of its own, "1,000 km (warning)").
+    // A row's position (its name's tooltip), "38.42° N, 27.14° E", and its radius, "100 km" (or,
+    // for the user's own position without a radius of its own, "1,000 km (warning)").
     static QString positionText(const WatchedPlace& place);
     static QString radiusText(const WatchedPlace& place, qint64 warningKilometres);
 

@@ -337,7 +337,8 @@ private slots:
         QVERIFY(stored.at(1).on);
         QVERIFY(!stored.at(1).id.isEmpty());
         QCOMPARE(editor->list()->topLevelItemCount(), 2);
-        QCOMPARE(editor->list()->topLevelItem(1)->text(2), QStringLiteral("33.87° S, 151.21° E"));
+        QCOMPARE(editor->list()->topLevelItem(1)->toolTip(0),
+                 QStringLiteral("33.87° S, 151.21° E"));
         QCOMPARE(editor->list()->topLevelItem(1)->text(1), QStringLiteral("250 km"));
         // The distance rule now says it is more than the warning distance.
         QCOMPARE(notificationsGroup()->distanceCheckBox()->text(),
