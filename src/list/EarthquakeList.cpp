@@ -250,8 +250,7 @@ void sortRecords(RecordList& records, const SortDescriptors& descriptors,
             for (const RecordPtr& r : records) {
                 const double metres =
                     origin.distanceFromLocation(platform::Location(r->latitude(), r->longitude()));
-                p.numbers.push_back(
-                    NumberKey::of(static_cast<double>(static_cast<float>(metres))));
+                p.numbers.push_back(NumberKey::of(static_cast<double>(static_cast<float>(metres))));
             }
         } else if (const NumberOf numberOf = numberOfKey(d.key)) {
             p.numbers.reserve(records.size());

@@ -2,8 +2,8 @@
 
 #include "notify/NotificationConditions.h"
 #include "notify/NotificationSettings.h"
-#include "notify/NotificationTexts.h"
 #include "notify/NotificationSound.h"
+#include "notify/NotificationTexts.h"
 #include "notify/WatchedPlacesEditor.h"
 #include "platform/Formatters.h"
 #include "platform/NotificationCenter.h"
