@@ -2,6 +2,7 @@
 
 #include "app/StatusModel.h"
 #include "app/TremlaAppDelegate.h"
+#include "app/WatchedPlaceMapPicker.h"
 #include "cli/CommandLine.h"
 #include "cli/DemoFeed.h"
 #include "map/MapView.h"
@@ -33,6 +34,7 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     TremlaAppDelegate::initialize();
     MapView::setTilesDisabledForRun(options.noTiles);
     QNetworkAccessManager network;
+    WatchedPlaceMapPicker::install(&network);
     std::unique_ptr<DemoFeed> demo;
     QString feedBaseUrl = options.feedBaseUrl;
     if (options.demo) {

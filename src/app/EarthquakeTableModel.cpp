@@ -131,6 +131,20 @@ void EarthquakeTableModel::setPositionProblem(const QString& reason)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+void EarthquakeTableModel::setDistanceSource(std::optional<WatchedPlace> place)
+{
+    if (place == m_distanceSource) {
+        return;
+    }
+    m_distanceSource = std::move(place);
+    const int column =
+        static_cast<int>(columnIdentifiers().indexOf(QLatin1String("distanceFromHere")));
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+    }
+}
+
 void EarthquakeTableModel::setSortHandler(std::function<void(const QString&, bool)> handler)
 {
     m_sortHandler = std::move(handler);
@@ -149,6 +163,10 @@ int EarthquakeTableModel::columnCount(const QModelIndex& parent) const
 QString EarthquakeTableModel::cellText(const TremlaDetails& record, const QString& identifier) const
 {
     if (identifier == QLatin1String("distanceFromHere")) {
+        if (m_distanceSource) {
+            return distanceCellText(static_cast<float>(*WatchedPlaces::metresFrom(
+                *m_distanceSource, record.latitude(), record.longitude())));
+        }
         return distanceCellText(record.distanceFromHere());
     }
     if (identifier == QLatin1String("time")) {
@@ -231,10 +249,19 @@ QVariant EarthquakeTableModel::headerData(int section, Qt::Orientation orientati
         return {};
     }
     if (role == Qt::DisplayRole) {
+        const QString& identifier = columns()[static_cast<size_t>(section)].identifier;
+        if (m_distanceSource && identifier == QLatin1String("distanceFromHere")) {
+            return tr("Distance from %1").arg(m_distanceSource->displayName());
+        }
         return tr(columns()[static_cast<size_t>(section)].title);
     }
+    // The place it measures from, in full where the column is narrow.
+    if (role == Qt::ToolTipRole && m_distanceSource &&
+        columns()[static_cast<size_t>(section)].identifier == QLatin1String("distanceFromHere")) {
+        return tr("Distance from %1").arg(m_distanceSource->displayName());
+    }
     // An empty Distance column says why.
-    if (role == Qt::ToolTipRole && !m_positionProblem.isEmpty() &&
+    if (role == Qt::ToolTipRole && !m_positionProblem.isEmpty() && !m_distanceSource &&
         columns()[static_cast<size_t>(section)].identifier == QLatin1String("distanceFromHere")) {
         return tr("Position unknown: %1").arg(m_positionProblem);
     }

@@ -2,6 +2,7 @@
 
 #include "list/EarthquakeList.h"
 #include "list/Revisions.h"
+#include "settings/WatchedPlaces.h"
 
 #include <QAbstractTableModel>
 #include <QSet>
@@ -52,6 +53,10 @@ public:
     // The zone of the time cell's tooltip; the system's unless set.
     void setTimeZone(const QTimeZone& zone) { m_zone = zone; }
 
+    // The watched place the Distance column measures from; none for the user's position.
+    void setDistanceSource(std::optional<WatchedPlace> place);
+    const std::optional<WatchedPlace>& distanceSource() const { return m_distanceSource; }
+
     // Called when a header is clicked: the owner sorts and reloads.
     void setSortHandler(std::function<void(const QString& key, bool ascending)> handler);
 
@@ -75,4 +80,5 @@ private:
     QString m_positionProblem;
     QHash<QString, Revision> m_revisions;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
+    std::optional<WatchedPlace> m_distanceSource;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CatalogSearchWindow.h"
 #include "app/ColourMarkDelegate.h"
+#include "app/DistanceSourceMenu.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/ListLayout.h"
 #include "app/PositionStatus.h"
@@ -25,6 +26,7 @@
 #include "platform/PercentEncoding.h"
 #include "preferences/PreferencesController.h"
 #include "settings/PreferencesStore.h"
+#include "settings/WatchedPlaces.h"
 #include "widgets/AfterPaint.h"
 #include "widgets/WindowGeometry.h"
 #include "widgets/Workspace.h"
@@ -136,6 +138,7 @@ void TremlaAppDelegate::setUpWindow()
             EarthquakeTableModel::columnIdentifiers().indexOf(m_sortDescriptors.first().key)),
         m_sortDescriptors.first().ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     table->setItemDelegate(new ColourMarkDelegate(table));
+    DistanceSourceMenu::attach(header, m_model);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     m_ui->progressIndicatorMain->setVisible(false);
     platform::WindowGeometryKeeper::attach(m_window.get(),
@@ -241,6 +244,10 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
                        [this](const platform::Notification& n) { handlePreferenceChange(n); });
     center.addObserver(this, notifications::TremlaPositionSourceChanged,
                        [this](const platform::Notification& n) { positionSourceChanged(n); });
+    // Another place to measure from sorts the list again and redraws the detail window.
+    center.addObserver(
+        this, notifications::TremlaWatchedPlacesChanged,
+        [this](const platform::Notification&) { tableViewSortDescriptorsDidChange(); });
 
     m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
     m_ui->numberOfEarthquakesLabel->setText(QString());
@@ -447,7 +454,7 @@ void TremlaAppDelegate::fetchComplete(const platform::Notification& notification
         }
         noteDownloadEnd(nullptr);
     }
-    sortRecords(*m_earthquakes, m_sortDescriptors);
+    sortRecords(*m_earthquakes, m_sortDescriptors, DistanceSourceMenu::sortOrigin());
     updateFilter();
     reloadTable();
     selectionHandOver();
@@ -662,9 +669,9 @@ void TremlaAppDelegate::tableViewSortDescriptorsDidChange()
 {
     // The region's list is cut again from the search's as the map moves: both keep the order.
     if (m_searchedEarthquakes != m_filteredEarthquakes) {
-        sortRecords(*m_searchedEarthquakes, m_sortDescriptors);
+        sortRecords(*m_searchedEarthquakes, m_sortDescriptors, DistanceSourceMenu::sortOrigin());
     }
-    sortRecords(*m_filteredEarthquakes, m_sortDescriptors);
+    sortRecords(*m_filteredEarthquakes, m_sortDescriptors, DistanceSourceMenu::sortOrigin());
     reloadTable();
     selectionHandOver();
 }

@@ -4,12 +4,14 @@
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsKeys.h"
+#include "settings/WatchedPlaces.h"
 #include "timezone/EpicentreZone.h"
 #include "widgets/WindowGeometry.h"
 #include "widgets/Workspace.h"
 
 #include "ui_TremlaInfo.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
@@ -215,8 +217,24 @@ void TremlaInfoController::setWindowContent()
         m_ui->tsunamiImage->clear();
     }
 
-    // 11.
-    if (record->isUnknownDistance()) {
+    // 11. Measured from a watched place where the user chose one in the list.
+    const std::optional<WatchedPlace> source = WatchedPlaces::distanceSource();
+    m_ui->distanceFromHereLabel->setText(
+        source ? tr("Distance from %1:").arg(source->displayName())
+               : QCoreApplication::translate("TremlaInfo", "Distance from here:"));
+    if (source) {
+        const double kilometres =
+            *WatchedPlaces::metresFrom(*source, record->latitude(), record->longitude()) / 1000.0;
+        m_ui->distanceFromHere->setText(distanceFormat.format(kilometres));
+        setTextColor(m_ui->distanceFromHere, QPalette::Active);
+        // Within the place's radius, as the notifications count it.
+        if (kilometres <= WatchedPlaces::radiusKilometres(*source, 0)) {
+            m_ui->distanceWarningImage->setPixmap(
+                pixmapFor(cautionIcon(m_window.get()), m_ui->distanceWarningImage));
+        } else {
+            m_ui->distanceWarningImage->clear();
+        }
+    } else if (record->isUnknownDistance()) {
         setTextColor(m_ui->distanceFromHere, QPalette::Disabled);
         m_ui->distanceFromHere->setText(QStringLiteral("Current Location Unknown"));
         m_ui->distanceWarningImage->clear();

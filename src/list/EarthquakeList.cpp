@@ -232,7 +232,8 @@ SortDescriptors sortDescriptorsAfterClick(const SortDescriptors& current, const 
     return result;
 }
 
-void sortRecords(RecordList& records, const SortDescriptors& descriptors)
+void sortRecords(RecordList& records, const SortDescriptors& descriptors,
+                 const std::optional<platform::Coordinate2D>& distanceOrigin)
 {
     if (descriptors.isEmpty() || records.size() < 2) {
         return;
@@ -242,7 +243,16 @@ void sortRecords(RecordList& records, const SortDescriptors& descriptors)
     std::unique_ptr<Collator> collator;
     for (const SortDescriptor& d : descriptors) {
         PreparedDescriptor p{d.key, d.ascending, {}, {}, {}};
-        if (const NumberOf numberOf = numberOfKey(d.key)) {
+        if (distanceOrigin && d.key == QLatin1String("distanceFromHere")) {
+            // Narrowed as the record's own distance is, so that the cells sort as they read.
+            const platform::Location origin(distanceOrigin->latitude, distanceOrigin->longitude);
+            p.numbers.reserve(records.size());
+            for (const RecordPtr& r : records) {
+                const double metres =
+                    origin.distanceFromLocation(platform::Location(r->latitude(), r->longitude()));
+                p.numbers.push_back(NumberKey::of(static_cast<double>(static_cast<float>(metres))));
+            }
+        } else if (const NumberOf numberOf = numberOfKey(d.key)) {
             p.numbers.reserve(records.size());
             for (const RecordPtr& r : records) {
                 p.numbers.push_back(numberOf(*r));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "feed/TremlaDetails.h"
+#include "platform/Location.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using RecordPtr = std::shared_ptr<TremlaDetails>;
@@ -32,8 +34,11 @@ SortDescriptors sortDescriptorsAfterClick(const SortDescriptors& current, const 
 
 // Sorts in place by the descriptors: the first decides, each later one only among records
 // that all earlier ones find equal. Compares raw values: numbers as numbers, dates as dates,
-// text with the user's collation. Absent values come first in ascending order.
-void sortRecords(RecordList& records, const SortDescriptors& descriptors);
+// text with the user's collation. Absent values come first in ascending order. With a
+// distance origin, "distanceFromHere" sorts by the distance from that point instead of from
+// the user's position.
+void sortRecords(RecordList& records, const SortDescriptors& descriptors,
+                 const std::optional<platform::Coordinate2D>& distanceOrigin = std::nullopt);
 
 // The records whose place contains the text, ignoring case and diacritics, in their order.
 // A record without a place matches no text.

@@ -565,7 +565,9 @@ void MapView::render(QPainter& painter, const QSize& size) const
     if (plates) {
         drawPlates(painter, view);
     }
+    drawWatchedPlaces(painter, view, false);
     drawPins(painter, view);
+    drawWatchedPlaces(painter, view, true);
     drawLegend(painter, view);
     drawUserLocation(painter, view);
     drawCallout(painter, view);

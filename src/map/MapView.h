@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLineF>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -28,6 +29,15 @@ struct MapRegion
     platform::Coordinate2D center;
     double latitudeDelta = 0.0;
     double longitudeDelta = 0.0;
+};
+
+// A place the user watches, drawn as the area within its radius, with its name.
+struct MapWatchedPlace
+{
+    // None: the user's position, drawn while that is.
+    std::optional<platform::Coordinate2D> centre;
+    double radiusMetres = 0.0;
+    QString name;
 };
 
 // A slippy map in Web Mercator: an offline world outline underneath, raster tiles on top when
@@ -148,6 +158,14 @@ public:
     // The "Details" link under an open callout's lines; empty when no callout is open.
     QRectF calloutDetailsRect() const;
 
+    // The watched places, each drawn as its geodesic circle in the map's projection, under
+    // the pins.
+    void setWatchedPlaces(std::vector<MapWatchedPlace> places);
+    const std::vector<MapWatchedPlace>& watchedPlaces() const { return m_watchedPlaces; }
+    // The outline of a watched place's circle as the view draws it (the copy of the world
+    // nearest the view's centre), in view coordinates; empty when it is not drawn.
+    QPainterPath watchedPlaceOutline(size_t index) const;
+
     void setUserLocation(std::optional<platform::Coordinate2D> location);
     std::optional<platform::Coordinate2D> userLocation() const { return m_userLocation; }
     void setShowsUserLocation(bool shows);
@@ -267,6 +285,11 @@ private:
     void drawTiles(QPainter& painter, const TilePlan& plan, qreal devicePixelRatio) const;
     void drawPins(QPainter& painter, const View& view) const;
     void drawUserLocation(QPainter& painter, const View& view) const;
+    // The areas go under the pins, the names over them.
+    void drawWatchedPlaces(QPainter& painter, const View& view, bool names) const;
+    // The centre of a watched place that is drawn now.
+    std::optional<platform::Coordinate2D> watchedPlaceCentre(const MapWatchedPlace& place) const;
+    QPainterPath watchedPlaceOutline(const View& view, size_t index) const;
     void drawCallout(QPainter& painter, const View& view) const;
     LegendLayout legendLayout(const View& view) const;
     static LegendLayout legendLayout(const QFont& font,
@@ -300,6 +323,8 @@ private:
     mutable std::vector<MarkerImage> m_markerImages; // per bucket, for one pixel ratio
     mutable qreal m_markerRatio = 0.0;
     mutable std::vector<CreditBox> m_drawnCredits;
+
+    std::vector<MapWatchedPlace> m_watchedPlaces;
 
     std::optional<platform::Coordinate2D> m_userLocation;
     bool m_showsUserLocation = false;

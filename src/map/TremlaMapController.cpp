@@ -1,6 +1,7 @@
 #include "map/TremlaMapController.h"
 
 #include "map/MapView.h"
+#include "map/WatchedPlacesOnMap.h"
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
 
@@ -241,6 +242,7 @@ void TremlaMapController::pinActivated(int index)
 
 void TremlaMapController::windowDidLoad()
 {
+    followWatchedPlaces(m_ui->mapView);
     update();
 }
 

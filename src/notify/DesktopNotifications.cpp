@@ -171,11 +171,14 @@ void DesktopNotifications::send(const std::vector<DesktopNotification>& notifica
                                 bool bodyMarkup)
 {
     for (const DesktopNotification& notification : notifications) {
-        const QVariantMap hints{
+        QVariantMap hints{
             {QStringLiteral("desktop-entry"), desktopEntry},
             {QStringLiteral("urgency"),
              QVariant::fromValue(notification.critical ? urgencyCritical : urgencyNormal)},
         };
+        if (!notification.soundName.isEmpty()) {
+            hints.insert(QStringLiteral("sound-name"), notification.soundName);
+        }
         const QStringList actions{QStringLiteral("default"), QStringLiteral("Show")};
         auto* watcher = new QDBusPendingCallWatcher(
             m_interface->asyncCall(QStringLiteral("Notify"), applicationName, uint(0), desktopEntry,

@@ -1,6 +1,7 @@
 #include "notify/EarthquakeNotifier.h"
 
 #include "notify/NotificationSettings.h"
+#include "notify/NotificationSound.h"
 #include "notify/NotificationTexts.h"
 #include "platform/Clock.h"
 #include "settings/PreferencesStore.h"
@@ -32,6 +33,7 @@ void EarthquakeNotifier::downloadFinished(const std::vector<TremlaDetailsPtr>& r
     for (const RevisedEarthquake& revised : m_tracker.revisions()) {
         notifications.push_back(revisionNotification(revised, rules));
     }
+    NotificationSound::apply(notifications);
     m_desktop.show(notifications);
 }
 

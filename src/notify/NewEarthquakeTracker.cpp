@@ -1,5 +1,7 @@
 #include "notify/NewEarthquakeTracker.h"
 
+#include "notify/WatchedPlaceAlerts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -25,10 +27,8 @@ bool NewEarthquakeTracker::isWorthNotifying(const TremlaDetails& record,
     if (rules.magnitude && record.magnitude() >= rules.magnitudeWarning) {
         return true;
     }
-    // Compared as the detail window compares for its distance warning.
-    if (rules.distance && !record.isUnknownDistance() &&
-        static_cast<float>(rules.distanceWarningKilometres) >=
-            record.distanceFromHere() / 1000.0f) {
+    // Within the radius of a watched place, the user's own position among them.
+    if (rules.distance && nearestWatchedPlace(record, rules)) {
         return true;
     }
     if (rules.alertLevel > 0 && alertRankOf(record) >= rules.alertLevel) {

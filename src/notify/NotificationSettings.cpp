@@ -115,6 +115,7 @@ NotificationRules NotificationSettings::rules()
     rules.alertLevel = alertLevelRule();
     rules.magnitudeWarning = PreferencesStore::preferenceMagnitudeWarning();
     rules.distanceWarningKilometres = PreferencesStore::preferenceDistanceWarning();
+    rules.places = WatchedPlaces::stored();
     return rules;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/TremlaDetails.h"
+#include "settings/WatchedPlaces.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -49,6 +50,8 @@ struct NotificationRules
     qint64 distanceWarningKilometres = 1000;
     // An alert level of at least this rank (0: none counts); yellow unless the user chose.
     int alertLevel = 2;
+    // The places the distance rule measures from ("My position" alone unless the user added).
+    WatchedPlaceList places = WatchedPlaces::defaultList();
 };
 
 // Reads and writes of the notification settings. Nothing is cached: every read asks the

@@ -1,5 +1,7 @@
 #include "notify/NotificationTexts.h"
 
+#include "notify/WatchedPlaceAlerts.h"
+
 #include "platform/Formatters.h"
 
 #include <algorithm>
@@ -25,12 +27,18 @@ QString summaryMagnitude(const std::vector<TremlaDetailsPtr>& announced, float m
     return platform::printfFixed(smallest, 1);
 }
 
-DesktopNotification single(const TremlaDetails& record, int alertLevel)
+DesktopNotification single(const TremlaDetails& record, const NotificationRules& rules)
 {
+    const int alertLevel = rules.alertLevel;
     static const platform::DateFormatter utc(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"),
                                              QStringLiteral("en_US_POSIX"));
     DesktopNotification notification;
     notification.summary = magnitudeAndPlace(record);
+    // Near a place of the user's other than here: the title names it.
+    if (const std::optional<WatchedPlaceHit> hit = nearestWatchedPlace(record, rules);
+        hit && !hit->place.myPosition) {
+        notification.summary = watchedPlaceSummary(record, *hit);
+    }
     notification.bodyLines << utc.format(*record.time());
     if (!record.isUnknownDistance()) {
         const platform::NumberFormatter distance(QStringLiteral("#,##0.## km"));
@@ -109,7 +117,7 @@ DesktopNotification revisionNotification(const RevisedEarthquake& revised,
                                          const NotificationRules& rules)
 {
     const TremlaDetails& record = *revised.record;
-    DesktopNotification notification = single(record, rules.alertLevel);
+    DesktopNotification notification = single(record, rules);
     QStringList changes;
     if (revised.magnitudeCrossed) {
         changes << QStringLiteral("%1, was %2")
@@ -136,10 +144,8 @@ DesktopNotification revisionNotification(const RevisedEarthquake& revised,
 
 bool standsAlone(const TremlaDetails& record, const NotificationRules& rules)
 {
-    // Compared as the detail window compares for its distance warning.
-    return record.hasTsunamiAlert() ||
-           (!record.isUnknownDistance() && static_cast<float>(rules.distanceWarningKilometres) >=
-                                               record.distanceFromHere() / 1000.0f);
+    // Within the radius of a watched place, the user's own position among them.
+    return record.hasTsunamiAlert() || nearestWatchedPlace(record, rules).has_value();
 }
 
 std::vector<DesktopNotification>
@@ -157,13 +163,13 @@ desktopNotificationsFor(const std::vector<TremlaDetailsPtr>& announced,
     }
     if (rest.size() <= 1) {
         for (const TremlaDetailsPtr& record : announced) {
-            notifications.push_back(single(*record, rules.alertLevel));
+            notifications.push_back(single(*record, rules));
         }
         return notifications;
     }
     for (const TremlaDetailsPtr& record : announced) {
         if (standsAlone(*record, rules)) {
-            notifications.push_back(single(*record, rules.alertLevel));
+            notifications.push_back(single(*record, rules));
         }
     }
     notifications.push_back(summary(rest, rules.magnitudeWarning, !notifications.empty()));

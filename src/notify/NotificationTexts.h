@@ -22,6 +22,8 @@ struct DesktopNotification
     // The earthquake whose detail window the default action opens; empty for a summary of
     // several.
     QString eventId;
+    // A sound of the freedesktop theme to play with it; none when empty.
+    QString soundName;
 
     friend bool operator==(const DesktopNotification&, const DesktopNotification&) = default;
 };
@@ -36,8 +38,8 @@ std::vector<DesktopNotification>
 desktopNotificationsFor(const std::vector<TremlaDetailsPtr>& announced,
                         const NotificationRules& rules);
 
-// An earthquake no summary may hide: one with a tsunami flag, or one within the warning
-// distance of the known position.
+// An earthquake no summary may hide: one with a tsunami flag, or one within the radius of a
+// watched place that is on (the warning distance of the known position, unless the user chose).
 bool standsAlone(const TremlaDetails& record, const NotificationRules& rules);
 
 // What a revision changed: "Revised: M6.2, was M4.8 · 84 km SSE of Sand Point", with the

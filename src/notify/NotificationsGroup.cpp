@@ -2,7 +2,9 @@
 
 #include "notify/NotificationConditions.h"
 #include "notify/NotificationSettings.h"
+#include "notify/NotificationSound.h"
 #include "notify/NotificationTexts.h"
+#include "notify/WatchedPlacesEditor.h"
 #include "platform/Formatters.h"
 #include "platform/NotificationCenter.h"
 #include "settings/PreferencesStore.h"
@@ -13,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace notify {
 
@@ -61,6 +65,14 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
     alertRow->addStretch(1);
     layout->addLayout(alertRow, 3, 0, 1, 2);
     layout->addWidget(m_serviceNote, 4, 0, 1, 2);
+    m_watchedPlaces = new WatchedPlacesEditor(this);
+    layout->addWidget(m_watchedPlaces, 5, 0, 1, 2);
+    m_sound = new QCheckBox(tr("Play a sound with each notification"), this);
+    m_sound->setObjectName(QStringLiteral("notifySoundCheckBox"));
+    m_sound->setToolTip(tr("A warning sound for a tsunami flag, a message sound for the rest, "
+                           "where the notification service plays sounds"));
+    layout->addWidget(m_sound, 6, 0, 1, 2);
+    connect(m_sound, &QCheckBox::clicked, this, &NotificationSound::setEnabled);
     connect(m_alertLevel, &QComboBox::activated, this,
             [this](int index) { NotificationSettings::setAlertLevelRule(index); });
     connect(m_positionSettings, &QPushButton::clicked, this,
@@ -74,6 +86,11 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
     platform::NotificationCenter& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, notifications::TremlaNotificationSettingsChanged,
                        [this](const platform::Notification&) { refill(); });
+    center.addObserver(this, notifications::TremlaWatchedPlacesChanged,
+                       [this](const platform::Notification&) {
+                           refill();
+                           showConditions();
+                       });
     // The thresholds are the warning settings, which the labels name.
     center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
                        [this](const platform::Notification&) { refill(); });
@@ -91,9 +108,17 @@ void NotificationsGroup::showConditions()
     const QString problem = conditions.positionProblem();
     m_positionNote->setVisible(!problem.isEmpty());
     m_positionSettings->setVisible(!problem.isEmpty());
-    m_positionNote->setText(tr("Inactive while your position is unknown. %1").arg(problem));
+    m_positionNote->setText(otherPlacesWatched()
+                                ? tr("My position is inactive while your position is unknown; "
+                                     "the other watched places count. %1")
+                                      .arg(problem)
+                                : tr("Inactive while your position is unknown. %1").arg(problem));
     m_distance->setToolTip(problem.isEmpty() ? tr("Only while your position is known")
                                              : tr("Inactive: %1").arg(problem));
+    if (otherPlacesWatched()) {
+        m_distance->setToolTip(tr("Each checked watched place within its radius; My position "
+                                  "only while your position is known"));
+    }
 }
 
 void NotificationsGroup::refill()
@@ -109,6 +134,17 @@ void NotificationsGroup::refill()
     m_distance->setText(
         tr("Within %1 of your position")
             .arg(kilometres.format(static_cast<double>(rules.distanceWarningKilometres))));
+    if (otherPlacesWatched()) {
+        m_distance->setText(tr("Within the radius of a watched place"));
+    }
+    m_sound->setChecked(NotificationSound::enabled());
+}
+
+bool NotificationsGroup::otherPlacesWatched()
+{
+    const WatchedPlaceList places = WatchedPlaces::stored();
+    return std::any_of(places.begin(), places.end(),
+                       [](const WatchedPlace& place) { return !place.myPosition && place.on; });
 }
 
 } // namespace notify

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace notify {
 
+class WatchedPlacesEditor;
+
 // The "Notifications" group of the preferences window: its check box is the switch, and it
 // holds the rules. Each click is stored and applies at once; the group follows changes made
 // elsewhere (the main window's switch, the warning thresholds). It says when notifications
@@ -28,6 +30,8 @@ public:
     QLabel* serviceNote() const { return m_serviceNote; }
     QLabel* positionNote() const { return m_positionNote; }
     QPushButton* positionSettingsButton() const { return m_positionSettings; }
+    WatchedPlacesEditor* watchedPlacesEditor() const { return m_watchedPlaces; }
+    QCheckBox* soundCheckBox() const { return m_sound; }
 
     // Shows the stored settings.
     void refill();
@@ -38,6 +42,9 @@ signals:
 
 private:
     void showConditions();
+    // A place other than the user's own position is watched: the distance rule is more than
+    // the warning distance.
+    static bool otherPlacesWatched();
 
     QCheckBox* m_magnitude = nullptr;
     QCheckBox* m_distance = nullptr;
@@ -46,6 +53,8 @@ private:
     QLabel* m_serviceNote = nullptr;
     QLabel* m_positionNote = nullptr;
     QPushButton* m_positionSettings = nullptr;
+    WatchedPlacesEditor* m_watchedPlaces = nullptr;
+    QCheckBox* m_sound = nullptr;
 };
 
 } // namespace notify
