@@ -7,6 +7,7 @@
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "map/TremlaMapController.h"
+#include "widgets/Accessibility.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +29,7 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
       m_exportButton(new QPushButton(tr("Export…"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(title);
     m_search->setPlaceholderText(tr("Search places"));
     // A placeholder is no name to a screen reader; the table names what it lists.

@@ -3,6 +3,7 @@
 #include "app/CatalogResultsWindow.h"
 #include "feed/FeedParser.h"
 #include "platform/UserDefaults.h"
+#include "widgets/Accessibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,7 @@ CatalogSearchWindow::CatalogSearchWindow(QNetworkAccessManager& network,
       m_serviceUrl(defaultCatalogUrl())
 {
     setWindowTitle(tr("Search Past Earthquakes"));
+    platform::setAccessibleRole(this, QAccessible::Window);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_from = dateTimeEdit(this, now.addDays(-30));
     m_to = dateTimeEdit(this, now);

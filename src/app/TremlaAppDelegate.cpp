@@ -6,6 +6,7 @@
 #include "app/ListLayout.h"
 #include "app/PositionStatus.h"
 #include "app/SearchAssist.h"
+#include "app/SortByMenu.h"
 #include "app/StatusModel.h"
 #include "app/TremlaTextField.h"
 #include "app/UnreadableSettings.h"
@@ -23,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/PercentEncoding.h"
 #include "preferences/PreferencesController.h"
+#include "widgets/Accessibility.h"
 #include "widgets/AfterPaint.h"
 #include "widgets/WindowGeometry.h"
 #include "widgets/Workspace.h"
@@ -177,6 +179,15 @@ void TremlaAppDelegate::setUpWindow()
     connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         tableDoubleClickAction(index.isValid() ? index.row() : -1);
     });
+
+    // The keyboard and screen readers: Tab leaves the table instead of stepping through its
+    // cells, View > Sort By sorts without the headers, and the parts have names and roles.
+    table->setTabKeyNavigation(false);
+    table->setAccessibleName(tr("Earthquakes"));
+    m_searchField->setAccessibleName(tr("Search places"));
+    platform::setAccessibleRole(m_ui->numberOfEarthquakesLabel, QAccessible::StatusBar);
+    platform::setAccessibleRole(m_ui->elapsedTimeLabel, QAccessible::StatusBar);
+    new SortByMenu(m_ui->menuView, table);
 }
 
 QMainWindow* TremlaAppDelegate::window() const
@@ -726,6 +737,9 @@ void TremlaAppDelegate::showPreferencePanel()
     if (!m_preferencesController) {
         m_preferencesController = std::make_unique<PreferencesController>();
         m_preferencesController->setPositionSourceOverridden(m_positionSourceOverridden);
+        QWidget* preferences = m_preferencesController->window();
+        platform::setAccessibleRole(preferences, QAccessible::Dialog);
+        platform::addCloseKeys(preferences);
     }
     m_preferencesController->setPreferenceWindowOptions();
     m_preferencesController->showWindow();
@@ -908,6 +922,7 @@ void TremlaAppDelegate::showAboutPanel()
     Ui::AboutPanel ui;
     ui.setupUi(panel);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &TremlaAppDelegate::closeAboutPanel);
+    platform::addCloseKeys(panel);
     m_aboutPanel = panel;
     m_versionLabel = ui.versionLabel;
     m_tremlaURLLabel = ui.tremlaURLLabel;

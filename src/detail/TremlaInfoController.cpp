@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "settings/SettingsKeys.h"
 #include "timezone/EpicentreZone.h"
+#include "widgets/Accessibility.h"
 #include "widgets/WindowGeometry.h"
 #include "widgets/Workspace.h"
 
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QUrl>
 
@@ -97,6 +99,12 @@ TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
     m_ui->actionCloseWindow->setShortcuts(
         {m_ui->actionCloseWindow->shortcut(), QKeySequence(Qt::Key_Escape)});
     m_window->installEventFilter(this);
+    // Read as a window of its own, each value labelled by its caption; the warning marks are
+    // named by what they warn of, and only while that applies.
+    platform::setAccessibleRole(m_window.get(), QAccessible::Window);
+    platform::labelValuesByCaptions(m_window.get());
+    m_magnitudeMarkName = m_ui->shakeImage->toolTip();
+    m_distanceMarkName = m_ui->distanceWarningImage->toolTip();
 
     connect(m_ui->actionCloseWindow, &QAction::triggered, this, &TremlaInfoController::closeWindow);
     connect(m_ui->mapButton, &QPushButton::clicked, this, &TremlaInfoController::showMap);
@@ -130,6 +138,7 @@ void TremlaInfoController::setWindowContentWithNotification(const platform::Noti
 
 void TremlaInfoController::setWindowContent()
 {
+    const auto marks = qScopeGuard([this] { showWarningMarks(); });
     // 1. Blank the window and let no field keep a selection.
     for (QLabel* image : {m_ui->shakeImage, m_ui->tsunamiImage, m_ui->distanceWarningImage}) {
         image->clear();
@@ -242,6 +251,16 @@ void TremlaInfoController::setWindowContent()
                                                    static_cast<float>(record->longitude()));
         m_earthquakeMapController->update();
     }
+}
+
+void TremlaInfoController::showWarningMarks()
+{
+    platform::showMark(m_ui->shakeImage, !m_ui->shakeImage->pixmap().isNull(),
+                       m_magnitudeMarkName);
+    platform::showMark(m_ui->distanceWarningImage, !m_ui->distanceWarningImage->pixmap().isNull(),
+                       m_distanceMarkName);
+    platform::showMark(m_ui->tsunamiImage, !m_ui->tsunamiImage->pixmap().isNull(),
+                       tr("Tsunami hazard sign"));
 }
 
 void TremlaInfoController::setTextColor(QLabel* field, QPalette::ColorGroup group)

@@ -91,6 +91,8 @@ protected:
 
 private:
     void setTextColor(QLabel* field, QPalette::ColorGroup group);
+    // Shows and names the warning marks that the record shown calls for, hides the others.
+    void showWarningMarks();
 
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<Ui::TremlaInfo> m_ui;
@@ -100,4 +102,6 @@ private:
     std::function<QString(const TremlaDetails&)> m_revisionNotes;
     QLabel* m_revisionTitle = nullptr;
     QLabel* m_revisionNote = nullptr;
+    QString m_magnitudeMarkName;
+    QString m_distanceMarkName;
 };
