@@ -99,6 +99,12 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     }();
     (void)installed;
     widget->setProperty(roleProperty, static_cast<int>(role));
+    // An interface made before (a label's first text announces itself) would keep the old
+    // role: the next one asked for is ours.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        made && made->role() != role) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 void labelValuesByCaptions(QWidget* window)
