@@ -22,6 +22,8 @@ TremlaTextField::TremlaTextField(QWidget* parent) : QLabel(parent)
 void TremlaTextField::setLink(const QUrl& url, const QString& text, const QFont& font)
 {
     m_link = url;
+    // Tab stops here, whatever text interaction the interface file gave the label.
+    setFocusPolicy(Qt::StrongFocus);
     QFont linkFont = font;
     linkFont.setUnderline(true);
     setFont(linkFont);

@@ -133,7 +133,7 @@ TremlaMapController::TremlaMapController(platform::Coordinate2D center,
     // The main window's menu is out of reach here, so the window closes on its own shortcuts:
     // Ctrl+W, and Escape as any secondary window.
     auto* closeAction = new QAction(m_window.get());
-    closeAction->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+    closeAction->setShortcuts(platform::closeKeys());
     closeAction->setShortcutContext(Qt::WindowShortcut);
     m_window->addAction(closeAction);
     connect(closeAction, &QAction::triggered, this, &TremlaMapController::close);

@@ -91,6 +91,17 @@ void pair(QLabel* caption, QLabel* value)
 
 } // namespace
 
+QList<QKeySequence> closeKeys()
+{
+    // The desktop's Close keys (Ctrl+F4 comes first in some), Ctrl+W always, and Escape.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W); !keys.contains(ctrlW)) {
+        keys.append(ctrlW);
+    }
+    keys.append(QKeySequence(Qt::Key_Escape));
+    return keys;
+}
+
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
     static const bool installed = [] {
@@ -136,7 +147,7 @@ void addCloseKeys(QWidget* window)
 {
     auto* close = new QAction(window);
     close->setObjectName(QStringLiteral("closeKeysAction"));
-    close->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+    close->setShortcuts(closeKeys());
     close->setShortcutContext(Qt::WindowShortcut);
     window->addAction(close);
     QObject::connect(close, &QAction::triggered, window, &QWidget::close);

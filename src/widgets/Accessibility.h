@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QLabel;
@@ -22,7 +24,9 @@ void labelValuesByCaptions(QWidget* window);
 // shown and named, otherwise hidden without moving the widgets around it, and nameless.
 void showMark(QLabel* mark, bool applies, const QString& name);
 
-// Escape and Ctrl+W close the window, as in any secondary window of the desktop.
+// The keys that close a secondary window: the desktop's Close keys, Ctrl+W and Escape.
+QList<QKeySequence> closeKeys();
+// Those keys close the window, as in any secondary window of the desktop.
 void addCloseKeys(QWidget* window);
 
 } // namespace platform
