@@ -26,6 +26,7 @@
 #include "preferences/PreferencesController.h"
 #include "widgets/Accessibility.h"
 #include "widgets/AfterPaint.h"
+#include "widgets/PaletteIcons.h"
 #include "widgets/WindowGeometry.h"
 #include "widgets/Workspace.h"
 
@@ -113,11 +114,11 @@ void TremlaAppDelegate::setUpWindow()
     m_ui->mainToolBar->addWidget(spacer);
     m_ui->mainToolBar->addWidget(m_searchField);
 
-    const QStyle* style = m_window->style();
-    m_ui->actionReload->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh"),
-                                                 style->standardIcon(QStyle::SP_BrowserReload)));
-    m_ui->actionAutoReload->setIcon(QIcon::fromTheme(QStringLiteral("media-playlist-repeat"),
-                                                     style->standardIcon(QStyle::SP_MediaPlay)));
+    // The theme's icons, else ours in the palette's colours (the style's are black on dark).
+    m_ui->actionReload->setIcon(
+        platform::toolbarIcon(QStringLiteral("view-refresh"), platform::ToolbarSymbol::Reload));
+    m_ui->actionAutoReload->setIcon(platform::toolbarIcon(QStringLiteral("media-playlist-repeat"),
+                                                          platform::ToolbarSymbol::AutoReload));
     m_ui->actionMap->setIcon(mapIcon());
     notify::attachNotificationsSwitch(m_ui->actionNotifications);
 

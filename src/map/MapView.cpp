@@ -1028,7 +1028,7 @@ const MapView::MarkerImage& MapView::markerImage(quint8 bucket, qreal devicePixe
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF c(marker.radius, marker.radius);
     QColor fill = platform::magnitudeColor(magnitudeOfBucket(bucket));
-    const QColor edge = fill.darker(160);
+    const QColor edge = platform::markOutline(fill, {seaColor(), landColor()});
     fill.setAlphaF(0.85f);
     if (tsunami) {
         p.setPen(QPen(QColor(0x15, 0x65, 0xc0), 2.0));
