@@ -8,6 +8,7 @@
 #include "feed/FeedParser.h"
 #include "map/TremlaMapController.h"
 #include "widgets/Accessibility.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,7 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
 {
     setAttribute(Qt::WA_DeleteOnClose);
     platform::setAccessibleRole(this, QAccessible::Window);
+    platform::WindowGeometryKeeper::keepWithinScreens(this);
     setWindowTitle(title);
     m_search->setPlaceholderText(tr("Search places"));
     // A placeholder is no name to a screen reader; the table names what it lists.

@@ -4,6 +4,7 @@
 #include "feed/FeedParser.h"
 #include "platform/UserDefaults.h"
 #include "widgets/Accessibility.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +102,7 @@ CatalogSearchWindow::CatalogSearchWindow(QNetworkAccessManager& network,
 {
     setWindowTitle(tr("Search Past Earthquakes"));
     platform::setAccessibleRole(this, QAccessible::Window);
+    platform::WindowGeometryKeeper::keepWithinScreens(this);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_from = dateTimeEdit(this, now.addDays(-30));
     m_to = dateTimeEdit(this, now);

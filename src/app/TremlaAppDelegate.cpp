@@ -741,6 +741,7 @@ void TremlaAppDelegate::showPreferencePanel()
         QWidget* preferences = m_preferencesController->window();
         platform::setAccessibleRole(preferences, QAccessible::Dialog);
         platform::addCloseKeys(preferences);
+        platform::WindowGeometryKeeper::keepWithinScreens(preferences);
     }
     m_preferencesController->setPreferenceWindowOptions();
     m_preferencesController->showWindow();
@@ -924,6 +925,7 @@ void TremlaAppDelegate::showAboutPanel()
     ui.setupUi(panel);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &TremlaAppDelegate::closeAboutPanel);
     platform::addCloseKeys(panel);
+    platform::WindowGeometryKeeper::keepWithinScreens(panel);
     m_aboutPanel = panel;
     m_versionLabel = ui.versionLabel;
     m_tremlaURLLabel = ui.tremlaURLLabel;
