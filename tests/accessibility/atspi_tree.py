@@ -6,7 +6,7 @@ activate), the accessibility bus on it (at-spi2-core's launcher), and the window
 demo feed in a fresh settings folder; then reads the tree with the GObject bindings of libatspi
 and drives the windows through the actions that the tree offers.
 
-usage: atspi_tree.py TREMLA
+usage: atspi_tree.py TREMLA DESKTOP_ENTRY
 """
 
 import os
@@ -76,6 +76,8 @@ def bus_launcher():
 
 def main():
     tremla = os.path.abspath(sys.argv[1])
+    global desktop_entry
+    desktop_entry = sys.argv[2]
     folder = tempfile.mkdtemp(prefix="tremla-atspi-")
     children = []
     try:
@@ -220,6 +222,15 @@ def walk(atspi):
 
     main = top(Atspi.Role.FRAME, "Tremla")
     check(main is not None, "the main window is a frame")
+
+    # The window manager finds the desktop entry by the window's class.
+    with open(desktop_entry) as f:
+        wm_class = next((line.split("=", 1)[1].strip() for line in f
+                         if line.startswith("StartupWMClass=")), "")
+    found = subprocess.run(["xdotool", "search", "--class", "^" + re.escape(wm_class) + "$"],
+                           capture_output=True, text=True).stdout.split()
+    check(wm_class == "org.tremla.Tremla" and bool(found),
+          f"the windows' class is the entry's StartupWMClass {wm_class!r} ({len(found)} windows)")
 
     # The list, the search field and the status line.
     table = wait_for(lambda: find(main, role_name(main, Atspi.Role.TABLE, "Earthquakes")),

@@ -4,8 +4,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
-if ! command -v xvfb-run > /dev/null || ! command -v dbus-daemon > /dev/null; then
-  echo "SKIPPED: xvfb-run or dbus-daemon is missing (scripts/install-deps installs them)"
+if ! command -v xvfb-run > /dev/null || ! command -v dbus-daemon > /dev/null ||
+    ! command -v xdotool > /dev/null; then
+  echo "SKIPPED: xvfb-run, dbus-daemon or xdotool is missing (scripts/install-deps installs them)"
   exit 0
 fi
 if ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
@@ -14,4 +15,4 @@ if ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.reposi
   exit 0
 fi
 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$python" -W ignore::DeprecationWarning \
-  "$here/atspi_tree.py" "$1"
+  "$here/atspi_tree.py" "$1" "$2"
