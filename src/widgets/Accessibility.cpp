@@ -84,9 +84,11 @@ void pair(QLabel* caption, QLabel* value)
         return;
     }
     caption->setBuddy(value);
-    // Selectable by keyboard also puts the value in the window's Tab order.
+    // Selectable by keyboard, and a stop of the window's Tab order (a label that can be
+    // selected only takes the focus from a click).
     value->setTextInteractionFlags(value->textInteractionFlags() | Qt::TextSelectableByMouse |
                                    Qt::TextSelectableByKeyboard);
+    value->setFocusPolicy(Qt::StrongFocus);
 }
 
 } // namespace

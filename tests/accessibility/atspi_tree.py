@@ -18,6 +18,7 @@ import time
 
 DEADLINE = 60.0  # seconds for anything awaited; a timeout fails the test
 failures = []
+announced = []  # (role, name) of every change of an accessible name
 
 
 def check(condition, what):
@@ -29,11 +30,15 @@ def check(condition, what):
 
 def wait_for(find, what):
     """Polls until find() gives something, up to the deadline."""
+    from gi.repository import GLib
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
         found = find()
         if found:
             return found
+        # Events from the accessibility bus arrive through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         time.sleep(0.05)
     raise SystemExit(f"FAIL  timed out waiting for {what}")
 
@@ -112,12 +117,16 @@ def main():
         children.append(subprocess.Popen([bus_launcher(), "--launch-immediately"], env=env))
         wait_for(lambda: has_owner("org.a11y.Bus"), "the accessibility bus")
 
-        app = subprocess.Popen([tremla, "--demo", "--no-tiles", "--show-about"], env=env)
-        children.append(app)
-
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi
+        # Listening before the program starts: it learns of listeners as it joins the bus.
+        listener = Atspi.EventListener.new(lambda event: announced.append(
+            (event.source.get_role(), event.source.get_name())))
+        listener.register("object:property-change:accessible-name")
+
+        app = subprocess.Popen([tremla, "--demo", "--no-tiles", "--show-about"], env=env)
+        children.append(app)
         walk(Atspi)
     finally:
         for child in reversed(children):
@@ -244,6 +253,18 @@ def walk(atspi):
                     and re.fullmatch(r"[\d,]+ earthquakes found", n.get_name()))),
           "the count reads as a status bar")
 
+    # The status line tells of its changes: a search changes the count.
+    search = find(main, role_name(main, Atspi.Role.TEXT, "Search places"))
+    check(search.set_text_contents("Alaska"), "a search can be typed")
+    counts = wait_for(lambda: [n for r, n in announced if r == Atspi.Role.STATUS_BAR
+                               and n.endswith("earthquakes found")
+                               and not n.startswith("1318")] or None,
+                      "the status line announcing the search's count")
+    check(bool(counts), f"the status line announced its change: {counts}")
+    search.set_text_contents("")
+    wait_for(lambda: [n for r, n in announced if r == Atspi.Role.STATUS_BAR][-1].startswith("1318")
+             or None, "the count of the whole list again")
+
     # Cells: the tooltips as descriptions.
     cells = wait_for(lambda: [c for c in children_of(table)[:40]
                               if c.get_role() == Atspi.Role.TABLE_CELL], "the table's cells")
@@ -337,6 +358,12 @@ def walk(atspi):
                           and n.get_name() == wanted and showing(n)),
              "the detail window of the pressed pin")
     check(True, f"pressing a pin shows its earthquake ({wanted}) in the detail window")
+
+    # The search of past earthquakes: a frame.
+    check(do_action(menu_item(main, "File", "Search Past Earthquakes…"), "press"),
+          "File > Search Past Earthquakes… can be chosen")
+    check(top(Atspi.Role.FRAME, "Search Past Earthquakes") is not None,
+          "the catalogue's search window is a frame")
 
     # The preferences window: a dialog.
     check(do_action(menu_item(main, "Edit", "Preferences…"), "press")

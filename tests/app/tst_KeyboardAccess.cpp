@@ -13,12 +13,14 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -300,6 +302,31 @@ private slots:
         QTest::keySequence(shown, keys);
         QVERIFY(!guard || !guard->isVisible());
         QVERIFY(app()->window()->isVisible());
+    }
+
+    void tabReachesTheDetailWindowsValues()
+    {
+        launch();
+        app()->tableView()->selectRow(1);
+        app()->showInfoPanel();
+        TremlaInfoController* detail = app()->infoController();
+        detail->window()->activateWindow();
+        QTRY_VERIFY(detail->window()->isActiveWindow());
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 30; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : detail->window(), Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        for (QLabel* value : {detail->magnitude(), detail->placeDescription(), detail->timeUTC(),
+                              detail->depth(), detail->eventID()}) {
+            QVERIFY2(reached.contains(value), qPrintable(value->objectName()));
+        }
+        QVERIFY(reached.contains(static_cast<QWidget*>(detail->mapButton())));
+        // A caption is no stop of its own: it names its value.
+        QVERIFY(!reached.contains(detail->window()->findChild<QLabel*>(QStringLiteral("magnitudeLabel"))));
+        QCOMPARE(detail->window()->findChild<QLabel*>(QStringLiteral("magnitudeLabel"))->buddy(),
+                 detail->magnitude());
     }
 
     void aboutLinksTakeFocusAndOpenWithKeys_data()
