@@ -4,6 +4,7 @@
 #include "app/EarthquakeTableModel.h"
 #include "app/ExportShownList.h"
 #include "app/ListLayout.h"
+#include "app/TableFocus.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "map/TremlaMapController.h"
@@ -46,6 +47,9 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->verticalHeader()->hide();
+    // Tab leaves the list, as in the main window.
+    m_table->setTabKeyNavigation(false);
+    new TableFocus(m_table);
     // The columns as the main window has them at first, movable and resizable the same way.
     QHeaderView* header = m_table->horizontalHeader();
     ListLayoutKeeper::setDefaultColumns(header);

@@ -8,6 +8,7 @@
 #include "app/SearchAssist.h"
 #include "app/SortByMenu.h"
 #include "app/StatusModel.h"
+#include "app/TableFocus.h"
 #include "app/TremlaTextField.h"
 #include "app/UnreadableSettings.h"
 #include "cli/CommandLine.h"
@@ -184,6 +185,7 @@ void TremlaAppDelegate::setUpWindow()
     // The keyboard and screen readers: Tab leaves the table instead of stepping through its
     // cells, View > Sort By sorts without the headers, and the parts have names and roles.
     table->setTabKeyNavigation(false);
+    new TableFocus(table);
     table->setAccessibleName(tr("Earthquakes"));
     m_searchField->setAccessibleName(tr("Search places"));
     platform::setAccessibleRole(m_ui->numberOfEarthquakesLabel, QAccessible::StatusBar);

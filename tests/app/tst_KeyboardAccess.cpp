@@ -216,6 +216,8 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Tab") << int(Qt::NoModifier);
         QTest::newRow("Shift+Tab") << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Tab") << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::ControlModifier | Qt::ShiftModifier);
     }
     void tabLeavesTheTable()
     {
