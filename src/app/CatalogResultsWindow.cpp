@@ -33,6 +33,7 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
     setAttribute(Qt::WA_DeleteOnClose);
     platform::setAccessibleRole(this, QAccessible::Window);
     platform::WindowGeometryKeeper::keepWithinScreens(this);
+    platform::addCloseKeys(this);
     setWindowTitle(title);
     m_search->setPlaceholderText(tr("Search places"));
     // A placeholder is no name to a screen reader; the table names what it lists.

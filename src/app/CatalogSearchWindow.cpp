@@ -103,6 +103,7 @@ CatalogSearchWindow::CatalogSearchWindow(QNetworkAccessManager& network,
     setWindowTitle(tr("Search Past Earthquakes"));
     platform::setAccessibleRole(this, QAccessible::Window);
     platform::WindowGeometryKeeper::keepWithinScreens(this);
+    platform::addCloseKeys(this);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_from = dateTimeEdit(this, now.addDays(-30));
     m_to = dateTimeEdit(this, now);

@@ -1,3 +1,4 @@
+#include "app/CatalogSearchWindow.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/TremlaAppDelegate.h"
 #include "app/TremlaTextField.h"
@@ -268,7 +269,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QKeySequence>("keys");
-        for (const char* window : {"preferences", "detail", "map", "detail map", "about"}) {
+        for (const char* window :
+             {"preferences", "detail", "map", "detail map", "about", "catalogue search"}) {
             QTest::addRow("Escape, %s", window) << window << QKeySequence(Qt::Key_Escape);
             QTest::addRow("Ctrl+W, %s", window) << window << QKeySequence(Qt::CTRL | Qt::Key_W);
         }
@@ -293,9 +295,12 @@ private slots:
             app()->showInfoPanel();
             app()->infoController()->showMap();
             shown = app()->infoController()->earthquakeMapController()->window();
-        } else {
+        } else if (window == QLatin1String("about")) {
             app()->showAboutPanel();
             shown = app()->aboutPanel();
+        } else {
+            app()->showCatalogSearch();
+            shown = app()->catalogSearchWindow();
         }
         QVERIFY(shown);
         shown->activateWindow();
