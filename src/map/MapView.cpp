@@ -1282,8 +1282,9 @@ void MapView::drawLegend(QPainter& painter, const View& view) const
     painter.drawText(layout.titleAt, legendTitle());
     const auto& entries = platform::magnitudeLegend();
     for (size_t i = 0; i < entries.size(); ++i) {
+        // Drawn as the pins are, outline included.
         const QColor fill = platform::magnitudeColor(entries[i].magnitude);
-        painter.setPen(QPen(fill.darker(160), 1.0));
+        painter.setPen(QPen(platform::markOutline(fill, {seaColor(), landColor()}), 1.0));
         painter.setBrush(fill);
         painter.drawEllipse(layout.dots[i], layout.dotRadius, layout.dotRadius);
         painter.setPen(QColor(0x33, 0x33, 0x33));
