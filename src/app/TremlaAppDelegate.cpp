@@ -696,6 +696,9 @@ void TremlaAppDelegate::showInfoPanel()
         m_infoController = std::make_unique<TremlaInfoController>(&m_network);
         m_infoController->setRevisionNotes(
             [this](const TremlaDetails& record) { return m_model->revisionNotes(record); });
+        // Its map's pin leads to the earthquake as the all-earthquakes map's pins do.
+        connect(m_infoController.get(), &TremlaInfoController::earthquakeActivated, this,
+                [this](const TremlaDetailsPtr& record) { showEarthquake(record->eventID()); });
     }
     const RecordPtr record = selectedRecord();
     if (!record) {

@@ -308,6 +308,8 @@ void TremlaInfoController::showMap()
         m_earthquakeMapController = std::make_unique<TremlaMapController>(m_network);
         platform::WindowGeometryKeeper::attach(m_earthquakeMapController->window(),
                                                QStringLiteral("TremlaDetailMapWindowGeometry"));
+        connect(m_earthquakeMapController.get(), &TremlaMapController::earthquakeActivated, this,
+                &TremlaInfoController::earthquakeActivated);
     }
     TremlaMapController& map = *m_earthquakeMapController;
     map.setWindowTitle(mapTitle(*record));

@@ -86,6 +86,11 @@ public:
     QPushButton* mapButton() const;
     QPushButton* showInBrowserButton() const;
 
+signals:
+    // The user asked for the earthquake of the pin on this window's map (Return, a
+    // double-click, the callout's Details), as on the map of all earthquakes.
+    void earthquakeActivated(const TremlaDetailsPtr& record);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

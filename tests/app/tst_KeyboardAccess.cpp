@@ -422,6 +422,27 @@ private slots:
         QCOMPARE(app()->infoController()->placeDescription()->text(), QStringLiteral("Bravo"));
     }
 
+    void returnOnTheDetailMapsPinLeadsToItsEarthquake()
+    {
+        launch();
+        app()->tableView()->selectRow(2);
+        app()->showInfoPanel();
+        app()->infoController()->showMap();
+        TremlaMapController* map = app()->infoController()->earthquakeMapController();
+        map->window()->activateWindow();
+        QTRY_VERIFY(map->window()->isActiveWindow());
+        MapView* view = map->mapView();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(view->selectedPinIndex(), 0);
+        // Its row stays chosen in the list and its detail window comes up, over the map.
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(app()->selectedRow(), 2);
+        QTRY_VERIFY(app()->infoController()->window()->isActiveWindow());
+        QCOMPARE(app()->infoController()->placeDescription()->text(), shownPlaces().at(2));
+    }
+
     void tabLeavesTheMapAfterItsLastPin()
     {
         launch();
