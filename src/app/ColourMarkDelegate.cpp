@@ -41,8 +41,9 @@ void ColourMarkDelegate::initStyleOption(QStyleOptionViewItem* option,
     const int side = std::max(6, option->fontMetrics.height() * 3 / 5);
     const qreal ratio = option->widget ? option->widget->devicePixelRatioF() : 1.0;
     const QColor fill = decoration.value<QColor>();
+    const QPalette& palette = option->palette;
     const QColor outline = platform::markOutline(
-        fill, {option->palette.color(QPalette::Base), option->palette.color(QPalette::AlternateBase)});
+        fill, {palette.color(QPalette::Base), palette.color(QPalette::AlternateBase)});
     option->icon = QIcon(mark(fill, outline, side, ratio));
     option->decorationSize = QSize(side, side);
     option->features |= QStyleOptionViewItem::HasDecoration;

@@ -34,8 +34,7 @@ void SortByMenu::rebuild()
         if (section < 0 || section >= model->columnCount() || header->isSectionHidden(section)) {
             continue;
         }
-        QAction* action =
-            m_menu->addAction(model->headerData(section, Qt::Horizontal).toString());
+        QAction* action = m_menu->addAction(model->headerData(section, Qt::Horizontal).toString());
         action->setCheckable(true);
         action->setChecked(section == sorted);
         action->setActionGroup(columns);
@@ -54,9 +53,8 @@ void SortByMenu::rebuild()
         action->setChecked(sorted >= 0 && choice == order);
         action->setEnabled(sorted >= 0 && sorted < model->columnCount());
         action->setActionGroup(orders);
-        connect(action, &QAction::triggered, header,
-                [header, choice = choice] {
-                    header->setSortIndicator(header->sortIndicatorSection(), choice);
-                });
+        connect(action, &QAction::triggered, header, [header, choice = choice] {
+            header->setSortIndicator(header->sortIndicatorSection(), choice);
+        });
     }
 }

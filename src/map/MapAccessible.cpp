@@ -21,10 +21,7 @@ public:
         return m_map && m_index < static_cast<int>(m_map->pins().size());
     }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return m_map ? m_map->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return m_map ? m_map->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override
     {

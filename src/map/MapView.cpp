@@ -498,7 +498,8 @@ bool MapView::focusNextPrevChild(bool next)
     int index = m_selected;
     do {
         index = next ? (index < 0 ? 0 : index + 1) : (index < 0 ? count - 1 : index - 1);
-    } while (index >= 0 && index < count && m_markers[static_cast<size_t>(index)].bucket == hiddenPin);
+    } while (index >= 0 && index < count &&
+             m_markers[static_cast<size_t>(index)].bucket == hiddenPin);
     if (!hasFocus() || index < 0 || index >= count) {
         selectPin(-1);
         return QWidget::focusNextPrevChild(next);

@@ -47,10 +47,7 @@ public:
     }
 
 private:
-    bool canActivate() const
-    {
-        return widget()->metaObject()->indexOfMethod("activate()") >= 0;
-    }
+    bool canActivate() const { return widget()->metaObject()->indexOfMethod("activate()") >= 0; }
 };
 
 // Asked before Qt's own factories (the last installed is asked first), for every class of an

@@ -105,10 +105,10 @@ WindowGeometryKeeper::Placement WindowGeometryKeeper::withinScreens(Placement pl
     placement.size = placement.size.boundedTo(
         (best->size() - frameSize).expandedTo(QSize(1, 1)));
     const QSize outer = placement.size + frameSize;
-    placement.position.setX(std::clamp(placement.position.x(), best->left(),
-                                       std::max(best->left(), best->left() + best->width() - outer.width())));
-    placement.position.setY(std::clamp(placement.position.y(), best->top(),
-                                       std::max(best->top(), best->top() + best->height() - outer.height())));
+    const int right = std::max(best->left(), best->left() + best->width() - outer.width());
+    const int bottom = std::max(best->top(), best->top() + best->height() - outer.height());
+    placement.position.setX(std::clamp(placement.position.x(), best->left(), right));
+    placement.position.setY(std::clamp(placement.position.y(), best->top(), bottom));
     return placement;
 }
 
@@ -142,8 +142,8 @@ void WindowGeometryKeeper::fitIntoScreens(QWidget* window)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect available = screen->availableGeometry();
-        scrollWhenTooLarge(window, available.size() -
-                                       QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+        const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        scrollWhenTooLarge(window, available.size() - frameSize);
     }
     const Placement now{window->pos(), window->size(), false};
     const Placement fitted = withinScreens(now, screens, frame);

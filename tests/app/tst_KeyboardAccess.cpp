@@ -14,9 +14,9 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QJsonArray>
-#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -52,8 +52,8 @@ QByteArray feed()
             {"type", "Feature"},
             {"id", q.id},
             {"properties", QJsonObject{{"mag", q.magnitude}, {"time", time}, {"place", q.place}}},
-            {"geometry", QJsonObject{{"type", "Point"},
-                                     {"coordinates", QJsonArray{q.longitude, 20.0, 5.0}}}},
+            {"geometry",
+             QJsonObject{{"type", "Point"}, {"coordinates", QJsonArray{q.longitude, 20.0, 5.0}}}},
         });
         time -= 60000;
     }
@@ -153,9 +153,9 @@ private slots:
             << QStringList{"Charlie", "Alpha", "Bravo"};
         QTest::newRow("ascending keeps the column") << QStringList{"Ascending"} << "time" << true
                                                     << QStringList{"Charlie", "Bravo", "Alpha"};
-        QTest::newRow("place, descending") << QStringList{"Place", "Descending"}
-                                           << "placeDescription" << false
-                                           << QStringList{"Charlie", "Bravo", "Alpha"};
+        QTest::newRow("place, descending")
+            << QStringList{"Place", "Descending"} << "placeDescription" << false
+            << QStringList{"Charlie", "Bravo", "Alpha"};
     }
     void sortByMenuSorts()
     {
@@ -176,7 +176,8 @@ private slots:
         // The header shows the same, and the menu, opened again, ticks it.
         const QHeaderView* header = app()->tableView()->horizontalHeader();
         QCOMPARE(app()->tableModel()->identifierOfColumn(header->sortIndicatorSection()), key);
-        QCOMPARE(header->sortIndicatorOrder(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        QCOMPARE(header->sortIndicatorOrder(),
+                 ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         QStringList ticked;
         for (const QAction* action : openSortByMenu()->actions()) {
             if (action->isChecked()) {
@@ -184,10 +185,12 @@ private slots:
             }
         }
         QCOMPARE(ticked.size(), 2);
-        QCOMPARE(ticked.last(), ascending ? QStringLiteral("Ascending") : QStringLiteral("Descending"));
-        QCOMPARE(ticked.first(),
-                 app()->tableModel()->headerData(header->sortIndicatorSection(), Qt::Horizontal)
-                     .toString());
+        QCOMPARE(ticked.last(),
+                 ascending ? QStringLiteral("Ascending") : QStringLiteral("Descending"));
+        QCOMPARE(ticked.first(), app()
+                                     ->tableModel()
+                                     ->headerData(header->sortIndicatorSection(), Qt::Horizontal)
+                                     .toString());
     }
 
     void sortByMenuFollowsTheShownColumns()
@@ -206,7 +209,8 @@ private slots:
                 expected << app()->tableModel()->headerData(logical, Qt::Horizontal).toString();
             }
         }
-        expected << "Ascending" << "Descending";
+        expected << "Ascending"
+                 << "Descending";
         QCOMPARE(texts(openSortByMenu()->actions()), expected);
         QCOMPARE(expected.first(), QStringLiteral("Place"));
         QVERIFY(!expected.contains(QStringLiteral("Depth")));
@@ -331,7 +335,8 @@ private slots:
         }
         QVERIFY(reached.contains(static_cast<QWidget*>(detail->mapButton())));
         // A caption is no stop of its own: it names its value.
-        QVERIFY(!reached.contains(detail->window()->findChild<QLabel*>(QStringLiteral("magnitudeLabel"))));
+        QVERIFY(!reached.contains(
+            detail->window()->findChild<QLabel*>(QStringLiteral("magnitudeLabel"))));
         QCOMPARE(detail->window()->findChild<QLabel*>(QStringLiteral("magnitudeLabel"))->buddy(),
                  detail->magnitude());
     }

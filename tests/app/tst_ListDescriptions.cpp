@@ -61,18 +61,18 @@ private slots:
         QTest::addColumn<QStringList>("saysNot");
         const QString isNew = QStringLiteral("New since the previous download");
         const QString legend = QStringLiteral("Colour by magnitude, as on the map:");
-        QTest::newRow("new: time") << 0 << "time" << QStringList{isNew, "on your clock"}
-                                   << QStringList{};
-        QTest::newRow("new: magnitude") << 0 << "magnitude" << QStringList{isNew, legend}
-                                        << QStringList{"revised"};
-        QTest::newRow("new: place, once") << 0 << "placeDescription" << QStringList{isNew}
-                                          << QStringList{};
+        QTest::newRow("new: time")
+            << 0 << "time" << QStringList{isNew, "on your clock"} << QStringList{};
+        QTest::newRow("new: magnitude")
+            << 0 << "magnitude" << QStringList{isNew, legend} << QStringList{"revised"};
+        QTest::newRow("new: place, once")
+            << 0 << "placeDescription" << QStringList{isNew} << QStringList{};
         QTest::newRow("new: depth") << 0 << "depth" << QStringList{isNew} << QStringList{};
         QTest::newRow("revised: magnitude")
             << 1 << "magnitude" << QStringList{"Magnitude revised from 4.8 to 6.2", legend}
             << QStringList{isNew, "<"};
-        QTest::newRow("revised: place") << 1 << "placeDescription" << QStringList{}
-                                        << QStringList{isNew, "revised"};
+        QTest::newRow("revised: place")
+            << 1 << "placeDescription" << QStringList{} << QStringList{isNew, "revised"};
         QTest::newRow("plain: magnitude") << 2 << "magnitude" << QStringList{legend}
                                           << QStringList{isNew, "revised", "&nbsp;", "<"};
         QTest::newRow("plain: depth") << 2 << "depth" << QStringList{} << QStringList{isNew};
@@ -83,10 +83,9 @@ private slots:
         QFETCH(QString, identifier);
         QFETCH(QStringList, says);
         QFETCH(QStringList, saysNot);
-        const QString description =
-            m_model.index(row, column(identifier.toLatin1().constData()))
-                .data(Qt::AccessibleDescriptionRole)
-                .toString();
+        const QString description = m_model.index(row, column(identifier.toLatin1().constData()))
+                                        .data(Qt::AccessibleDescriptionRole)
+                                        .toString();
         if (says.isEmpty()) {
             QCOMPARE(description, QString());
         }

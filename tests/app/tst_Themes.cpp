@@ -27,8 +27,8 @@ const Theme themes[] = {
      QColor(0x00, 0x00, 0x00)},
     {"dark grey", QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a), QColor(0x42, 0x42, 0x42),
      QColor(0xff, 0xff, 0xff)},
-    {"dark blue-grey", QColor(0x2a, 0x2e, 0x32), QColor(0x1b, 0x1e, 0x20),
-     QColor(0x23, 0x26, 0x29), QColor(0xfc, 0xfc, 0xfc)},
+    {"dark blue-grey", QColor(0x2a, 0x2e, 0x32), QColor(0x1b, 0x1e, 0x20), QColor(0x23, 0x26, 0x29),
+     QColor(0xfc, 0xfc, 0xfc)},
 };
 
 QPalette paletteOf(const Theme& theme)
@@ -124,7 +124,8 @@ private slots:
     {
         QFETCH(double, magnitude);
         const QColor fill = platform::magnitudeColor(magnitude);
-        const QColor outline = platform::markOutline(fill, {MapView::seaColor(), MapView::landColor()});
+        const QColor outline =
+            platform::markOutline(fill, {MapView::seaColor(), MapView::landColor()});
         for (const QColor& ground : {MapView::seaColor(), MapView::landColor()}) {
             const double contrast = std::max(platform::contrastRatio(fill, ground),
                                              platform::contrastRatio(outline, ground));

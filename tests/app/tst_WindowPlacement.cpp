@@ -97,7 +97,8 @@ private slots:
     {
         m_fixture = std::make_unique<testsupport::AppFixture>();
         QVERIFY(m_fixture->isListening());
-        m_fixture->setAnswer(HttpResponse::ok(testsupport::feedDocument({{"a", "Alaska"}}, 1710424920000)));
+        m_fixture->setAnswer(
+            HttpResponse::ok(testsupport::feedDocument({{"a", "Alaska"}}, 1710424920000)));
     }
     void cleanup() { m_fixture.reset(); }
 
@@ -122,14 +123,21 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         // As a screen of 3840x2160 left them: larger than this screen, and off its edges.
-        QTest::newRow("main, too large") << "main" << "TremlaMainWindowGeometry" << "0,0,3000,2000";
-        QTest::newRow("main, at the bottom right")
-            << "main" << "TremlaMainWindowGeometry" << "3000,1900,700,500";
-        QTest::newRow("detail, at the top edge")
-            << "detail" << "TremlaDetailWindowGeometry" << "100,0,500,900";
-        QTest::newRow("map, too large") << "map" << "TremlaMapWindowGeometry" << "0,0,3840,2160";
-        QTest::newRow("detail map, too large")
-            << "detail map" << "TremlaDetailMapWindowGeometry" << "-200,-100,1920,1280";
+        QTest::newRow("main, too large") << "main"
+                                         << "TremlaMainWindowGeometry"
+                                         << "0,0,3000,2000";
+        QTest::newRow("main, at the bottom right") << "main"
+                                                   << "TremlaMainWindowGeometry"
+                                                   << "3000,1900,700,500";
+        QTest::newRow("detail, at the top edge") << "detail"
+                                                 << "TremlaDetailWindowGeometry"
+                                                 << "100,0,500,900";
+        QTest::newRow("map, too large") << "map"
+                                        << "TremlaMapWindowGeometry"
+                                        << "0,0,3840,2160";
+        QTest::newRow("detail map, too large") << "detail map"
+                                               << "TremlaDetailMapWindowGeometry"
+                                               << "-200,-100,1920,1280";
     }
     void restoredPlacesAreKeptWithinTheScreen()
     {
