@@ -11,6 +11,7 @@ usage: atspi_tree.py TREMLA DESKTOP_ENTRY
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -136,6 +137,7 @@ def main():
                 child.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 child.kill()
+        shutil.rmtree(folder, ignore_errors=True)
     if failures:
         print(f"{len(failures)} checks failed", flush=True)
         sys.exit(1)
