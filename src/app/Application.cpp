@@ -56,6 +56,15 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
         // The bundled document stands for every feed the settings could choose.
         delegate.statusModel()->setFeedName(QStringLiteral("Demo feed"));
     }
+    // Window managers match windows with their desktop entry by the X11 window class, which Qt
+    // takes from the application's name when it makes the first window: the desktop id then,
+    // as the entry's StartupWMClass says. The settings keep the name they are stored under.
+    {
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("org.tremla.Tremla"));
+        delegate.window()->winId();
+        QCoreApplication::setApplicationName(name);
+    }
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
     if (options.showAbout) {

@@ -4,9 +4,12 @@
 #include "app/EarthquakeTableModel.h"
 #include "app/ExportShownList.h"
 #include "app/ListLayout.h"
+#include "app/TableFocus.h"
 #include "detail/TremlaInfoController.h"
 #include "feed/FeedParser.h"
 #include "map/TremlaMapController.h"
+#include "widgets/Accessibility.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +31,9 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
       m_exportButton(new QPushButton(tr("Export…"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::setAccessibleRole(this, QAccessible::Window);
+    platform::WindowGeometryKeeper::keepWithinScreens(this);
+    platform::addCloseKeys(this);
     setWindowTitle(title);
     m_search->setPlaceholderText(tr("Search places"));
     // A placeholder is no name to a screen reader; the table names what it lists.
@@ -42,6 +48,9 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->verticalHeader()->hide();
+    // Tab leaves the list, as in the main window.
+    m_table->setTabKeyNavigation(false);
+    new TableFocus(m_table);
     // The columns as the main window has them at first, movable and resizable the same way.
     QHeaderView* header = m_table->horizontalHeader();
     ListLayoutKeeper::setDefaultColumns(header);

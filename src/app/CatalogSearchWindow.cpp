@@ -3,6 +3,8 @@
 #include "app/CatalogResultsWindow.h"
 #include "feed/FeedParser.h"
 #include "platform/UserDefaults.h"
+#include "widgets/Accessibility.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +101,9 @@ CatalogSearchWindow::CatalogSearchWindow(QNetworkAccessManager& network,
       m_serviceUrl(defaultCatalogUrl())
 {
     setWindowTitle(tr("Search Past Earthquakes"));
+    platform::setAccessibleRole(this, QAccessible::Window);
+    platform::WindowGeometryKeeper::keepWithinScreens(this);
+    platform::addCloseKeys(this);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_from = dateTimeEdit(this, now.addDays(-30));
     m_to = dateTimeEdit(this, now);

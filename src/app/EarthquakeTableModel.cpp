@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 struct Column
@@ -221,6 +223,8 @@ QVariant EarthquakeTableModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::ToolTipRole:
         return toolTip(*record, identifier);
+    case Qt::AccessibleDescriptionRole:
+        return accessibleDescription(*record, identifier);
     default:
         return {};
     }
@@ -273,4 +277,20 @@ void EarthquakeTableModel::sort(int column, Qt::SortOrder order)
     if (m_sortHandler && column >= 0 && column < columnCount()) {
         m_sortHandler(identifierOfColumn(column), order == Qt::AscendingOrder);
     }
+}
+
+QString EarthquakeTableModel::accessibleDescription(const TremlaDetails& record,
+                                                    const QString& identifier) const
+{
+    // What the tooltip and the bold type tell the eye, as plain text for screen readers.
+    QStringList parts;
+    if (isNew(record) && identifier != QLatin1String("placeDescription")) {
+        parts << QStringLiteral("New since the previous download");
+    }
+    const QString tip = toolTip(record, identifier);
+    if (!tip.isEmpty()) {
+        parts << (Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText()
+                                           : tip);
+    }
+    return parts.join(QLatin1Char('\n'));
 }

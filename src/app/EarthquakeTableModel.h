@@ -70,6 +70,8 @@ public:
     // The text of one cell, as the table shows it.
     QString cellText(const TremlaDetails& record, const QString& identifier) const;
     QString toolTip(const TremlaDetails& record, const QString& identifier) const;
+    // The cell's tooltip as plain text, with whether the row is new: what screen readers say.
+    QString accessibleDescription(const TremlaDetails& record, const QString& identifier) const;
 
 private:
     SharedRecordList m_records;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 SearchAssist::SearchAssist(QLineEdit* field, QTableView* table)
@@ -48,6 +49,36 @@ bool SearchAssist::eventFilter(QObject* watched, QEvent* event)
         }
         event->accept();
         return event->type() == QEvent::KeyPress;
+    } else if (watched == m_field &&
+               (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+               leadsToList(*static_cast<QKeyEvent*>(event))) {
+        // Down or Return: on to the list, whose first row is chosen unless one already is.
+        // Claiming the override keeps Return from the window's own shortcut.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            moveToList();
+        }
+        return event->type() == QEvent::KeyPress;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool SearchAssist::leadsToList(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier &&
+           (key.key() == Qt::Key_Down || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+}
+
+void SearchAssist::moveToList()
+{
+    if (m_table->model()->rowCount() == 0) {
+        return;
+    }
+    if (!m_table->selectionModel()->hasSelection()) {
+        m_table->selectRow(0);
+    }
+    const QModelIndex current = m_table->currentIndex();
+    m_table->setFocus(Qt::TabFocusReason);
+    m_table->scrollTo(current.isValid() ? current : m_table->model()->index(0, 0));
 }

@@ -3,12 +3,13 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTableView;
 
-// Helps with the list's search field: Escape clears it, and a search that matches nothing
-// says so over the empty table instead of leaving it blank.
+// Helps with the list's search field: Escape clears it, Down or Return moves on into the list,
+// and a search that matches nothing says so over the empty table instead of leaving it blank.
 class SearchAssist final : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ protected:
 
 private:
     void refresh();
+    static bool leadsToList(const QKeyEvent& key);
+    void moveToList();
 
     QLineEdit* m_field;
     QTableView* m_table;

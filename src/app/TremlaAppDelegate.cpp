@@ -7,7 +7,9 @@
 #include "app/ListLayout.h"
 #include "app/PositionStatus.h"
 #include "app/SearchAssist.h"
+#include "app/SortByMenu.h"
 #include "app/StatusModel.h"
+#include "app/TableFocus.h"
 #include "app/TremlaTextField.h"
 #include "app/UnreadableSettings.h"
 #include "cli/CommandLine.h"
@@ -27,7 +29,9 @@
 #include "preferences/PreferencesController.h"
 #include "settings/PreferencesStore.h"
 #include "settings/WatchedPlaces.h"
+#include "widgets/Accessibility.h"
 #include "widgets/AfterPaint.h"
+#include "widgets/PaletteIcons.h"
 #include "widgets/WindowGeometry.h"
 #include "widgets/Workspace.h"
 
@@ -115,11 +119,11 @@ void TremlaAppDelegate::setUpWindow()
     m_ui->mainToolBar->addWidget(spacer);
     m_ui->mainToolBar->addWidget(m_searchField);
 
-    const QStyle* style = m_window->style();
-    m_ui->actionReload->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh"),
-                                                 style->standardIcon(QStyle::SP_BrowserReload)));
-    m_ui->actionAutoReload->setIcon(QIcon::fromTheme(QStringLiteral("media-playlist-repeat"),
-                                                     style->standardIcon(QStyle::SP_MediaPlay)));
+    // The theme's icons, else ours in the palette's colours (the style's are black on dark).
+    m_ui->actionReload->setIcon(
+        platform::toolbarIcon(QStringLiteral("view-refresh"), platform::ToolbarSymbol::Reload));
+    m_ui->actionAutoReload->setIcon(platform::toolbarIcon(QStringLiteral("media-playlist-repeat"),
+                                                          platform::ToolbarSymbol::AutoReload));
     m_ui->actionMap->setIcon(mapIcon());
     notify::attachNotificationsSwitch(m_ui->actionNotifications);
 
@@ -182,6 +186,16 @@ void TremlaAppDelegate::setUpWindow()
     connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         tableDoubleClickAction(index.isValid() ? index.row() : -1);
     });
+
+    // The keyboard and screen readers: Tab leaves the table instead of stepping through its
+    // cells, View > Sort By sorts without the headers, and the parts have names and roles.
+    table->setTabKeyNavigation(false);
+    new TableFocus(table);
+    table->setAccessibleName(tr("Earthquakes"));
+    m_searchField->setAccessibleName(tr("Search places"));
+    platform::setAccessibleRole(m_ui->numberOfEarthquakesLabel, QAccessible::StatusBar);
+    platform::setAccessibleRole(m_ui->elapsedTimeLabel, QAccessible::StatusBar);
+    new SortByMenu(m_ui->menuView, table);
 }
 
 QMainWindow* TremlaAppDelegate::window() const
@@ -766,6 +780,9 @@ void TremlaAppDelegate::showInfoPanel()
         m_infoController = std::make_unique<TremlaInfoController>(&m_network);
         m_infoController->setRevisionNotes(
             [this](const TremlaDetails& record) { return m_model->revisionNotes(record); });
+        // Its map's pin leads to the earthquake as the all-earthquakes map's pins do.
+        connect(m_infoController.get(), &TremlaInfoController::earthquakeActivated, this,
+                [this](const TremlaDetailsPtr& record) { showEarthquake(record->eventID()); });
     }
     const RecordPtr record = selectedRecord();
     if (!record) {
@@ -810,6 +827,10 @@ void TremlaAppDelegate::showPreferencePanel()
     if (!m_preferencesController) {
         m_preferencesController = std::make_unique<PreferencesController>();
         m_preferencesController->setPositionSourceOverridden(m_positionSourceOverridden);
+        QWidget* preferences = m_preferencesController->window();
+        platform::setAccessibleRole(preferences, QAccessible::Dialog);
+        platform::addCloseKeys(preferences);
+        platform::WindowGeometryKeeper::keepWithinScreens(preferences);
     }
     m_preferencesController->setPreferenceWindowOptions();
     m_preferencesController->showWindow();
@@ -992,6 +1013,8 @@ void TremlaAppDelegate::showAboutPanel()
     Ui::AboutPanel ui;
     ui.setupUi(panel);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &TremlaAppDelegate::closeAboutPanel);
+    platform::addCloseKeys(panel);
+    platform::WindowGeometryKeeper::keepWithinScreens(panel);
     m_aboutPanel = panel;
     m_versionLabel = ui.versionLabel;
     m_tremlaURLLabel = ui.tremlaURLLabel;

@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/WatchedPlaces.h"
 #include "timezone/EpicentreZone.h"
+#include "widgets/Accessibility.h"
 #include "widgets/WindowGeometry.h"
 #include "widgets/Workspace.h"
 
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QUrl>
 
@@ -99,6 +101,12 @@ TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
     m_ui->actionCloseWindow->setShortcuts(
         {m_ui->actionCloseWindow->shortcut(), QKeySequence(Qt::Key_Escape)});
     m_window->installEventFilter(this);
+    // Read as a window of its own, each value labelled by its caption; the warning marks are
+    // named by what they warn of, and only while that applies.
+    platform::setAccessibleRole(m_window.get(), QAccessible::Window);
+    platform::labelValuesByCaptions(m_window.get());
+    m_magnitudeMarkName = m_ui->shakeImage->toolTip();
+    m_distanceMarkName = m_ui->distanceWarningImage->toolTip();
 
     connect(m_ui->actionCloseWindow, &QAction::triggered, this, &TremlaInfoController::closeWindow);
     connect(m_ui->mapButton, &QPushButton::clicked, this, &TremlaInfoController::showMap);
@@ -132,6 +140,7 @@ void TremlaInfoController::setWindowContentWithNotification(const platform::Noti
 
 void TremlaInfoController::setWindowContent()
 {
+    const auto marks = qScopeGuard([this] { showWarningMarks(); });
     // 1. Blank the window and let no field keep a selection.
     for (QLabel* image : {m_ui->shakeImage, m_ui->tsunamiImage, m_ui->distanceWarningImage}) {
         image->clear();
@@ -262,6 +271,16 @@ void TremlaInfoController::setWindowContent()
     }
 }
 
+void TremlaInfoController::showWarningMarks()
+{
+    platform::showMark(m_ui->shakeImage, !m_ui->shakeImage->pixmap().isNull(),
+                       m_magnitudeMarkName);
+    platform::showMark(m_ui->distanceWarningImage, !m_ui->distanceWarningImage->pixmap().isNull(),
+                       m_distanceMarkName);
+    platform::showMark(m_ui->tsunamiImage, !m_ui->tsunamiImage->pixmap().isNull(),
+                       tr("Tsunami hazard sign"));
+}
+
 void TremlaInfoController::setTextColor(QLabel* field, QPalette::ColorGroup group)
 {
     // The window's palette follows the desktop theme; the field takes one of its colours.
@@ -307,6 +326,8 @@ void TremlaInfoController::showMap()
         m_earthquakeMapController = std::make_unique<TremlaMapController>(m_network);
         platform::WindowGeometryKeeper::attach(m_earthquakeMapController->window(),
                                                QStringLiteral("TremlaDetailMapWindowGeometry"));
+        connect(m_earthquakeMapController.get(), &TremlaMapController::earthquakeActivated, this,
+                &TremlaInfoController::earthquakeActivated);
     }
     TremlaMapController& map = *m_earthquakeMapController;
     map.setWindowTitle(mapTitle(*record));

@@ -86,11 +86,18 @@ public:
     QPushButton* mapButton() const;
     QPushButton* showInBrowserButton() const;
 
+signals:
+    // The user asked for the earthquake of the pin on this window's map (Return, a
+    // double-click, the callout's Details), as on the map of all earthquakes.
+    void earthquakeActivated(const TremlaDetailsPtr& record);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setTextColor(QLabel* field, QPalette::ColorGroup group);
+    // Shows and names the warning marks that the record shown calls for, hides the others.
+    void showWarningMarks();
 
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<Ui::TremlaInfo> m_ui;
@@ -100,4 +107,6 @@ private:
     std::function<QString(const TremlaDetails&)> m_revisionNotes;
     QLabel* m_revisionTitle = nullptr;
     QLabel* m_revisionNote = nullptr;
+    QString m_magnitudeMarkName;
+    QString m_distanceMarkName;
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 // One marker on the map: where, how strong, and the text of its callout.
 struct MapPin
 {
@@ -11,4 +13,6 @@ struct MapPin
     QString title;
     QString subtitle; // lines separated by \n
     bool tsunami = false;
+    // Kilometres from the user's position; NaN while unknown. Read by screen readers.
+    double distanceKm = std::nan("");
 };

@@ -1,14 +1,18 @@
 #include "map/MapView.h"
 
+#include "map/MapAccessible.h"
 #include "map/MapBaseLayer.h"
 #include "map/MapProjection.h"
+#include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
 #include "widgets/MagnitudeScale.h"
 #include "widgets/Workspace.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -106,6 +110,7 @@ MapView::MapView(QNetworkAccessManager* network, QWidget* parent)
       m_scaledTiles(scaledTileCacheBytes)
 {
     setFocusPolicy(Qt::StrongFocus);
+    MapAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
     setCursor(Qt::OpenHandCursor);
@@ -395,6 +400,13 @@ void MapView::setPins(std::vector<MapPin> pins)
         return (m_markers[a].bucket >> 1) < (m_markers[b].bucket >> 1);
     });
     m_selected = -1;
+    if (QAccessible::isActive()) {
+        if (auto* map = dynamic_cast<MapAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+            map->pinsChanged();
+        }
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 
@@ -432,7 +444,73 @@ void MapView::selectPin(int index)
     if (selected != m_selected) {
         m_selected = selected;
         update();
+        // A screen reader follows the pin as the keyboard steps onto it.
+        if (selected >= 0 && hasFocus() && QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::Focus);
+            event.setChild(selected);
+            QAccessible::updateAccessibility(&event);
+        }
     }
+}
+
+void MapView::activatePin(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_pins.size())) {
+        return;
+    }
+    selectPin(index);
+    emit pinActivated(index);
+}
+
+QRectF MapView::pinRect(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_markers.size()) ||
+        m_markers[static_cast<size_t>(index)].bucket == hiddenPin) {
+        return {};
+    }
+    const PinMarker& m = m_markers[static_cast<size_t>(index)];
+    const QPointF c = nearestScreenPoint(currentView(), m.x, m.y);
+    const double r = markerRadius(m.bucket);
+    return {c.x() - r, c.y() - r, 2.0 * r, 2.0 * r};
+}
+
+QString MapView::pinAccessibleName(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_pins.size())) {
+        return {};
+    }
+    const MapPin& pin = m_pins[static_cast<size_t>(index)];
+    QStringList parts{QStringLiteral("M") + platform::magnitudeText(pin.magnitude)};
+    if (!pin.title.isEmpty()) {
+        parts << pin.title;
+    }
+    if (std::isfinite(pin.distanceKm)) {
+        parts << tr("%1 km").arg(QLocale().toString(pin.distanceKm, 'f', 0));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+bool MapView::focusNextPrevChild(bool next)
+{
+    // From the pin with the callout open to the next one shown; past the last (or before the
+    // first) the focus moves on out of the map.
+    const int count = static_cast<int>(m_pins.size());
+    int index = m_selected;
+    do {
+        index = next ? (index < 0 ? 0 : index + 1) : (index < 0 ? count - 1 : index - 1);
+    } while (index >= 0 && index < count &&
+             m_markers[static_cast<size_t>(index)].bucket == hiddenPin);
+    if (!hasFocus() || index < 0 || index >= count) {
+        selectPin(-1);
+        return QWidget::focusNextPrevChild(next);
+    }
+    selectPin(index);
+    // The pin must be seen: a pin outside the view brings the map to it.
+    if (!rect().contains(pinRect(index).center().toPoint())) {
+        const MapPin& pin = m_pins[static_cast<size_t>(index)];
+        setCenterCoordinate(pin.latitude, pin.longitude);
+    }
+    return true;
 }
 
 QStringList MapView::calloutLines() const
@@ -953,7 +1031,7 @@ const MapView::MarkerImage& MapView::markerImage(quint8 bucket, qreal devicePixe
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF c(marker.radius, marker.radius);
     QColor fill = platform::magnitudeColor(magnitudeOfBucket(bucket));
-    const QColor edge = fill.darker(160);
+    const QColor edge = platform::markOutline(fill, {seaColor(), landColor()});
     fill.setAlphaF(0.85f);
     if (tsunami) {
         p.setPen(QPen(QColor(0x15, 0x65, 0xc0), 2.0));
@@ -1207,8 +1285,9 @@ void MapView::drawLegend(QPainter& painter, const View& view) const
     painter.drawText(layout.titleAt, legendTitle());
     const auto& entries = platform::magnitudeLegend();
     for (size_t i = 0; i < entries.size(); ++i) {
+        // Drawn as the pins are, outline included.
         const QColor fill = platform::magnitudeColor(entries[i].magnitude);
-        painter.setPen(QPen(fill.darker(160), 1.0));
+        painter.setPen(QPen(platform::markOutline(fill, {seaColor(), landColor()}), 1.0));
         painter.setBrush(fill);
         painter.drawEllipse(layout.dots[i], layout.dotRadius, layout.dotRadius);
         painter.setPen(QColor(0x33, 0x33, 0x33));

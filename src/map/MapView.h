@@ -114,6 +114,12 @@ public:
     // The pin whose callout is open, or -1. Opening one closes the other.
     int selectedPinIndex() const { return m_selected; }
     void selectPin(int index);
+    // Selects the pin and asks for its earthquake, as a double-click on it does.
+    void activatePin(int index);
+    // Where the pin is drawn (nearest copy to the view's centre) and its radius, in the view.
+    QRectF pinRect(int index) const;
+    // The text a screen reader says for the pin: "M5.4, off the coast of Oregon, 955 km".
+    QString pinAccessibleName(int index) const;
     // The callout's lines (title, then each subtitle line) and where it is drawn in the view;
     // empty when no callout is open.
     QStringList calloutLines() const;
@@ -204,6 +210,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab step through the pins in their order before they leave the map.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct View

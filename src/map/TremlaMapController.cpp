@@ -4,6 +4,7 @@
 #include "map/WatchedPlacesOnMap.h"
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
+#include "widgets/Accessibility.h"
 
 #include "ui_TremlaMapController.h"
 
@@ -89,6 +90,9 @@ MapPin pinFor(const TremlaDetails& record, const platform::DateFormatter& timeFo
         pin.title = *record.placeDescription();
     }
     pin.tsunami = record.hasTsunamiAlert();
+    if (!record.isUnknownDistance()) {
+        pin.distanceKm = static_cast<double>(record.distanceFromHere()) / 1000.0;
+    }
 
     QString& subtitle = pin.subtitle;
     subtitle.reserve(64 + record.eventID().size());
@@ -123,12 +127,14 @@ TremlaMapController::TremlaMapController(platform::Coordinate2D center,
       m_timeFormatter(std::make_unique<platform::DateFormatter>(timePattern, timeLocale))
 {
     m_ui->setupUi(m_window.get());
+    platform::setAccessibleRole(m_window.get(), QAccessible::Window);
     m_ui->mapView->setNetworkAccessManager(network);
     m_ui->mapView->showWholeWorld();
 
-    // The main window's menu is out of reach here, so the window closes on its own shortcut.
+    // The main window's menu is out of reach here, so the window closes on its own shortcuts:
+    // Ctrl+W, and Escape as any secondary window.
     auto* closeAction = new QAction(m_window.get());
-    closeAction->setShortcut(QKeySequence::Close);
+    closeAction->setShortcuts(platform::closeKeys());
     closeAction->setShortcutContext(Qt::WindowShortcut);
     m_window->addAction(closeAction);
     connect(closeAction, &QAction::triggered, this, &TremlaMapController::close);

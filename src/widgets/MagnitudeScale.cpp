@@ -42,4 +42,44 @@ QString magnitudeLegendHtml()
     return html + QStringLiteral("</nobr>");
 }
 
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel = [](float value) {
+        const double c = static_cast<double>(value);
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor markOutline(const QColor& fill, const QList<QColor>& backgrounds)
+{
+    const auto standsOut = [&backgrounds](const QColor& colour, double wanted) {
+        return std::all_of(backgrounds.begin(), backgrounds.end(), [&](const QColor& back) {
+            return contrastRatio(colour, back) >= wanted;
+        });
+    };
+    const QColor edge = fill.darker(160);
+    if (standsOut(fill, minimumMarkContrast)) {
+        return edge;
+    }
+    // A line of a pixel or so is smoothed into the background at its edges: it needs more.
+    constexpr double lineContrast = minimumMarkContrast * 1.25;
+    for (const QColor& candidate : {edge, fill.darker(250), QColor(Qt::black), QColor(Qt::white)}) {
+        if (standsOut(candidate, lineContrast)) {
+            return candidate;
+        }
+    }
+    // Backgrounds both light and dark: the darkest line stands out from the light ones.
+    return QColor(Qt::black);
+}
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -25,5 +26,17 @@ struct MagnitudeLegendEntry
 const std::vector<MagnitudeLegendEntry>& magnitudeLegend();
 // The legend as rich text for tooltips: a dot of each colour with its magnitude.
 QString magnitudeLegendHtml();
+
+// WCAG 2 relative luminance of a colour (0 black, 1 white), and the contrast ratio of two
+// colours (1 to 21).
+double relativeLuminance(const QColor& colour);
+double contrastRatio(const QColor& a, const QColor& b);
+// Marks and symbols must stand out from what surrounds them by at least this ratio.
+constexpr double minimumMarkContrast = 3.0;
+
+// The line to draw round a mark of this fill on these backgrounds: the fill's own darker edge
+// while the fill stands out from every background by the minimum contrast, else the first of
+// darker edges, black and white that does (by a little more: a thin line blends at its edges).
+QColor markOutline(const QColor& fill, const QList<QColor>& backgrounds);
 
 } // namespace platform

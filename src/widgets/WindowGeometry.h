@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -38,13 +39,27 @@ public:
     static std::optional<Placement> placementFromText(const QString& text);
     static QString placementText(const Placement& placement);
     // The placement moved and shrunk onto the screen it mostly lies on (the nearest one when
-    // it lies on none), within the screens' available areas.
-    static Placement withinScreens(Placement placement, const QList<QRect>& screens);
+    // it lies on none), within the screens' available areas, the window's frame (title bar
+    // and edges, as far as known) included.
+    static Placement withinScreens(Placement placement, const QList<QRect>& screens,
+                                   const QMargins& frame = {});
+    // The frame round the window's contents: the window system's once the window has been
+    // shown, before that a generous guess (a title bar and edges of the style's size).
+    static QMargins frameMargins(const QWidget* window);
+    // Moves and shrinks the window into the available areas of the screens, frame included.
+    static void fitIntoScreens(QWidget* window);
+    // Fits the window into the screens each time it is shown (for windows that keep no
+    // place of their own; a keeper does this itself).
+    static void keepWithinScreens(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr const char* scrollName = "tremlaFitScroll";
+    // A window whose contents cannot shrink into the room (a large interface scale) gets them
+    // in a scroll area instead.
+    static void scrollWhenTooLarge(QWidget* window, const QSize& room);
     WindowGeometryKeeper(QWidget* window, const QString& key);
     bool restore();
     void store();
