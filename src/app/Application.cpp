@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/StatusModel.h"
+#include "app/Translations.h"
 #include "app/TremlaAppDelegate.h"
 #include "app/WatchedPlaceMapPicker.h"
 #include "cli/CommandLine.h"
@@ -9,7 +10,9 @@
 #include "platform/LocationManager.h"
 #include "platform/TerminationSignals.h"
 
+#include <QCoreApplication>
 #include <QApplication>
+#include <QLocale>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 
@@ -22,6 +25,9 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     // The resources live in a static library: nothing would pull them in otherwise.
     Q_INIT_RESOURCE(tremla);
     QApplication app(argc, argv);
+    // The window speaks the desktop's language; the command line (which never gets here)
+    // stays English.
+    const Translations translations(QLocale::system().uiLanguages());
     // A logout's SIGTERM, Ctrl+C or a closed terminal end the run as File > Quit does: the
     // event loop returns, so the settings are written and the demo's folder goes. One that
     // comes during the start is taken up as soon as the event loop runs.
@@ -54,7 +60,7 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     delegate.setPositionSourceOverridden(positionSourceSetForRun(options));
     if (demo) {
         // The bundled document stands for every feed the settings could choose.
-        delegate.statusModel()->setFeedName(QStringLiteral("Demo feed"));
+        delegate.statusModel()->setFeedName(QCoreApplication::translate("Application", "Demo feed"));
     }
     // Window managers match windows with their desktop entry by the X11 window class, which Qt
     // takes from the application's name when it makes the first window: the desktop id then,

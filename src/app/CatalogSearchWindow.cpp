@@ -75,9 +75,10 @@ void setOptional(QCheckBox* on, QDoubleSpinBox* box, const QVariant& value)
     }
 }
 
+// Magnitudes take a point whatever the locale, as in the lists.
 QString numberText(double value)
 {
-    return QLocale().toString(value, 'f', 1);
+    return QLocale::c().toString(value, 'f', 1);
 }
 
 QString dateText(const QDateTime& moment)
@@ -257,12 +258,12 @@ QString CatalogSearchWindow::resultsTitle(qint64 count) const
         parts << tr("M%1 to %2")
                      .arg(numberText(*m_asked.minMagnitude), numberText(*m_asked.maxMagnitude));
     } else if (m_asked.minMagnitude) {
-        parts << tr("M%1+").arg(QLocale().toString(*m_asked.minMagnitude, 'g', 3));
+        parts << tr("M%1+").arg(QLocale::c().toString(*m_asked.minMagnitude, 'g', 3));
     } else if (m_asked.maxMagnitude) {
         parts << tr("up to M%1").arg(numberText(*m_asked.maxMagnitude));
     }
     parts << tr("%1 to %2").arg(dateText(*m_asked.start), dateText(*m_asked.end));
-    parts << countLineText(count).section(QLatin1Char(' '), 0, 1);
+    parts << (count == 1 ? tr("1 earthquake") : tr("%n earthquakes", nullptr, int(count)));
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Formatters.h"
 #include "widgets/MagnitudeScale.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QTextDocument>
@@ -242,7 +243,7 @@ QString EarthquakeTableModel::toolTip(const TremlaDetails& record, const QString
         return timeToolTip(*record.time(), platform::Clock::now(), m_zone);
     }
     if (identifier == QLatin1String("placeDescription") && isNew(record)) {
-        return QStringLiteral("New since the previous download");
+        return QCoreApplication::translate("EarthquakeTableModel", "New since the previous download");
     }
     return {};
 }
@@ -285,7 +286,7 @@ QString EarthquakeTableModel::accessibleDescription(const TremlaDetails& record,
     // What the tooltip and the bold type tell the eye, as plain text for screen readers.
     QStringList parts;
     if (isNew(record) && identifier != QLatin1String("placeDescription")) {
-        parts << QStringLiteral("New since the previous download");
+        parts << QCoreApplication::translate("EarthquakeTableModel", "New since the previous download");
     }
     const QString tip = toolTip(record, identifier);
     if (!tip.isEmpty()) {

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportShownList", text);
-}
-
 std::optional<ListFormat> formatFromSuffix(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -31,9 +26,9 @@ std::optional<ListFormat> formatFromSuffix(const QString& path)
 
 std::optional<ExportTarget> chooseExportTarget(QWidget* parent)
 {
-    const QString csvFilter = tr("CSV (*.csv)");
-    const QString geoJsonFilter = tr("GeoJSON (*.geojson)");
-    QFileDialog dialog(parent, tr("Export Shown Earthquakes"));
+    const QString csvFilter = QCoreApplication::translate("ExportShownList", "CSV (*.csv)");
+    const QString geoJsonFilter = QCoreApplication::translate("ExportShownList", "GeoJSON (*.geojson)");
+    QFileDialog dialog(parent, QCoreApplication::translate("ExportShownList", "Export Shown Earthquakes"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({csvFilter, geoJsonFilter});
@@ -74,8 +69,8 @@ bool exportRecords(const RecordList& records, const ExportTarget& target)
     if (written) {
         return true;
     }
-    platform::Alerts::shared().run({tr("The earthquakes could not be exported."),
-                                    tr("%1: %2").arg(QDir::toNativeSeparators(target.path), reason),
+    platform::Alerts::shared().run({QCoreApplication::translate("ExportShownList", "The earthquakes could not be exported."),
+                                    QCoreApplication::translate("ExportShownList", "%1: %2").arg(QDir::toNativeSeparators(target.path), reason),
                                     platform::AlertStyle::Warning});
     return false;
 }

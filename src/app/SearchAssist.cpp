@@ -1,5 +1,6 @@
 #include "app/SearchAssist.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +10,7 @@
 
 SearchAssist::SearchAssist(QLineEdit* field, QTableView* table)
     : QObject(field), m_field(field), m_table(table), m_viewport(table->viewport()),
-      m_noMatch(new QLabel(QStringLiteral("No earthquakes match"), table->viewport()))
+      m_noMatch(new QLabel(QCoreApplication::translate("SearchAssist", "No earthquakes match"), table->viewport()))
 {
     m_noMatch->setObjectName(QStringLiteral("noMatchLabel"));
     m_noMatch->setAlignment(Qt::AlignCenter);

@@ -104,19 +104,19 @@ QString StatusModel::statusText() const
     QString text;
     switch (m_state) {
     case State::NotLoaded:
-        text = QStringLiteral("Not loaded yet");
+        text = tr("Not loaded yet");
         break;
     case State::Loading:
-        text = QStringLiteral("Loading…");
+        text = tr("Loading…");
         break;
     case State::Updated:
-        text = QStringLiteral("Updated at %1").arg(clockText(m_at));
+        text = tr("Updated at %1").arg(clockText(m_at));
         break;
     case State::Checked:
-        text = QStringLiteral("Checked at %1 (no change)").arg(clockText(m_at));
+        text = tr("Checked at %1 (no change)").arg(clockText(m_at));
         break;
     case State::Failed:
-        text = QStringLiteral("Download failed at %1").arg(clockText(m_at));
+        text = tr("Download failed at %1").arg(clockText(m_at));
         if (m_listShownFrom) {
             text += tr(" · showing the list from %1").arg(clockText(*m_listShownFrom));
         }
@@ -134,7 +134,7 @@ QString StatusModel::statusText() const
         const double remaining = m_secondsUntilNextReload;
         const double minutes = std::isfinite(remaining) ? std::ceil(remaining / 60.0 - 1e-9) : 1.0;
         const qint64 shown = minutes < 1.0 ? 1 : minutes > 1e9 ? qint64(1e9) : qint64(minutes);
-        text += QStringLiteral(" · next in %1 min").arg(shown);
+        text += tr(" · next in %n min", nullptr, int(shown));
     }
     if (!m_positionProblem.isEmpty()) {
         text += tr(" · Position unknown");
@@ -175,15 +175,18 @@ QString StatusModel::chosenFeed() const
 QString StatusModel::feedDescription(qint64 timePeriodIndex, bool magnitudeFilter,
                                      float minMagnitude)
 {
-    static const char* const periods[] = {"past hour", "past day", "past week", "past month"};
+    static const char* const periods[] = {QT_TR_NOOP("past hour"), QT_TR_NOOP("past day"),
+                                          QT_TR_NOOP("past week"), QT_TR_NOOP("past month")};
     // The feed client reads any other index as the past day.
     const char* period =
         timePeriodIndex >= 0 && timePeriodIndex <= 3 ? periods[timePeriodIndex] : periods[1];
-    // A filter value that is no number lets every magnitude through.
+    // A filter value that is no number lets every magnitude through. The magnitude takes a
+    // point whatever the locale, as the list's magnitudes do.
     const QString magnitudes =
         magnitudeFilter && !std::isnan(minMagnitude)
-            ? QStringLiteral("M%1+").arg(platform::NumberFormatter(QStringLiteral("0.0#"))
-                                             .format(static_cast<double>(minMagnitude)))
-            : QStringLiteral("All magnitudes");
-    return magnitudes + QStringLiteral(" · ") + QLatin1String(period);
+            ? tr("M%1+").arg(
+                  platform::NumberFormatter(QStringLiteral("0.0#"), QStringLiteral("en_US_POSIX"))
+                      .format(static_cast<double>(minMagnitude)))
+            : tr("All magnitudes");
+    return magnitudes + QStringLiteral(" · ") + tr(period);
 }

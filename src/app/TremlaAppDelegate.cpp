@@ -38,6 +38,7 @@
 #include "ui_AboutPanel.h"
 #include "ui_MainWindow.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -301,8 +302,8 @@ void TremlaAppDelegate::toggleAutoReload()
 void TremlaAppDelegate::setAutoReloadButton(bool on)
 {
     m_ui->actionAutoReload->setChecked(on);
-    m_ui->actionAutoReload->setToolTip(on ? QStringLiteral("Disable automatic reload")
-                                          : QStringLiteral("Enable automatic reload"));
+    m_ui->actionAutoReload->setToolTip(on ? QCoreApplication::translate("TremlaAppDelegate", "Disable automatic reload")
+                                          : QCoreApplication::translate("TremlaAppDelegate", "Enable automatic reload"));
 }
 
 void TremlaAppDelegate::stopGo()
@@ -636,7 +637,8 @@ void TremlaAppDelegate::setCountLine(qsizetype count)
 {
     QString text = countLineText(count);
     if (m_tremlaMapController && m_tremlaMapController->isRegionListing()) {
-        text += tr(" in the map's view");
+        text = count == 1 ? tr("1 earthquake found in the map's view")
+                          : tr("%n earthquakes found in the map's view", nullptr, int(count));
     }
     m_ui->numberOfEarthquakesLabel->setText(text);
 }
@@ -933,7 +935,7 @@ void TremlaAppDelegate::locationManagerDidFailWithError(platform::LocationManage
     showPositionStatus();
     if (code == static_cast<qint32>(Code::Network)) {
         platform::Alerts::shared().run(
-            {QStringLiteral("Network Error"),
+            {QCoreApplication::translate("TremlaAppDelegate", "Network Error"),
              QStringLiteral("Error determining location: Network connection is unavailable or "
                             "network error occurred"),
              platform::AlertStyle::Warning});
@@ -1022,7 +1024,7 @@ void TremlaAppDelegate::showAboutPanel()
     m_usgsURLLabel = ui.usgsURLLabel;
 
     m_versionLabel->setText(
-        QStringLiteral("Version %1 (%2)")
+        QCoreApplication::translate("TremlaAppDelegate", "Version %1 (%2)")
             .arg(platform::bundleShortVersionString(), platform::bundleVersion()));
 
     const QString lucida = QStringLiteral("Lucida Grande");
@@ -1055,13 +1057,13 @@ void TremlaAppDelegate::emailDeveloperAction()
     platform::openUrlOrExplain(QUrl(platform::feedbackMailtoString(
                                    m_linkAddresses.feedback, platform::bundleShortVersionString(),
                                    platform::bundleVersion())),
-                               QStringLiteral("the feedback mail"));
+                               QCoreApplication::translate("TremlaAppDelegate", "the feedback mail"));
 }
 
 void TremlaAppDelegate::openMASAction()
 {
     platform::openUrlOrExplain(QUrl(m_linkAddresses.storePage),
-                               QStringLiteral("Tremla's page in the software centre"));
+                               QCoreApplication::translate("TremlaAppDelegate", "Tremla's page in the software centre"));
 }
 
 // ---- export of the shown list ---------------------------------------------------------------
@@ -1108,7 +1110,7 @@ void TremlaAppDelegate::showMap()
         }
     }
     m_tremlaMapController->setEarthquakes(*m_filteredEarthquakes);
-    m_tremlaMapController->setWindowTitle(QStringLiteral("All Earthquakes Map"));
+    m_tremlaMapController->setWindowTitle(QCoreApplication::translate("TremlaAppDelegate", "All Earthquakes Map"));
     m_tremlaMapController->setCenterAndDelta(center, 90.0);
     m_tremlaMapController->update();
     m_tremlaMapController->showWindow(this);

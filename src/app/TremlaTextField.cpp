@@ -3,6 +3,7 @@
 #include "widgets/Accessibility.h"
 #include "widgets/Workspace.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,7 +58,7 @@ void TremlaTextField::changeEvent(QEvent* event)
 void TremlaTextField::activate()
 {
     if (!m_link.isEmpty()) {
-        platform::openUrlOrExplain(m_link, QStringLiteral("this link"));
+        platform::openUrlOrExplain(m_link, QCoreApplication::translate("TremlaTextField", "this link"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/PollingPolicy.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -168,7 +169,7 @@ void CatalogSearch::send(const Piece& piece)
     m_connection = platform::UrlConnection::start(m_network, url, *this, m_timeout, m_bodyLimit);
     if (!m_connection) {
         fail(CatalogOutcome::Status::Failed,
-             QStringLiteral("No request can be made for the address"), url.toString());
+             QCoreApplication::translate("CatalogSearch", "No request can be made for the address"), url.toString());
     }
 }
 
@@ -210,7 +211,7 @@ void CatalogSearch::connectionDidFinishLoading()
                 m_status == httpNoContent ? std::optional<qint64>(0) : countValue(body);
             if (!n) {
                 fail(CatalogOutcome::Status::Unreadable,
-                     QStringLiteral("The service's count is no number"), url.toString());
+                     QCoreApplication::translate("CatalogSearch", "The service's count is no number"), url.toString());
                 return;
             }
             counted(*n);
@@ -241,7 +242,7 @@ void CatalogSearch::connectionDidFinishLoading()
     }
     QString message = serviceMessage(m_body);
     if (message.isEmpty()) {
-        message = QStringLiteral("The service answered %1").arg(m_status);
+        message = QCoreApplication::translate("CatalogSearch", "The service answered %1").arg(m_status);
     }
     fail(CatalogOutcome::Status::Failed, message, url.toString());
 }

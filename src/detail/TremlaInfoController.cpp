@@ -39,7 +39,8 @@ constexpr double mapDelta = 90.0;
 
 QString mapTitle(const TremlaDetails& record)
 {
-    return QStringLiteral("Earthquake: ") + record.placeDescription().value_or(QString());
+    return QCoreApplication::translate("TremlaInfoController", "Earthquake: %1")
+        .arg(record.placeDescription().value_or(QString()));
 }
 
 // An icon drawn at the image view's own size, sharp on screens with more pixels per point.
@@ -83,7 +84,7 @@ TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
     initDetailResources();
     m_ui->setupUi(m_window.get());
     // A line of its own below the fields, for what the feed revised.
-    m_revisionTitle = new QLabel(QStringLiteral("Revised:"), m_window.get());
+    m_revisionTitle = new QLabel(QCoreApplication::translate("TremlaInfoController", "Revised:"), m_window.get());
     m_revisionTitle->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_revisionNote = new QLabel(m_window.get());
     m_revisionNote->setObjectName(QStringLiteral("revisionNote"));
@@ -219,7 +220,7 @@ void TremlaInfoController::setWindowContent()
 
     // 10.
     if (record->hasTsunamiAlert()) {
-        m_ui->tsunamiInfo->setText(QStringLiteral("Tsunami Alert"));
+        m_ui->tsunamiInfo->setText(QCoreApplication::translate("TremlaInfoController", "Tsunami Alert"));
         m_ui->tsunamiImage->setPixmap(pixmapFor(tsunamiHazardSign(), m_ui->tsunamiImage));
     } else {
         m_ui->tsunamiInfo->setText(QString());
@@ -245,7 +246,7 @@ void TremlaInfoController::setWindowContent()
         }
     } else if (record->isUnknownDistance()) {
         setTextColor(m_ui->distanceFromHere, QPalette::Disabled);
-        m_ui->distanceFromHere->setText(QStringLiteral("Current Location Unknown"));
+        m_ui->distanceFromHere->setText(QCoreApplication::translate("TremlaInfoController", "Current Location Unknown"));
         m_ui->distanceWarningImage->clear();
     } else {
         const float kilometres = record->distanceFromHere() / 1000.0f;
@@ -345,7 +346,7 @@ void TremlaInfoController::showInBrowser()
     }
     const QUrl url(record->quakeInfoURL(), QUrl::StrictMode);
     if (isWebPage(url)) {
-        platform::openUrlOrExplain(url, QStringLiteral("the event page"));
+        platform::openUrlOrExplain(url, QCoreApplication::translate("TremlaInfoController", "the event page"));
     }
 }
 

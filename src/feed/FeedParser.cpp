@@ -3,6 +3,8 @@
 #include "feed/JsonScanner.h"
 #include "feed/MappedDocument.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -917,8 +919,9 @@ ParseResult parseFeedReleasing(std::shared_ptr<const MappedDocument> document,
 
 QString countLineText(qint64 n)
 {
+    // Without a translation (always so on the command line) the English texts.
     if (n == 1) {
-        return QStringLiteral("1 earthquake found");
+        return QCoreApplication::translate("FeedParser", "1 earthquake found");
     }
-    return QStringLiteral("%1 earthquakes found").arg(n);
+    return QCoreApplication::translate("FeedParser", "%n earthquakes found", nullptr, int(n));
 }

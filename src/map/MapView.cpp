@@ -8,6 +8,7 @@
 #include "widgets/MagnitudeScale.h"
 #include "widgets/Workspace.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -1242,7 +1243,7 @@ MapView::LegendLayout MapView::legendLayout(const View& view) const
 
 QString MapView::legendTitle()
 {
-    return QStringLiteral("Magnitude");
+    return QCoreApplication::translate("MapView", "Magnitude");
 }
 
 QString MapView::tsunamiLegendLabel()

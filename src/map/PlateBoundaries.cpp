@@ -2,6 +2,7 @@
 
 #include "map/MapProjection.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 
@@ -72,15 +73,15 @@ QString PlateBoundaries::kindName(Kind kind)
 {
     switch (kind) {
     case Kind::Subduction:
-        return QStringLiteral("Subduction zone");
+        return QCoreApplication::translate("PlateBoundaries", "Subduction zone");
     case Kind::Ridge:
-        return QStringLiteral("Ridge or rift");
+        return QCoreApplication::translate("PlateBoundaries", "Ridge or rift");
     case Kind::Transform:
-        return QStringLiteral("Transform fault");
+        return QCoreApplication::translate("PlateBoundaries", "Transform fault");
     case Kind::Other:
         break;
     }
-    return QStringLiteral("Other boundary");
+    return QCoreApplication::translate("PlateBoundaries", "Other boundary");
 }
 
 const PlateBoundaries& PlateBoundaries::shared()

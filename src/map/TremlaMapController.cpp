@@ -8,6 +8,7 @@
 
 #include "ui_TremlaMapController.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QEvent>
 #include <QKeySequence>
@@ -24,7 +25,7 @@
 
 namespace {
 
-const QString defaultTitle = QStringLiteral("Earthquakes Map");
+const char* const defaultTitle = QT_TRANSLATE_NOOP("TremlaMapController", "Earthquakes Map");
 // The list follows a moving map at most this often.
 constexpr int regionUpdateMs = 250;
 const QString timePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'");
@@ -96,7 +97,7 @@ MapPin pinFor(const TremlaDetails& record, const platform::DateFormatter& timeFo
 
     QString& subtitle = pin.subtitle;
     subtitle.reserve(64 + record.eventID().size());
-    subtitle += QLatin1String("magnitude: ");
+    subtitle += QCoreApplication::translate("TremlaMapController", "magnitude: ");
     platform::appendMagnitudeText(subtitle, record.magnitude());
     subtitle += QLatin1Char('\n');
     if (const std::optional<platform::Date>& time = record.time()) {
@@ -107,7 +108,7 @@ MapPin pinFor(const TremlaDetails& record, const platform::DateFormatter& timeFo
     subtitle += QLatin1Char('\n');
     subtitle += record.eventID();
     if (pin.tsunami) {
-        subtitle += QLatin1String("\nTsunami Alert");
+        subtitle += QCoreApplication::translate("TremlaMapController", "\nTsunami Alert");
     }
     return pin;
 }
@@ -254,7 +255,7 @@ void TremlaMapController::windowDidLoad()
 
 void TremlaMapController::setWindowTitle(const QString& title)
 {
-    m_window->setWindowTitle(title.isEmpty() ? defaultTitle : title);
+    m_window->setWindowTitle(title.isEmpty() ? QCoreApplication::translate("TremlaMapController", defaultTitle) : title);
 }
 
 void TremlaMapController::setEarthquakes(const std::vector<TremlaDetailsPtr>& earthquakes)

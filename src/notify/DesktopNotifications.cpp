@@ -3,6 +3,7 @@
 #include "notify/NotificationConditions.h"
 #include "platform/NotificationCenter.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractInterface>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -179,7 +180,7 @@ void DesktopNotifications::send(const std::vector<DesktopNotification>& notifica
         if (!notification.soundName.isEmpty()) {
             hints.insert(QStringLiteral("sound-name"), notification.soundName);
         }
-        const QStringList actions{QStringLiteral("default"), QStringLiteral("Show")};
+        const QStringList actions{QStringLiteral("default"), QCoreApplication::translate("DesktopNotifications", "Show")};
         auto* watcher = new QDBusPendingCallWatcher(
             m_interface->asyncCall(QStringLiteral("Notify"), applicationName, uint(0), desktopEntry,
                                    notification.summary,

@@ -4,6 +4,8 @@
 
 #include "platform/Formatters.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -27,6 +29,12 @@ QString summaryMagnitude(const std::vector<TremlaDetailsPtr>& announced, float m
     return platform::printfFixed(smallest, 1);
 }
 
+// The level as the window shows it, in the user's language.
+QString shownAlertLevel(int rank)
+{
+    return QCoreApplication::translate("AlertLevel", alertLevelName(rank).toUtf8().constData());
+}
+
 DesktopNotification single(const TremlaDetails& record, const NotificationRules& rules)
 {
     const int alertLevel = rules.alertLevel;
@@ -42,16 +50,16 @@ DesktopNotification single(const TremlaDetails& record, const NotificationRules&
     notification.bodyLines << utc.format(*record.time());
     if (!record.isUnknownDistance()) {
         const platform::NumberFormatter distance(QStringLiteral("#,##0.## km"));
-        notification.bodyLines << QStringLiteral("%1 from here")
+        notification.bodyLines << QCoreApplication::translate("NotificationTexts", "%1 from here")
                                       .arg(distance.format(
                                           static_cast<double>(record.distanceFromHere()) / 1000.0));
     }
     // The alert level where it is one of the reasons to tell.
     if (const int rank = alertRankOf(record); alertLevel > 0 && rank >= alertLevel) {
-        notification.bodyLines << QStringLiteral("Alert level %1").arg(alertLevelName(rank));
+        notification.bodyLines << QCoreApplication::translate("NotificationTexts", "Alert level %1").arg(shownAlertLevel(rank));
     }
     if (record.hasTsunamiAlert()) {
-        notification.bodyLines << QStringLiteral("Tsunami flag");
+        notification.bodyLines << QCoreApplication::translate("NotificationTexts", "Tsunami flag");
     }
     notification.critical = record.hasTsunamiAlert();
     notification.eventId = record.eventID();
@@ -74,13 +82,13 @@ DesktopNotification summary(const std::vector<TremlaDetailsPtr>& announced, floa
                      });
     DesktopNotification notification;
     if (following) {
-        notification.summary = QStringLiteral("%1 more new earthquakes above M%2, the strongest %3")
-                                   .arg(announced.size())
+        notification.summary = QCoreApplication::translate("NotificationTexts", "%n more new earthquakes above M%1, the strongest %2",
+                                                         nullptr, int(announced.size()))
                                    .arg(summaryMagnitude(announced, magnitudeWarning),
                                         magnitudeAndPlace(*strongest.front()));
     } else {
-        notification.summary = QStringLiteral("%1 new earthquakes above M%2")
-                                   .arg(announced.size())
+        notification.summary = QCoreApplication::translate("NotificationTexts", "%n new earthquakes above M%1", nullptr,
+                                                         int(announced.size()))
                                    .arg(summaryMagnitude(announced, magnitudeWarning));
     }
     const size_t lines = std::min(strongest.size(), maximumSingleNotifications);
@@ -88,7 +96,7 @@ DesktopNotification summary(const std::vector<TremlaDetailsPtr>& announced, floa
         notification.bodyLines << magnitudeAndPlace(*strongest[i]);
     }
     if (strongest.size() > lines) {
-        notification.bodyLines << QStringLiteral("and %1 more").arg(strongest.size() - lines);
+        notification.bodyLines << QCoreApplication::translate("NotificationTexts", "and %n more", nullptr, int(strongest.size() - lines));
     }
     notification.critical =
         std::any_of(announced.begin(), announced.end(),
@@ -120,21 +128,21 @@ DesktopNotification revisionNotification(const RevisedEarthquake& revised,
     DesktopNotification notification = single(record, rules);
     QStringList changes;
     if (revised.magnitudeCrossed) {
-        changes << QStringLiteral("%1, was %2")
+        changes << QCoreApplication::translate("NotificationTexts", "%1, was %2")
                        .arg(magnitudeText(record.magnitude()),
                             magnitudeText(revised.previousMagnitude));
     }
     if (revised.alertRaised) {
-        QString change = QStringLiteral("alert level %1").arg(alertLevelName(alertRankOf(record)));
+        QString change = QCoreApplication::translate("NotificationTexts", "alert level %1").arg(shownAlertLevel(alertRankOf(record)));
         if (revised.previousAlertRank > 0) {
-            change += QStringLiteral(", was %1").arg(alertLevelName(revised.previousAlertRank));
+            change += QCoreApplication::translate("NotificationTexts", ", was %1").arg(shownAlertLevel(revised.previousAlertRank));
         }
         changes << change;
     }
     if (revised.tsunamiSet) {
-        changes << QStringLiteral("tsunami flag set");
+        changes << QCoreApplication::translate("NotificationTexts", "tsunami flag set");
     }
-    notification.summary = QStringLiteral("Revised: ") + changes.join(QStringLiteral(", "));
+    notification.summary = QCoreApplication::translate("NotificationTexts", "Revised: %1").arg(changes.join(QStringLiteral(", ")));
     const std::optional<QString>& place = record.placeDescription();
     if (place && !place->trimmed().isEmpty()) {
         notification.summary += QStringLiteral(" · ") + place->trimmed();

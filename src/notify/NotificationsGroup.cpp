@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "settings/PreferencesStore.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,7 +39,8 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
     m_alertLevel = new QComboBox(this);
     m_alertLevel->setObjectName(QStringLiteral("notifyAlertLevelComboBox"));
     for (int rank = 0; rank <= highestAlertRank; ++rank) {
-        m_alertLevel->addItem(alertLevelName(rank), rank);
+        m_alertLevel->addItem(
+            QCoreApplication::translate("AlertLevel", alertLevelName(rank).toUtf8().constData()), rank);
     }
     alertLabel->setBuddy(m_alertLevel);
     m_alertLevel->setToolTip(tr("The impact alert of the USGS PAGER system, which often comes "

@@ -3,6 +3,7 @@
 #include "platform/Alerts.h"
 #include "platform/DesktopHandlers.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace platform {
@@ -33,7 +34,7 @@ bool openUrlOrExplain(const QUrl& url, const QString& what)
     if (isOpenableAddress(url) && Workspace::shared().openUrl(url)) {
         return true;
     }
-    Alerts::shared().run({QStringLiteral("No program on this desktop can open %1.").arg(what),
+    Alerts::shared().run({QCoreApplication::translate("Workspace", "No program on this desktop can open %1.").arg(what),
                           url.toDisplayString(), AlertStyle::Warning});
     return false;
 }
