@@ -5,383 +5,403 @@
     <name>AboutPanel</name>
     <message>
         <source>About Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tremla</translation>
     </message>
     <message>
         <source>Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla</translation>
     </message>
     <message>
         <source>The latest earthquakes reported by the USGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuesten vom USGS gemeldeten Erdbeben</translation>
     </message>
     <message>
         <source>Earth imagery: NASA Visible Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdbilder: NASA Visible Earth</translation>
     </message>
     <message>
         <source>Earthquake data: U.S. Geological Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdbebendaten: U.S. Geological Survey</translation>
     </message>
     <message>
         <source>Time zone boundaries © timezone-boundary-builder contributors, ODbL</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonengrenzen © Mitwirkende von timezone-boundary-builder, ODbL</translation>
     </message>
     <message>
         <source>Map outlines: Made with Natural Earth (public domain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenumrisse: Made with Natural Earth (gemeinfrei)</translation>
     </message>
     <message>
         <source>Map tiles: © OpenStreetMap contributors, ODbL</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenkacheln: © OpenStreetMap-Mitwirkende, ODbL</translation>
     </message>
     <message>
         <source>Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattengrenzen: P. Bird (2003), PB2002; Umwandlung H. Ahlenius, Nordpil (ODC-By 1.0)</translation>
     </message>
     <message>
         <source>© 2026 The Tremla developers. MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Die Tremla-Entwickler. MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
     <name>AlertLevel</name>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Demo feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo-Feed</translation>
     </message>
 </context>
 <context>
     <name>CatalogResultsWindow</name>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>Search places</source>
-        <translation type="unfinished"></translation>
+        <translation>Orte durchsuchen</translation>
     </message>
     <message>
         <source>Earthquakes found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Erdbeben</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearch</name>
     <message>
         <source>No request can be made for the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Adresse lässt sich keine Anfrage stellen</translation>
     </message>
     <message>
         <source>The service&apos;s count is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl des Dienstes ist keine Zahl</translation>
     </message>
     <message>
         <source>The service answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst antwortete %1</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearchWindow</name>
     <message>
         <source>Search Past Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Erdbeben suchen</translation>
     </message>
     <message>
         <source>Minimum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestmagnitude</translation>
     </message>
     <message>
         <source>Maximum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstmagnitude</translation>
     </message>
     <message>
         <source>Minimum depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindesttiefe</translation>
     </message>
     <message>
         <source> km</source>
-        <translation type="unfinished"></translation>
+        <translation> km</translation>
     </message>
     <message>
         <source>Maximum depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchsttiefe</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Überall</translation>
     </message>
     <message>
         <source>Within a radius of my position</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Radius um meinen Standort</translation>
     </message>
     <message>
         <source>Within a radius of a point</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Radius um einen Punkt</translation>
     </message>
     <message>
         <source>Within a box</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Rechteck</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Earthquakes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Erdbeben</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ereignisse</translation>
     </message>
     <message>
         <source>Newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste zuerst</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Älteste zuerst</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärkste zuerst</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächste zuerst</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo</translation>
     </message>
     <message>
         <source>Latitude, longitude, radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite, Länge, Radius</translation>
     </message>
     <message>
         <source>South, north, west, east</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd, Nord, West, Ost</translation>
     </message>
     <message>
         <source>Event type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisart</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl</translation>
     </message>
     <message>
         <source>%1 earthquakes match, more than the limit of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Erdbeben passen, mehr als die Höchstzahl von %2.</translation>
     </message>
     <message>
         <source>The First %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1</translation>
     </message>
     <message>
         <source>All %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1</translation>
     </message>
     <message>
         <source>M%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 bis %2</translation>
     </message>
     <message>
         <source>M%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1+</translation>
     </message>
     <message>
         <source>up to M%1</source>
-        <translation type="unfinished"></translation>
+        <translation>bis M%1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>1 earthquake</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Erdbeben</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Erdbeben</numerusform>
+            <numerusform>%n Erdbeben</numerusform>
         </translation>
     </message>
     <message>
         <source>The search starts after it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche beginnt nach ihrem Ende.</translation>
     </message>
     <message>
         <source>Your position is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Standort ist nicht bekannt.</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 · %3 kB</translation>
     </message>
     <message>
         <source>Counting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen…</translation>
     </message>
     <message>
         <source>%1 earthquakes match.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Erdbeben passen.</translation>
     </message>
     <message>
         <source>No earthquake matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Erdbeben passt.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>The service answered: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst antwortete: %1
+%2</translation>
     </message>
     <message>
         <source>The answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 <context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung von meinem Standort</translation>
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung von %1</translation>
     </message>
 </context>
 <context>
     <name>EarthquakeTableModel</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (UTC)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe</translation>
     </message>
     <message>
         <source>New since the previous download</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu seit dem vorigen Download</translation>
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung von %1</translation>
     </message>
     <message>
         <source>Position unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort unbekannt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EpicentreZone</name>
+    <message>
+        <source>%1, the offset the feed gives</source>
+        <translation>%1, die Abweichung laut Feed</translation>
+    </message>
+    <message>
+        <source>%1 (nautical zone)</source>
+        <translation>%1 (nautische Zone)</translation>
+    </message>
+    <message>
+        <source>%1 at that time</source>
+        <translation>%1 zu jener Zeit</translation>
+    </message>
+    <message>
+        <source>nearest land: %1, %2 km, %3</source>
+        <translation>nächstes Land: %1, %2 km, %3</translation>
     </message>
 </context>
 <context>
     <name>ExportShownList</name>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>GeoJSON (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON (*.geojson)</translation>
     </message>
     <message>
         <source>Export Shown Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Erdbeben exportieren</translation>
     </message>
     <message>
         <source>The earthquakes could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erdbeben konnten nicht exportiert werden.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>FeedParser</name>
     <message>
         <source>1 earthquake found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Erdbeben gefunden</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Erdbeben gefunden</numerusform>
+            <numerusform>%n Erdbeben gefunden</numerusform>
         </translation>
     </message>
 </context>
@@ -389,1094 +409,1106 @@
     <name>ListCellHints</name>
     <message>
         <source>less than a minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor weniger als einer Minute</translation>
     </message>
     <message>
         <source>long ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor langer Zeit</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 min</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 h %2 min</translation>
     </message>
     <message>
         <source>%1 d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 d</translation>
     </message>
     <message>
         <source>%1 d %2 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 d %2 h</translation>
     </message>
     <message>
         <source>%1%2 on your clock
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 auf Ihrer Uhr
+%3</translation>
     </message>
     <message>
         <source>Magnitude revised from %1 to %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude um %3 von %1 auf %2 revidiert</translation>
     </message>
     <message>
         <source>Alert level revised from %1 to %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnstufe um %3 von %1 auf %2 revidiert</translation>
     </message>
     <message>
         <source>Tsunami flag set at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami-Hinweis gesetzt um %1</translation>
     </message>
 </context>
 <context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Desktop gibt es keinen Ortungsdienst.</translation>
     </message>
     <message>
         <source>The position source is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standortquelle ist aus.</translation>
     </message>
     <message>
         <source>The position log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Standortprotokoll %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Access to your location was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf Ihren Standort wurde verweigert.</translation>
     </message>
     <message>
         <source>The location service stopped after an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ortungsdienst hat nach einem Fehler angehalten.</translation>
     </message>
     <message>
         <source>No position fix has come yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es liegt noch keine Standortbestimmung vor.</translation>
     </message>
 </context>
 <context>
     <name>MagnitudeScale</name>
     <message>
         <source>Colour by magnitude, as on the map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe nach Magnitude, wie auf der Karte:</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla</translation>
     </message>
     <message>
         <source>The feed listed; the preferences choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angezeigte Feed; die Einstellungen wählen ihn</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>Reload the feed now</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Feed jetzt neu laden</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>&amp;Automatic Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch neu laden</translation>
     </message>
     <message>
         <source>Enable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Neuladen einschalten</translation>
     </message>
     <message>
         <source>&amp;Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benachrichtigungen</translation>
     </message>
     <message>
         <source>&amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karte</translation>
     </message>
     <message>
         <source>Show all listed earthquakes on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufgelisteten Erdbeben auf einer Karte zeigen</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Show &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details zeigen</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen…</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>&amp;Search Past Earthquakes…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frühere Erdbeben suchen…</translation>
     </message>
     <message>
         <source>&amp;Export Shown Earthquakes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Erdbeben e&amp;xportieren…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster &amp;schließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückmeldung senden…</translation>
     </message>
     <message>
         <source>Tremla in the &amp;Software Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla in der &amp;Softwareverwaltung</translation>
     </message>
     <message>
         <source>&amp;About Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Tremla</translation>
     </message>
 </context>
 <context>
     <name>MapView</name>
     <message>
         <source>Open the earthquake&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Details des Erdbebens öffnen</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>Made with Natural Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Made with Natural Earth</translation>
     </message>
     <message>
         <source>Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattengrenzen: P. Bird (2003), PB2002; Umwandlung H. Ahlenius, Nordpil (ODC-By 1.0)</translation>
     </message>
     <message>
         <source>© OpenStreetMap contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>© OpenStreetMap-Mitwirkende</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude</translation>
     </message>
     <message>
         <source>Tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami-Hinweis</translation>
     </message>
     <message>
         <source>the map data&apos;s copyright page</source>
-        <translation type="unfinished"></translation>
+        <translation>die Urheberrechtsseite der Kartendaten</translation>
     </message>
 </context>
 <context>
     <name>NotificationTexts</name>
     <message>
         <source>%1 from here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von hier</translation>
     </message>
     <message>
         <source>Alert level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnstufe %1</translation>
     </message>
     <message>
         <source>Tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami-Hinweis</translation>
     </message>
     <message numerus="yes">
         <source>%n more new earthquakes above M%1, the strongest %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weiteres neues Erdbeben über M%1, das stärkste %2</numerusform>
+            <numerusform>%n weitere neue Erdbeben über M%1, das stärkste %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new earthquakes above M%1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neues Erdbeben über M%1</numerusform>
+            <numerusform>%n neue Erdbeben über M%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, was %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vorher %2</translation>
     </message>
     <message>
         <source>alert level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnstufe %1</translation>
     </message>
     <message>
         <source>, was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, vorher %1</translation>
     </message>
     <message>
         <source>tsunami flag set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami-Hinweis gesetzt</translation>
     </message>
     <message>
         <source>Revised: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Revidiert: %1</translation>
     </message>
 </context>
 <context>
     <name>PlateBoundaries</name>
     <message>
         <source>Subduction zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Subduktionszone</translation>
     </message>
     <message>
         <source>Ridge or rift</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücken oder Graben</translation>
     </message>
     <message>
         <source>Transform fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformstörung</translation>
     </message>
     <message>
         <source>Other boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Grenze</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Automatic reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch neu laden:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Every (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (Minuten):</translation>
     </message>
     <message>
         <source>Minutes between automatic reloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten zwischen automatischem Neuladen</translation>
     </message>
     <message>
         <source>Earthquakes listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgelistete Erdbeben</translation>
     </message>
     <message>
         <source>Time period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>Past hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Stunde</translation>
     </message>
     <message>
         <source>Past day</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Tag</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche</translation>
     </message>
     <message>
         <source>Past month</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
     <message>
         <source>Magnitude filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudenfilter:</translation>
     </message>
     <message>
         <source>Minimum magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestmagnitude:</translation>
     </message>
     <message>
         <source>Minimum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestmagnitude</translation>
     </message>
     <message>
         <source>Alternating row backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwechselnde Zeilenhintergründe</translation>
     </message>
     <message>
         <source>Warnings in the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen in den Details</translation>
     </message>
     <message>
         <source>From magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Magnitude:</translation>
     </message>
     <message>
         <source>Magnitude from which to warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude, ab der gewarnt wird</translation>
     </message>
     <message>
         <source>Within (km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb (km):</translation>
     </message>
     <message>
         <source>Distance in kilometres within which to warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung in Kilometern, innerhalb der gewarnt wird</translation>
     </message>
     <message>
         <source>Your position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Standort</translation>
     </message>
     <message>
         <source>From the desktop&apos;s location service</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Ortungsdienst des Desktops</translation>
     </message>
     <message>
         <source>Fixed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest:</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>-90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>-90 bis 90</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>-180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180 bis 180</translation>
     </message>
     <message>
         <source>Off: no distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: keine Entfernungen</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreferencesController</name>
     <message>
         <source>Replaying the recorded positions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aufgezeichneten Standorte aus %1 werden abgespielt.</translation>
     </message>
     <message>
         <source>For this run the position comes from the command line or TREMLA_POSITION_SOURCE; the choice here applies from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Lauf kommt der Standort von der Befehlszeile oder TREMLA_POSITION_SOURCE; die Wahl hier gilt ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>Enter the latitude and longitude in degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Breite und Länge in Grad ein.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Turn off notifications of new earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen über neue Erdbeben ausschalten</translation>
     </message>
     <message>
         <source>Turn on notifications of new earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen über neue Erdbeben einschalten</translation>
     </message>
 </context>
 <context>
     <name>SearchAssist</name>
     <message>
         <source>No earthquakes match</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Erdbeben passen</translation>
     </message>
 </context>
 <context>
     <name>SortByMenu</name>
     <message>
         <source>Sort &amp;By</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren &amp;nach</translation>
     </message>
     <message>
         <source>&amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufsteigend</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;steigend</translation>
     </message>
 </context>
 <context>
     <name>StatusModel</name>
     <message>
         <source>Not loaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht geladen</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert um %1</translation>
     </message>
     <message>
         <source>Checked at %1 (no change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft um %1 (keine Änderung)</translation>
     </message>
     <message>
         <source>Download failed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen um %1</translation>
     </message>
     <message>
         <source> · showing the list from %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · zeigt die Liste von %1</translation>
     </message>
     <message>
         <source>Saved list from %1 · updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Liste von %1 · wird aktualisiert…</translation>
     </message>
     <message>
         <source> · paused while the alert is open</source>
-        <translation type="unfinished"></translation>
+        <translation> · angehalten, solange die Meldung offen ist</translation>
     </message>
     <message numerus="yes">
         <source> · next in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · nächstes in %n min</numerusform>
+            <numerusform> · nächstes in %n min</numerusform>
         </translation>
     </message>
     <message>
         <source> · Position unknown</source>
-        <translation type="unfinished"></translation>
+        <translation> · Standort unbekannt</translation>
     </message>
     <message>
         <source>past hour</source>
-        <translation type="unfinished"></translation>
+        <translation>letzte Stunde</translation>
     </message>
     <message>
         <source>past day</source>
-        <translation type="unfinished"></translation>
+        <translation>letzter Tag</translation>
     </message>
     <message>
         <source>past week</source>
-        <translation type="unfinished"></translation>
+        <translation>letzte Woche</translation>
     </message>
     <message>
         <source>past month</source>
-        <translation type="unfinished"></translation>
+        <translation>letzter Monat</translation>
     </message>
     <message>
         <source>M%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1+</translation>
     </message>
     <message>
         <source>All magnitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Magnituden</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern</translation>
     </message>
 </context>
 <context>
     <name>TremlaAppDelegate</name>
     <message>
         <source>Search places</source>
-        <translation type="unfinished"></translation>
+        <translation>Orte durchsuchen</translation>
     </message>
     <message>
         <source>Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdbeben</translation>
     </message>
     <message>
         <source>Disable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Neuladen ausschalten</translation>
     </message>
     <message>
         <source>Enable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Neuladen einschalten</translation>
     </message>
     <message>
         <source>1 earthquake found in the map&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Erdbeben im Kartenausschnitt gefunden</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes found in the map&apos;s view</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Erdbeben im Kartenausschnitt gefunden</numerusform>
+            <numerusform>%n Erdbeben im Kartenausschnitt gefunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>the feedback mail</source>
-        <translation type="unfinished"></translation>
+        <translation>die Rückmeldungs-E-Mail</translation>
     </message>
     <message>
         <source>Tremla&apos;s page in the software centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremlas Seite in der Softwareverwaltung</translation>
     </message>
     <message>
         <source>All Earthquakes Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte aller Erdbeben</translation>
     </message>
     <message>
         <source>Settings cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen können nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Tremla works as before, but the changes you make last only until it quits. The settings file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla arbeitet wie bisher, aber Ihre Änderungen gelten nur bis zum Beenden. Die Einstellungsdatei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The settings file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>It is kept as %1. A new settings file holds the settings that could be read and saves your changes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wird als %1 aufbewahrt. Eine neue Einstellungsdatei enthält die lesbaren Einstellungen und speichert Ihre Änderungen wieder.</translation>
     </message>
     <message>
         <source>The server answered with HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortete mit HTTP-Status %1.</translation>
     </message>
     <message>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortete %1 %2.</translation>
     </message>
     <message>
         <source>
 
 No automatic reload before %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Kein automatisches Neuladen vor %1.</translation>
+    </message>
+    <message>
+        <source>Download error: %1</source>
+        <translation>Downloadfehler: %1</translation>
+    </message>
+    <message>
+        <source>Error parsing data</source>
+        <translation>Fehler beim Lesen der Daten</translation>
     </message>
 </context>
 <context>
     <name>TremlaInfo</name>
     <message>
         <source>Earthquake Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdbebendetails</translation>
     </message>
     <message>
         <source>Event ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis-ID:</translation>
     </message>
     <message>
         <source>Magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude:</translation>
     </message>
     <message>
         <source>Strong earthquake: at or above the magnitude warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Starkes Erdbeben: auf oder über der Magnitudenwarnung</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten:</translation>
     </message>
     <message>
         <source>Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe:</translation>
     </message>
     <message>
         <source>Time (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (UTC):</translation>
     </message>
     <message>
         <source>Local time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit:</translation>
     </message>
     <message>
         <source>Updated (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert (UTC):</translation>
     </message>
     <message>
         <source>Tsunami:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami:</translation>
     </message>
     <message>
         <source>Distance from here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung von hier:</translation>
     </message>
     <message>
         <source>Near: within the distance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Nah: innerhalb der Entfernungswarnung</translation>
     </message>
     <message>
         <source>Show in &amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Browser zeigen</translation>
     </message>
     <message>
         <source>Open the earthquake&apos;s USGS event page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USGS-Ereignisseite des Erdbebens öffnen</translation>
     </message>
     <message>
         <source>Show &amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karte zeigen</translation>
     </message>
     <message>
         <source>Show this earthquake on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Erdbeben auf einer Karte zeigen</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster &amp;schließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>TremlaInfoController</name>
     <message>
         <source>Earthquake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdbeben: %1</translation>
     </message>
     <message>
         <source>Revised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revidiert:</translation>
     </message>
     <message>
         <source>Tsunami Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunamiwarnung</translation>
     </message>
     <message>
         <source>Distance from %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung von %1:</translation>
     </message>
     <message>
         <source>Current Location Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Standort unbekannt</translation>
     </message>
     <message>
         <source>Tsunami hazard sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami-Gefahrenzeichen</translation>
     </message>
     <message>
         <source>the event page</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ereignisseite</translation>
     </message>
 </context>
 <context>
     <name>TremlaMapController</name>
     <message>
         <source>Earthquakes Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdbebenkarte</translation>
     </message>
     <message>
         <source>magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude: </translation>
     </message>
     <message>
         <source>
 Tsunami Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tsunamiwarnung</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>&amp;Plate Boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plattengrenzen</translation>
     </message>
     <message>
         <source>Draw the boundaries of the tectonic plates</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grenzen der tektonischen Platten zeichnen</translation>
     </message>
     <message>
         <source>&amp;List Only What the Map Shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Kartenausschnitt auflisten</translation>
     </message>
     <message>
         <source>The main list shows only the earthquakes in the map&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptliste zeigt nur die Erdbeben im Kartenausschnitt</translation>
     </message>
 </context>
 <context>
     <name>TremlaTextField</name>
     <message>
         <source>this link</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Link</translation>
     </message>
 </context>
 <context>
     <name>UrlConnection</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage hat zu lange gedauert.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>The feed is too large (more than %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Feed ist zu groß (mehr als %1)</translation>
     </message>
     <message>
         <source>The server declared two different lengths for the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server gab zwei verschiedene Längen für das Dokument an.</translation>
     </message>
     <message>
         <source>The server&apos;s chunked answer could not be read (no chunk of it has a readable size).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die stückweise Antwort des Servers konnte nicht gelesen werden (kein Stück hat eine lesbare Größe).</translation>
     </message>
     <message>
         <source>The connection closed before the whole document arrived (%1 of %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde geschlossen, bevor das ganze Dokument ankam (%1 von %2 Bytes).</translation>
     </message>
     <message>
         <source>The server sent compressed data that cannot be decompressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server sandte komprimierte Daten, die sich nicht entpacken lassen.</translation>
     </message>
 </context>
 <context>
     <name>UserDefaults</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaceAlerts</name>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaceMapPicker</name>
     <message>
         <source>Pick a Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ort wählen</translation>
     </message>
     <message>
         <source>Click the map where the place is; drag to move the map, scroll to zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf der Karte auf den Ort; ziehen verschiebt die Karte, scrollen zoomt.</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaces</name>
     <message>
         <source>My position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Standort</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>No program on this desktop can open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Desktop kann %1 öffnen.</translation>
     </message>
 </context>
 <context>
     <name>notify::NotificationConditions</name>
     <message>
         <source>No notification service on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Benachrichtigungsdienst auf diesem Desktop</translation>
     </message>
 </context>
 <context>
     <name>notify::NotificationsGroup</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Desktop notifications of the earthquakes that were not in the previous download and that meet one of the checked rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-Benachrichtigungen über Erdbeben, die im vorigen Download fehlten und eine der angekreuzten Regeln erfüllen</translation>
     </message>
     <message>
         <source>Only while your position is known</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur solange Ihr Standort bekannt ist</translation>
     </message>
     <message>
         <source>A tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tsunami-Hinweis</translation>
     </message>
     <message>
         <source>PAGER alert level at least:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGER-Warnstufe mindestens:</translation>
     </message>
     <message>
         <source>The impact alert of the USGS PAGER system, which often comes some time after the first report; none: no alert level counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schadenswarnung des PAGER-Systems des USGS, die oft einige Zeit nach der ersten Meldung kommt; keine: keine Warnstufe zählt</translation>
     </message>
     <message>
         <source>Position Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Standorteinstellungen…</translation>
     </message>
     <message>
         <source>Play a sound with each notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jeder Benachrichtigung einen Ton abspielen</translation>
     </message>
     <message>
         <source>A warning sound for a tsunami flag, a message sound for the rest, where the notification service plays sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Warnton bei einem Tsunami-Hinweis, ein Nachrichtenton sonst, wo der Benachrichtigungsdienst Töne abspielt</translation>
     </message>
     <message>
         <source>My position is inactive while your position is unknown; the other watched places count. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Standort ist inaktiv, solange Ihr Standort unbekannt ist; die anderen beobachteten Orte zählen. %1</translation>
     </message>
     <message>
         <source>Inactive while your position is unknown. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv, solange Ihr Standort unbekannt ist. %1</translation>
     </message>
     <message>
         <source>Inactive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv: %1</translation>
     </message>
     <message>
         <source>Each checked watched place within its radius; My position only while your position is known</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder angekreuzte beobachtete Ort in seinem Radius; Mein Standort nur, solange Ihr Standort bekannt ist</translation>
     </message>
     <message>
         <source>Magnitude %1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude %1 oder mehr</translation>
     </message>
     <message>
         <source>Within %1 of your position</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb von %1 um Ihren Standort</translation>
     </message>
     <message>
         <source>Within the radius of a watched place</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Radius eines beobachteten Orts</translation>
     </message>
 </context>
 <context>
     <name>notify::WatchedPlaceDialog</name>
     <message>
         <source>My Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Standort</translation>
     </message>
     <message>
         <source>Add Watched Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachteten Ort hinzufügen</translation>
     </message>
     <message>
         <source>Edit Watched Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachteten Ort bearbeiten</translation>
     </message>
     <message>
         <source>Home, Family, Office…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhause, Familie, Büro…</translation>
     </message>
     <message>
         <source>Degrees north; south is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad Nord; Süd ist negativ</translation>
     </message>
     <message>
         <source>Degrees east; west is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad Ost; West ist negativ</translation>
     </message>
     <message>
         <source>Pick on Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Karte wählen…</translation>
     </message>
     <message>
         <source>Choose the position with a click on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Standort mit einem Klick auf eine Karte wählen</translation>
     </message>
     <message>
         <source>Same as the warning distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Warnentfernung</translation>
     </message>
     <message>
         <source>Notify of earthquakes within the radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Erdbeben im Radius benachrichtigen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite, Länge:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius:</translation>
     </message>
     <message>
         <source>Remove Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort entfernen</translation>
     </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo Sie sind</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>%1 (warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Warnung)</translation>
     </message>
     <message>
         <source>Watched place</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachteter Ort</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>A new earthquake within the radius of a checked place is notified, naming the nearest one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Erdbeben im Radius eines angekreuzten Orts wird gemeldet, mit dem Namen des nächsten</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen…</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten…</translation>
     </message>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Warnentfernung der Details, bis Sie Ihrem Standort einen eigenen Radius geben</translation>
     </message>
 </context>
 </TS>

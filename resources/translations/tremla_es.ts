@@ -5,383 +5,403 @@
     <name>AboutPanel</name>
     <message>
         <source>About Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tremla</translation>
     </message>
     <message>
         <source>Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla</translation>
     </message>
     <message>
         <source>The latest earthquakes reported by the USGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Los últimos terremotos informados por el USGS</translation>
     </message>
     <message>
         <source>Earth imagery: NASA Visible Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de la Tierra: NASA Visible Earth</translation>
     </message>
     <message>
         <source>Earthquake data: U.S. Geological Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de terremotos: U.S. Geological Survey</translation>
     </message>
     <message>
         <source>Time zone boundaries © timezone-boundary-builder contributors, ODbL</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites de husos horarios © colaboradores de timezone-boundary-builder, ODbL</translation>
     </message>
     <message>
         <source>Map outlines: Made with Natural Earth (public domain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contornos del mapa: Made with Natural Earth (dominio público)</translation>
     </message>
     <message>
         <source>Map tiles: © OpenStreetMap contributors, ODbL</source>
-        <translation type="unfinished"></translation>
+        <translation>Teselas del mapa: © colaboradores de OpenStreetMap, ODbL</translation>
     </message>
     <message>
         <source>Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites de placas: P. Bird (2003), PB2002; conversión H. Ahlenius, Nordpil (ODC-By 1.0)</translation>
     </message>
     <message>
         <source>© 2026 The Tremla developers. MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Los desarrolladores de Tremla. Licencia MIT.</translation>
     </message>
 </context>
 <context>
     <name>AlertLevel</name>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>naranja</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Demo feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de demostración</translation>
     </message>
 </context>
 <context>
     <name>CatalogResultsWindow</name>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Search places</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar lugares</translation>
     </message>
     <message>
         <source>Earthquakes found</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremotos encontrados</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearch</name>
     <message>
         <source>No request can be made for the address</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer ninguna solicitud a la dirección</translation>
     </message>
     <message>
         <source>The service&apos;s count is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>El recuento del servicio no es un número</translation>
     </message>
     <message>
         <source>The service answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio respondió %1</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearchWindow</name>
     <message>
         <source>Search Past Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar terremotos pasados</translation>
     </message>
     <message>
         <source>Minimum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud mínima</translation>
     </message>
     <message>
         <source>Maximum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud máxima</translation>
     </message>
     <message>
         <source>Minimum depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad mínima</translation>
     </message>
     <message>
         <source> km</source>
-        <translation type="unfinished"></translation>
+        <translation> km</translation>
     </message>
     <message>
         <source>Maximum depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad máxima</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>En cualquier lugar</translation>
     </message>
     <message>
         <source>Within a radius of my position</source>
-        <translation type="unfinished"></translation>
+        <translation>En un radio alrededor de mi posición</translation>
     </message>
     <message>
         <source>Within a radius of a point</source>
-        <translation type="unfinished"></translation>
+        <translation>En un radio alrededor de un punto</translation>
     </message>
     <message>
         <source>Within a box</source>
-        <translation type="unfinished"></translation>
+        <translation>En un rectángulo</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Earthquakes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo terremotos</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los eventos</translation>
     </message>
     <message>
         <source>Newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes primero</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguos primero</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Más fuertes primero</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Más débiles primero</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde</translation>
     </message>
     <message>
         <source>Latitude, longitude, radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud, longitud, radio</translation>
     </message>
     <message>
         <source>South, north, west, east</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur, norte, oeste, este</translation>
     </message>
     <message>
         <source>Event type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de evento</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>%1 earthquakes match, more than the limit of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinciden %1 terremotos, más que el límite de %2.</translation>
     </message>
     <message>
         <source>The First %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los primeros %1</translation>
     </message>
     <message>
         <source>All %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %1</translation>
     </message>
     <message>
         <source>M%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 a %2</translation>
     </message>
     <message>
         <source>M%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1+</translation>
     </message>
     <message>
         <source>up to M%1</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta M%1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>1 earthquake</source>
-        <translation type="unfinished"></translation>
+        <translation>1 terremoto</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terremoto</numerusform>
+            <numerusform>%n terremotos</numerusform>
         </translation>
     </message>
     <message>
         <source>The search starts after it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda empieza después de terminar.</translation>
     </message>
     <message>
         <source>Your position is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conoce su posición.</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 · %3 kB</translation>
     </message>
     <message>
         <source>Counting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando…</translation>
     </message>
     <message>
         <source>%1 earthquakes match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinciden %1 terremotos.</translation>
     </message>
     <message>
         <source>No earthquake matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún terremoto coincide.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>The service answered: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio respondió: %1
+%2</translation>
     </message>
     <message>
         <source>The answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta: %1</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde mi posición</translation>
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde %1</translation>
     </message>
 </context>
 <context>
     <name>EarthquakeTableModel</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora (UTC)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad</translation>
     </message>
     <message>
         <source>New since the previous download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo desde la descarga anterior</translation>
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde %1</translation>
     </message>
     <message>
         <source>Position unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición desconocida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EpicentreZone</name>
+    <message>
+        <source>%1, the offset the feed gives</source>
+        <translation>%1, el desfase que da la fuente</translation>
+    </message>
+    <message>
+        <source>%1 (nautical zone)</source>
+        <translation>%1 (huso náutico)</translation>
+    </message>
+    <message>
+        <source>%1 at that time</source>
+        <translation>%1 en ese momento</translation>
+    </message>
+    <message>
+        <source>nearest land: %1, %2 km, %3</source>
+        <translation>tierra más cercana: %1, %2 km, %3</translation>
     </message>
 </context>
 <context>
     <name>ExportShownList</name>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>GeoJSON (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON (*.geojson)</translation>
     </message>
     <message>
         <source>Export Shown Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los terremotos mostrados</translation>
     </message>
     <message>
         <source>The earthquakes could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar los terremotos.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>FeedParser</name>
     <message>
         <source>1 earthquake found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 terremoto encontrado</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terremoto encontrado</numerusform>
+            <numerusform>%n terremotos encontrados</numerusform>
         </translation>
     </message>
 </context>
@@ -389,1094 +409,1106 @@
     <name>ListCellHints</name>
     <message>
         <source>less than a minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace menos de un minuto</translation>
     </message>
     <message>
         <source>long ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace mucho</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace %1 min</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace %1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace %1 h %2 min</translation>
     </message>
     <message>
         <source>%1 d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace %1 d</translation>
     </message>
     <message>
         <source>%1 d %2 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace %1 d %2 h</translation>
     </message>
     <message>
         <source>%1%2 on your clock
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 en su reloj
+%3</translation>
     </message>
     <message>
         <source>Magnitude revised from %1 to %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud revisada de %1 a %2 a las %3</translation>
     </message>
     <message>
         <source>Alert level revised from %1 to %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de alerta revisado de %1 a %2 a las %3</translation>
     </message>
     <message>
         <source>Tsunami flag set at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de tsunami activado a las %1</translation>
     </message>
 </context>
 <context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay servicio de ubicación en este escritorio.</translation>
     </message>
     <message>
         <source>The position source is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente de posición está desactivada.</translation>
     </message>
     <message>
         <source>The position log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el registro de posiciones %1.</translation>
     </message>
     <message>
         <source>Access to your location was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se denegó el acceso a su ubicación.</translation>
     </message>
     <message>
         <source>The location service stopped after an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de ubicación se detuvo tras un error.</translation>
     </message>
     <message>
         <source>No position fix has come yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ninguna posición fijada.</translation>
     </message>
 </context>
 <context>
     <name>MagnitudeScale</name>
     <message>
         <source>Colour by magnitude, as on the map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color según la magnitud, como en el mapa:</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla</translation>
     </message>
     <message>
         <source>The feed listed; the preferences choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente listada; se elige en las preferencias</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar</translation>
     </message>
     <message>
         <source>Reload the feed now</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar la fuente ahora</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>&amp;Automatic Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarga &amp;automática</translation>
     </message>
     <message>
         <source>Enable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la recarga automática</translation>
     </message>
     <message>
         <source>&amp;Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notificaciones</translation>
     </message>
     <message>
         <source>&amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mapa</translation>
     </message>
     <message>
         <source>Show all listed earthquakes on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los terremotos listados en un mapa</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Show &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;detalles</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias…</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>&amp;Search Past Earthquakes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar terremotos &amp;pasados…</translation>
     </message>
     <message>
         <source>&amp;Export Shown Earthquakes…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar los terremotos mostrados…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar ventana</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar &amp;comentarios…</translation>
     </message>
     <message>
         <source>Tremla in the &amp;Software Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla en el centro de &amp;software</translation>
     </message>
     <message>
         <source>&amp;About Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tremla</translation>
     </message>
 </context>
 <context>
     <name>MapView</name>
     <message>
         <source>Open the earthquake&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir los detalles del terremoto</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Made with Natural Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Made with Natural Earth</translation>
     </message>
     <message>
         <source>Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites de placas: P. Bird (2003), PB2002; conversión H. Ahlenius, Nordpil (ODC-By 1.0)</translation>
     </message>
     <message>
         <source>© OpenStreetMap contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>© colaboradores de OpenStreetMap</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud</translation>
     </message>
     <message>
         <source>Tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de tsunami</translation>
     </message>
     <message>
         <source>the map data&apos;s copyright page</source>
-        <translation type="unfinished"></translation>
+        <translation>la página de derechos de los datos del mapa</translation>
     </message>
 </context>
 <context>
     <name>NotificationTexts</name>
     <message>
         <source>%1 from here</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 de aquí</translation>
     </message>
     <message>
         <source>Alert level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de alerta %1</translation>
     </message>
     <message>
         <source>Tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de tsunami</translation>
     </message>
     <message numerus="yes">
         <source>%n more new earthquakes above M%1, the strongest %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terremoto nuevo más por encima de M%1, el más fuerte %2</numerusform>
+            <numerusform>%n terremotos nuevos más por encima de M%1, el más fuerte %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new earthquakes above M%1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terremoto nuevo por encima de M%1</numerusform>
+            <numerusform>%n terremotos nuevos por encima de M%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, was %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, antes %2</translation>
     </message>
     <message>
         <source>alert level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel de alerta %1</translation>
     </message>
     <message>
         <source>, was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, antes %1</translation>
     </message>
     <message>
         <source>tsunami flag set</source>
-        <translation type="unfinished"></translation>
+        <translation>indicador de tsunami activado</translation>
     </message>
     <message>
         <source>Revised: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisado: %1</translation>
     </message>
 </context>
 <context>
     <name>PlateBoundaries</name>
     <message>
         <source>Subduction zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de subducción</translation>
     </message>
     <message>
         <source>Ridge or rift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorsal o rift</translation>
     </message>
     <message>
         <source>Transform fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Falla transformante</translation>
     </message>
     <message>
         <source>Other boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro límite</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarga</translation>
     </message>
     <message>
         <source>Automatic reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarga automática:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activada</translation>
     </message>
     <message>
         <source>Every (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada (minutos):</translation>
     </message>
     <message>
         <source>Minutes between automatic reloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos entre recargas automáticas</translation>
     </message>
     <message>
         <source>Earthquakes listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremotos listados</translation>
     </message>
     <message>
         <source>Time period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo:</translation>
     </message>
     <message>
         <source>Past hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Última hora</translation>
     </message>
     <message>
         <source>Past day</source>
-        <translation type="unfinished"></translation>
+        <translation>Último día</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished"></translation>
+        <translation>Última semana</translation>
     </message>
     <message>
         <source>Past month</source>
-        <translation type="unfinished"></translation>
+        <translation>Último mes</translation>
     </message>
     <message>
         <source>Magnitude filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de magnitud:</translation>
     </message>
     <message>
         <source>Minimum magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud mínima:</translation>
     </message>
     <message>
         <source>Minimum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud mínima</translation>
     </message>
     <message>
         <source>Alternating row backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondos de fila alternos</translation>
     </message>
     <message>
         <source>Warnings in the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos en los detalles</translation>
     </message>
     <message>
         <source>From magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la magnitud:</translation>
     </message>
     <message>
         <source>Magnitude from which to warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud a partir de la cual avisar</translation>
     </message>
     <message>
         <source>Within (km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de (km):</translation>
     </message>
     <message>
         <source>Distance in kilometres within which to warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia en kilómetros dentro de la cual avisar</translation>
     </message>
     <message>
         <source>Your position</source>
-        <translation type="unfinished"></translation>
+        <translation>Su posición</translation>
     </message>
     <message>
         <source>From the desktop&apos;s location service</source>
-        <translation type="unfinished"></translation>
+        <translation>Del servicio de ubicación del escritorio</translation>
     </message>
     <message>
         <source>Fixed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija:</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>-90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>-90 a 90</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>-180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180 a 180</translation>
     </message>
     <message>
         <source>Off: no distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada: sin distancias</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PreferencesController</name>
     <message>
         <source>Replaying the recorded positions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo las posiciones grabadas de %1.</translation>
     </message>
     <message>
         <source>For this run the position comes from the command line or TREMLA_POSITION_SOURCE; the choice here applies from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta ejecución la posición viene de la línea de órdenes o de TREMLA_POSITION_SOURCE; la elección de aquí se aplica desde el próximo inicio.</translation>
     </message>
     <message>
         <source>Enter the latitude and longitude in degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la latitud y la longitud en grados.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Turn off notifications of new earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar las notificaciones de terremotos nuevos</translation>
     </message>
     <message>
         <source>Turn on notifications of new earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar las notificaciones de terremotos nuevos</translation>
     </message>
 </context>
 <context>
     <name>SearchAssist</name>
     <message>
         <source>No earthquakes match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún terremoto coincide</translation>
     </message>
 </context>
 <context>
     <name>SortByMenu</name>
     <message>
         <source>Sort &amp;By</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar &amp;por</translation>
     </message>
     <message>
         <source>&amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ascendente</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendente</translation>
     </message>
 </context>
 <context>
     <name>StatusModel</name>
     <message>
         <source>Not loaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin cargar</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado a las %1</translation>
     </message>
     <message>
         <source>Checked at %1 (no change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado a las %1 (sin cambios)</translation>
     </message>
     <message>
         <source>Download failed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga falló a las %1</translation>
     </message>
     <message>
         <source> · showing the list from %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · se muestra la lista de las %1</translation>
     </message>
     <message>
         <source>Saved list from %1 · updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista guardada de las %1 · actualizando…</translation>
     </message>
     <message>
         <source> · paused while the alert is open</source>
-        <translation type="unfinished"></translation>
+        <translation> · en pausa mientras la alerta está abierta</translation>
     </message>
     <message numerus="yes">
         <source> · next in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · siguiente en %n min</numerusform>
+            <numerusform> · siguiente en %n min</numerusform>
         </translation>
     </message>
     <message>
         <source> · Position unknown</source>
-        <translation type="unfinished"></translation>
+        <translation> · Posición desconocida</translation>
     </message>
     <message>
         <source>past hour</source>
-        <translation type="unfinished"></translation>
+        <translation>última hora</translation>
     </message>
     <message>
         <source>past day</source>
-        <translation type="unfinished"></translation>
+        <translation>último día</translation>
     </message>
     <message>
         <source>past week</source>
-        <translation type="unfinished"></translation>
+        <translation>última semana</translation>
     </message>
     <message>
         <source>past month</source>
-        <translation type="unfinished"></translation>
+        <translation>último mes</translation>
     </message>
     <message>
         <source>M%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1+</translation>
     </message>
     <message>
         <source>All magnitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las magnitudes</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir</translation>
     </message>
 </context>
 <context>
     <name>TremlaAppDelegate</name>
     <message>
         <source>Search places</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar lugares</translation>
     </message>
     <message>
         <source>Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremotos</translation>
     </message>
     <message>
         <source>Disable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la recarga automática</translation>
     </message>
     <message>
         <source>Enable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la recarga automática</translation>
     </message>
     <message>
         <source>1 earthquake found in the map&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>1 terremoto encontrado en la vista del mapa</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes found in the map&apos;s view</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terremoto encontrado en la vista del mapa</numerusform>
+            <numerusform>%n terremotos encontrados en la vista del mapa</numerusform>
         </translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 (%2)</translation>
     </message>
     <message>
         <source>the feedback mail</source>
-        <translation type="unfinished"></translation>
+        <translation>el correo de comentarios</translation>
     </message>
     <message>
         <source>Tremla&apos;s page in the software centre</source>
-        <translation type="unfinished"></translation>
+        <translation>la página de Tremla en el centro de software</translation>
     </message>
     <message>
         <source>All Earthquakes Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de todos los terremotos</translation>
     </message>
     <message>
         <source>Settings cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los ajustes: %1</translation>
     </message>
     <message>
         <source>Tremla works as before, but the changes you make last only until it quits. The settings file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla funciona como antes, pero sus cambios solo duran hasta que se cierre. El archivo de ajustes se deja como está.</translation>
     </message>
     <message>
         <source>The settings file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de ajustes</translation>
     </message>
     <message>
         <source>It is kept as %1. A new settings file holds the settings that could be read and saves your changes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conserva como %1. Un archivo de ajustes nuevo guarda los ajustes que se pudieron leer y vuelve a guardar sus cambios.</translation>
     </message>
     <message>
         <source>The server answered with HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor respondió con el estado HTTP %1.</translation>
     </message>
     <message>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor respondió %1 %2.</translation>
     </message>
     <message>
         <source>
 
 No automatic reload before %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sin recarga automática antes de las %1.</translation>
+    </message>
+    <message>
+        <source>Download error: %1</source>
+        <translation>Error de descarga: %1</translation>
+    </message>
+    <message>
+        <source>Error parsing data</source>
+        <translation>Error al leer los datos</translation>
     </message>
 </context>
 <context>
     <name>TremlaInfo</name>
     <message>
         <source>Earthquake Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del terremoto</translation>
     </message>
     <message>
         <source>Event ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del evento:</translation>
     </message>
     <message>
         <source>Magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud:</translation>
     </message>
     <message>
         <source>Strong earthquake: at or above the magnitude warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremoto fuerte: igual o superior al aviso de magnitud</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar:</translation>
     </message>
     <message>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas:</translation>
     </message>
     <message>
         <source>Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad:</translation>
     </message>
     <message>
         <source>Time (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora (UTC):</translation>
     </message>
     <message>
         <source>Local time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora local:</translation>
     </message>
     <message>
         <source>Updated (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado (UTC):</translation>
     </message>
     <message>
         <source>Tsunami:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami:</translation>
     </message>
     <message>
         <source>Distance from here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde aquí:</translation>
     </message>
     <message>
         <source>Near: within the distance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca: dentro del aviso de distancia</translation>
     </message>
     <message>
         <source>Show in &amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el &amp;navegador</translation>
     </message>
     <message>
         <source>Open the earthquake&apos;s USGS event page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la página del evento del USGS</translation>
     </message>
     <message>
         <source>Show &amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;mapa</translation>
     </message>
     <message>
         <source>Show this earthquake on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar este terremoto en un mapa</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar ventana</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>TremlaInfoController</name>
     <message>
         <source>Earthquake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremoto: %1</translation>
     </message>
     <message>
         <source>Revised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisado:</translation>
     </message>
     <message>
         <source>Tsunami Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de tsunami</translation>
     </message>
     <message>
         <source>Distance from %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde %1:</translation>
     </message>
     <message>
         <source>Current Location Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación actual desconocida</translation>
     </message>
     <message>
         <source>Tsunami hazard sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal de peligro de tsunami</translation>
     </message>
     <message>
         <source>the event page</source>
-        <translation type="unfinished"></translation>
+        <translation>la página del evento</translation>
     </message>
 </context>
 <context>
     <name>TremlaMapController</name>
     <message>
         <source>Earthquakes Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de terremotos</translation>
     </message>
     <message>
         <source>magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>magnitud: </translation>
     </message>
     <message>
         <source>
 Tsunami Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Alerta de tsunami</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>&amp;Plate Boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Límites de placas</translation>
     </message>
     <message>
         <source>Draw the boundaries of the tectonic plates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar los límites de las placas tectónicas</translation>
     </message>
     <message>
         <source>&amp;List Only What the Map Shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar solo lo que muestra el &amp;mapa</translation>
     </message>
     <message>
         <source>The main list shows only the earthquakes in the map&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista principal muestra solo los terremotos de la vista del mapa</translation>
     </message>
 </context>
 <context>
     <name>TremlaTextField</name>
     <message>
         <source>this link</source>
-        <translation type="unfinished"></translation>
+        <translation>este enlace</translation>
     </message>
 </context>
 <context>
     <name>UrlConnection</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud agotó el tiempo de espera.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>The feed is too large (more than %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente es demasiado grande (más de %1)</translation>
     </message>
     <message>
         <source>The server declared two different lengths for the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor declaró dos longitudes distintas para el documento.</translation>
     </message>
     <message>
         <source>The server&apos;s chunked answer could not be read (no chunk of it has a readable size).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta por fragmentos del servidor (ningún fragmento tiene un tamaño legible).</translation>
     </message>
     <message>
         <source>The connection closed before the whole document arrived (%1 of %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión se cerró antes de que llegara todo el documento (%1 de %2 bytes).</translation>
     </message>
     <message>
         <source>The server sent compressed data that cannot be decompressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor envió datos comprimidos que no se pueden descomprimir.</translation>
     </message>
 </context>
 <context>
     <name>UserDefaults</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de solo lectura</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaceAlerts</name>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaceMapPicker</name>
     <message>
         <source>Pick a Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un lugar</translation>
     </message>
     <message>
         <source>Click the map where the place is; drag to move the map, scroll to zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el mapa donde está el lugar; arrastre para mover el mapa y desplace para ampliar.</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaces</name>
     <message>
         <source>My position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi posición</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>No program on this desktop can open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este escritorio puede abrir %1.</translation>
     </message>
 </context>
 <context>
     <name>notify::NotificationConditions</name>
     <message>
         <source>No notification service on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay servicio de notificaciones en este escritorio</translation>
     </message>
 </context>
 <context>
     <name>notify::NotificationsGroup</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Desktop notifications of the earthquakes that were not in the previous download and that meet one of the checked rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones de escritorio de los terremotos que no estaban en la descarga anterior y que cumplen una de las reglas marcadas</translation>
     </message>
     <message>
         <source>Only while your position is known</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo mientras se conozca su posición</translation>
     </message>
     <message>
         <source>A tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Un indicador de tsunami</translation>
     </message>
     <message>
         <source>PAGER alert level at least:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de alerta PAGER mínimo:</translation>
     </message>
     <message>
         <source>The impact alert of the USGS PAGER system, which often comes some time after the first report; none: no alert level counts</source>
-        <translation type="unfinished"></translation>
+        <translation>La alerta de impacto del sistema PAGER del USGS, que suele llegar algo después del primer informe; ninguno: ningún nivel de alerta cuenta</translation>
     </message>
     <message>
         <source>Position Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de posición…</translation>
     </message>
     <message>
         <source>Play a sound with each notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir un sonido con cada notificación</translation>
     </message>
     <message>
         <source>A warning sound for a tsunami flag, a message sound for the rest, where the notification service plays sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sonido de aviso para un indicador de tsunami y un sonido de mensaje para el resto, si el servicio de notificaciones reproduce sonidos</translation>
     </message>
     <message>
         <source>My position is inactive while your position is unknown; the other watched places count. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi posición está inactiva mientras su posición sea desconocida; los demás lugares vigilados cuentan. %1</translation>
     </message>
     <message>
         <source>Inactive while your position is unknown. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo mientras su posición sea desconocida. %1</translation>
     </message>
     <message>
         <source>Inactive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo: %1</translation>
     </message>
     <message>
         <source>Each checked watched place within its radius; My position only while your position is known</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada lugar vigilado marcado dentro de su radio; Mi posición solo mientras se conozca su posición</translation>
     </message>
     <message>
         <source>Magnitude %1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud %1 o más</translation>
     </message>
     <message>
         <source>Within %1 of your position</source>
-        <translation type="unfinished"></translation>
+        <translation>A menos de %1 de su posición</translation>
     </message>
     <message>
         <source>Within the radius of a watched place</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del radio de un lugar vigilado</translation>
     </message>
 </context>
 <context>
     <name>notify::WatchedPlaceDialog</name>
     <message>
         <source>My Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi posición</translation>
     </message>
     <message>
         <source>Add Watched Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir lugar vigilado</translation>
     </message>
     <message>
         <source>Edit Watched Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lugar vigilado</translation>
     </message>
     <message>
         <source>Home, Family, Office…</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa, familia, oficina…</translation>
     </message>
     <message>
         <source>Degrees north; south is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados norte; el sur es negativo</translation>
     </message>
     <message>
         <source>Degrees east; west is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados este; el oeste es negativo</translation>
     </message>
     <message>
         <source>Pick on Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir en el mapa…</translation>
     </message>
     <message>
         <source>Choose the position with a click on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la posición con un clic en un mapa</translation>
     </message>
     <message>
         <source>Same as the warning distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la distancia de aviso</translation>
     </message>
     <message>
         <source>Notify of earthquakes within the radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar los terremotos dentro del radio</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud, longitud:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio:</translation>
     </message>
     <message>
         <source>Remove Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar lugar</translation>
     </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde está usted</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>%1 (warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aviso)</translation>
     </message>
     <message>
         <source>Watched place</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar vigilado</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>A new earthquake within the radius of a checked place is notified, naming the nearest one</source>
-        <translation type="unfinished"></translation>
+        <translation>Se notifica un terremoto nuevo dentro del radio de un lugar marcado, nombrando el más cercano</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir…</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>La distancia de aviso de los detalles, hasta que dé a su posición un radio propio</translation>
     </message>
 </context>
 </TS>

@@ -5,383 +5,403 @@
     <name>AboutPanel</name>
     <message>
         <source>About Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tremla</translation>
     </message>
     <message>
         <source>Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla</translation>
     </message>
     <message>
         <source>The latest earthquakes reported by the USGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Les derniers séismes signalés par l’USGS</translation>
     </message>
     <message>
         <source>Earth imagery: NASA Visible Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Images de la Terre : NASA Visible Earth</translation>
     </message>
     <message>
         <source>Earthquake data: U.S. Geological Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>Données sismiques : U.S. Geological Survey</translation>
     </message>
     <message>
         <source>Time zone boundaries © timezone-boundary-builder contributors, ODbL</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites des fuseaux horaires © contributeurs de timezone-boundary-builder, ODbL</translation>
     </message>
     <message>
         <source>Map outlines: Made with Natural Earth (public domain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours de la carte : Made with Natural Earth (domaine public)</translation>
     </message>
     <message>
         <source>Map tiles: © OpenStreetMap contributors, ODbL</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuiles de la carte : © contributeurs d’OpenStreetMap, ODbL</translation>
     </message>
     <message>
         <source>Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites des plaques : P. Bird (2003), PB2002 ; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</translation>
     </message>
     <message>
         <source>© 2026 The Tremla developers. MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Les développeurs de Tremla. Licence MIT.</translation>
     </message>
 </context>
 <context>
     <name>AlertLevel</name>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Demo feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux de démonstration</translation>
     </message>
 </context>
 <context>
     <name>CatalogResultsWindow</name>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Search places</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des lieux</translation>
     </message>
     <message>
         <source>Earthquakes found</source>
-        <translation type="unfinished"></translation>
+        <translation>Séismes trouvés</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearch</name>
     <message>
         <source>No request can be made for the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune requête n’est possible pour l’adresse</translation>
     </message>
     <message>
         <source>The service&apos;s count is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décompte du service n’est pas un nombre</translation>
     </message>
     <message>
         <source>The service answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a répondu %1</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearchWindow</name>
     <message>
         <source>Search Past Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des séismes passés</translation>
     </message>
     <message>
         <source>Minimum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude minimale</translation>
     </message>
     <message>
         <source>Maximum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude maximale</translation>
     </message>
     <message>
         <source>Minimum depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur minimale</translation>
     </message>
     <message>
         <source> km</source>
-        <translation type="unfinished"></translation>
+        <translation> km</translation>
     </message>
     <message>
         <source>Maximum depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur maximale</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Partout</translation>
     </message>
     <message>
         <source>Within a radius of my position</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un rayon autour de ma position</translation>
     </message>
     <message>
         <source>Within a radius of a point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un rayon autour d’un point</translation>
     </message>
     <message>
         <source>Within a box</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un rectangle</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Earthquakes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Séismes seulement</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les événements</translation>
     </message>
     <message>
         <source>Newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents d’abord</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus anciens d’abord</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus forts d’abord</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus faibles d’abord</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Où</translation>
     </message>
     <message>
         <source>Latitude, longitude, radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude, longitude, rayon</translation>
     </message>
     <message>
         <source>South, north, west, east</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud, nord, ouest, est</translation>
     </message>
     <message>
         <source>Event type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d’événement</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>%1 earthquakes match, more than the limit of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 séismes correspondent, plus que la limite de %2.</translation>
     </message>
     <message>
         <source>The First %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 premiers</translation>
     </message>
     <message>
         <source>All %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1</translation>
     </message>
     <message>
         <source>M%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 à %2</translation>
     </message>
     <message>
         <source>M%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1+</translation>
     </message>
     <message>
         <source>up to M%1</source>
-        <translation type="unfinished"></translation>
+        <translation>jusqu’à M%1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au %2</translation>
     </message>
     <message>
         <source>1 earthquake</source>
-        <translation type="unfinished"></translation>
+        <translation>1 séisme</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n séisme</numerusform>
+            <numerusform>%n séismes</numerusform>
         </translation>
     </message>
     <message>
         <source>The search starts after it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche commence après sa fin.</translation>
     </message>
     <message>
         <source>Your position is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre position est inconnue.</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 · %3 ko</translation>
     </message>
     <message>
         <source>Counting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompte…</translation>
     </message>
     <message>
         <source>%1 earthquakes match.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 séismes correspondent.</translation>
     </message>
     <message>
         <source>No earthquake matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun séisme ne correspond.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>The service answered: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a répondu : %1
+%2</translation>
     </message>
     <message>
         <source>The answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse n’a pas pu être lue : %1</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance depuis ma position</translation>
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance depuis %1</translation>
     </message>
 </context>
 <context>
     <name>EarthquakeTableModel</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure (UTC)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>New since the previous download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau depuis le téléchargement précédent</translation>
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance depuis %1</translation>
     </message>
     <message>
         <source>Position unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position inconnue : %1</translation>
+    </message>
+</context>
+<context>
+    <name>EpicentreZone</name>
+    <message>
+        <source>%1, the offset the feed gives</source>
+        <translation>%1, le décalage donné par le flux</translation>
+    </message>
+    <message>
+        <source>%1 (nautical zone)</source>
+        <translation>%1 (fuseau nautique)</translation>
+    </message>
+    <message>
+        <source>%1 at that time</source>
+        <translation>%1 à ce moment</translation>
+    </message>
+    <message>
+        <source>nearest land: %1, %2 km, %3</source>
+        <translation>terre la plus proche : %1, %2 km, %3</translation>
     </message>
 </context>
 <context>
     <name>ExportShownList</name>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>GeoJSON (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON (*.geojson)</translation>
     </message>
     <message>
         <source>Export Shown Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les séismes affichés</translation>
     </message>
     <message>
         <source>The earthquakes could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les séismes n’ont pas pu être exportés.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>FeedParser</name>
     <message>
         <source>1 earthquake found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 séisme trouvé</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n séisme trouvé</numerusform>
+            <numerusform>%n séismes trouvés</numerusform>
         </translation>
     </message>
 </context>
@@ -389,1094 +409,1106 @@
     <name>ListCellHints</name>
     <message>
         <source>less than a minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a moins d’une minute</translation>
     </message>
     <message>
         <source>long ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a longtemps</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 min</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 h %2 min</translation>
     </message>
     <message>
         <source>%1 d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 j</translation>
     </message>
     <message>
         <source>%1 d %2 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 j %2 h</translation>
     </message>
     <message>
         <source>%1%2 on your clock
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 à votre horloge
+%3</translation>
     </message>
     <message>
         <source>Magnitude revised from %1 to %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude révisée de %1 à %2 à %3</translation>
     </message>
     <message>
         <source>Alert level revised from %1 to %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d’alerte révisé de %1 à %2 à %3</translation>
     </message>
     <message>
         <source>Tsunami flag set at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur de tsunami posé à %1</translation>
     </message>
 </context>
 <context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’a pas de service de localisation.</translation>
     </message>
     <message>
         <source>The position source is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de position est désactivée.</translation>
     </message>
     <message>
         <source>The position log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de positions %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Access to your location was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accès à votre position a été refusé.</translation>
     </message>
     <message>
         <source>The location service stopped after an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de localisation s’est arrêté après une erreur.</translation>
     </message>
     <message>
         <source>No position fix has come yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune position n’a encore été déterminée.</translation>
     </message>
 </context>
 <context>
     <name>MagnitudeScale</name>
     <message>
         <source>Colour by magnitude, as on the map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur selon la magnitude, comme sur la carte :</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla</translation>
     </message>
     <message>
         <source>The feed listed; the preferences choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux affiché ; les préférences le choisissent</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <source>Reload the feed now</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger le flux maintenant</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>&amp;Automatic Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement &amp;automatique</translation>
     </message>
     <message>
         <source>Enable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le rechargement automatique</translation>
     </message>
     <message>
         <source>&amp;Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifications</translation>
     </message>
     <message>
         <source>&amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte</translation>
     </message>
     <message>
         <source>Show all listed earthquakes on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les séismes listés sur une carte</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Show &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;détails</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences…</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>&amp;Search Past Earthquakes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des séismes &amp;passés…</translation>
     </message>
     <message>
         <source>&amp;Export Shown Earthquakes…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter les séismes affichés…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un &amp;avis…</translation>
     </message>
     <message>
         <source>Tremla in the &amp;Software Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla dans la &amp;logithèque</translation>
     </message>
     <message>
         <source>&amp;About Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tremla</translation>
     </message>
 </context>
 <context>
     <name>MapView</name>
     <message>
         <source>Open the earthquake&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les détails du séisme</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Made with Natural Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Made with Natural Earth</translation>
     </message>
     <message>
         <source>Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites des plaques : P. Bird (2003), PB2002 ; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</translation>
     </message>
     <message>
         <source>© OpenStreetMap contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>© contributeurs d’OpenStreetMap</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude</translation>
     </message>
     <message>
         <source>Tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur de tsunami</translation>
     </message>
     <message>
         <source>the map data&apos;s copyright page</source>
-        <translation type="unfinished"></translation>
+        <translation>la page des droits des données de la carte</translation>
     </message>
 </context>
 <context>
     <name>NotificationTexts</name>
     <message>
         <source>%1 from here</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1 d’ici</translation>
     </message>
     <message>
         <source>Alert level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d’alerte %1</translation>
     </message>
     <message>
         <source>Tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur de tsunami</translation>
     </message>
     <message numerus="yes">
         <source>%n more new earthquakes above M%1, the strongest %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre nouveau séisme au-dessus de M%1, le plus fort %2</numerusform>
+            <numerusform>%n autres nouveaux séismes au-dessus de M%1, le plus fort %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new earthquakes above M%1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nouveau séisme au-dessus de M%1</numerusform>
+            <numerusform>%n nouveaux séismes au-dessus de M%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, was %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, auparavant %2</translation>
     </message>
     <message>
         <source>alert level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau d’alerte %1</translation>
     </message>
     <message>
         <source>, was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, auparavant %1</translation>
     </message>
     <message>
         <source>tsunami flag set</source>
-        <translation type="unfinished"></translation>
+        <translation>indicateur de tsunami posé</translation>
     </message>
     <message>
         <source>Revised: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisé : %1</translation>
     </message>
 </context>
 <context>
     <name>PlateBoundaries</name>
     <message>
         <source>Subduction zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de subduction</translation>
     </message>
     <message>
         <source>Ridge or rift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorsale ou rift</translation>
     </message>
     <message>
         <source>Transform fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Faille transformante</translation>
     </message>
     <message>
         <source>Other boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre limite</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement</translation>
     </message>
     <message>
         <source>Automatic reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement automatique :</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Every (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les (minutes) :</translation>
     </message>
     <message>
         <source>Minutes between automatic reloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes entre les rechargements automatiques</translation>
     </message>
     <message>
         <source>Earthquakes listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Séismes listés</translation>
     </message>
     <message>
         <source>Time period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>Past hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière heure</translation>
     </message>
     <message>
         <source>Past day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier jour</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière semaine</translation>
     </message>
     <message>
         <source>Past month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier mois</translation>
     </message>
     <message>
         <source>Magnitude filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de magnitude :</translation>
     </message>
     <message>
         <source>Minimum magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude minimale :</translation>
     </message>
     <message>
         <source>Minimum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude minimale</translation>
     </message>
     <message>
         <source>Alternating row backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonds de lignes alternés</translation>
     </message>
     <message>
         <source>Warnings in the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes dans les détails</translation>
     </message>
     <message>
         <source>From magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de la magnitude :</translation>
     </message>
     <message>
         <source>Magnitude from which to warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude à partir de laquelle alerter</translation>
     </message>
     <message>
         <source>Within (km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un rayon de (km) :</translation>
     </message>
     <message>
         <source>Distance in kilometres within which to warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance en kilomètres dans laquelle alerter</translation>
     </message>
     <message>
         <source>Your position</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre position</translation>
     </message>
     <message>
         <source>From the desktop&apos;s location service</source>
-        <translation type="unfinished"></translation>
+        <translation>Par le service de localisation du bureau</translation>
     </message>
     <message>
         <source>Fixed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe :</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>-90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>-90 à 90</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>-180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180 à 180</translation>
     </message>
     <message>
         <source>Off: no distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée : pas de distances</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreferencesController</name>
     <message>
         <source>Replaying the recorded positions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relecture des positions enregistrées de %1.</translation>
     </message>
     <message>
         <source>For this run the position comes from the command line or TREMLA_POSITION_SOURCE; the choice here applies from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour cette exécution, la position vient de la ligne de commande ou de TREMLA_POSITION_SOURCE ; le choix fait ici s’applique au prochain démarrage.</translation>
     </message>
     <message>
         <source>Enter the latitude and longitude in degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la latitude et la longitude en degrés.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Turn off notifications of new earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les notifications de nouveaux séismes</translation>
     </message>
     <message>
         <source>Turn on notifications of new earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les notifications de nouveaux séismes</translation>
     </message>
 </context>
 <context>
     <name>SearchAssist</name>
     <message>
         <source>No earthquakes match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun séisme ne correspond</translation>
     </message>
 </context>
 <context>
     <name>SortByMenu</name>
     <message>
         <source>Sort &amp;By</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier par</translation>
     </message>
     <message>
         <source>&amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Croissant</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décroissant</translation>
     </message>
 </context>
 <context>
     <name>StatusModel</name>
     <message>
         <source>Not loaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore chargé</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour à %1</translation>
     </message>
     <message>
         <source>Checked at %1 (no change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié à %1 (aucun changement)</translation>
     </message>
     <message>
         <source>Download failed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement à %1</translation>
     </message>
     <message>
         <source> · showing the list from %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · liste de %1 affichée</translation>
     </message>
     <message>
         <source>Saved list from %1 · updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste enregistrée de %1 · mise à jour…</translation>
     </message>
     <message>
         <source> · paused while the alert is open</source>
-        <translation type="unfinished"></translation>
+        <translation> · en pause tant que l’alerte est ouverte</translation>
     </message>
     <message numerus="yes">
         <source> · next in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · prochain dans %n min</numerusform>
+            <numerusform> · prochain dans %n min</numerusform>
         </translation>
     </message>
     <message>
         <source> · Position unknown</source>
-        <translation type="unfinished"></translation>
+        <translation> · Position inconnue</translation>
     </message>
     <message>
         <source>past hour</source>
-        <translation type="unfinished"></translation>
+        <translation>dernière heure</translation>
     </message>
     <message>
         <source>past day</source>
-        <translation type="unfinished"></translation>
+        <translation>dernier jour</translation>
     </message>
     <message>
         <source>past week</source>
-        <translation type="unfinished"></translation>
+        <translation>dernière semaine</translation>
     </message>
     <message>
         <source>past month</source>
-        <translation type="unfinished"></translation>
+        <translation>dernier mois</translation>
     </message>
     <message>
         <source>M%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1+</translation>
     </message>
     <message>
         <source>All magnitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes magnitudes</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
 </context>
 <context>
     <name>TremlaAppDelegate</name>
     <message>
         <source>Search places</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des lieux</translation>
     </message>
     <message>
         <source>Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Séismes</translation>
     </message>
     <message>
         <source>Disable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le rechargement automatique</translation>
     </message>
     <message>
         <source>Enable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le rechargement automatique</translation>
     </message>
     <message>
         <source>1 earthquake found in the map&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>1 séisme trouvé dans la vue de la carte</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes found in the map&apos;s view</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n séisme trouvé dans la vue de la carte</numerusform>
+            <numerusform>%n séismes trouvés dans la vue de la carte</numerusform>
         </translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>the feedback mail</source>
-        <translation type="unfinished"></translation>
+        <translation>le courriel d’avis</translation>
     </message>
     <message>
         <source>Tremla&apos;s page in the software centre</source>
-        <translation type="unfinished"></translation>
+        <translation>la page de Tremla dans la logithèque</translation>
     </message>
     <message>
         <source>All Earthquakes Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de tous les séismes</translation>
     </message>
     <message>
         <source>Settings cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages ne peuvent pas être enregistrés : %1</translation>
     </message>
     <message>
         <source>Tremla works as before, but the changes you make last only until it quits. The settings file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla fonctionne comme avant, mais vos modifications ne durent que jusqu’à sa fermeture. Le fichier de réglages reste tel quel.</translation>
     </message>
     <message>
         <source>The settings file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages n’a pas pu être lu</translation>
     </message>
     <message>
         <source>It is kept as %1. A new settings file holds the settings that could be read and saves your changes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est conservé sous %1. Un nouveau fichier contient les réglages lisibles et enregistre de nouveau vos modifications.</translation>
     </message>
     <message>
         <source>The server answered with HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu avec le statut HTTP %1.</translation>
     </message>
     <message>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu %1 %2.</translation>
     </message>
     <message>
         <source>
 
 No automatic reload before %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Pas de rechargement automatique avant %1.</translation>
+    </message>
+    <message>
+        <source>Download error: %1</source>
+        <translation>Erreur de téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>Error parsing data</source>
+        <translation>Erreur de lecture des données</translation>
     </message>
 </context>
 <context>
     <name>TremlaInfo</name>
     <message>
         <source>Earthquake Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du séisme</translation>
     </message>
     <message>
         <source>Event ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l’événement :</translation>
     </message>
     <message>
         <source>Magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude :</translation>
     </message>
     <message>
         <source>Strong earthquake: at or above the magnitude warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Séisme fort : au niveau de l’alerte de magnitude ou au-dessus</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu :</translation>
     </message>
     <message>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées :</translation>
     </message>
     <message>
         <source>Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur :</translation>
     </message>
     <message>
         <source>Time (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure (UTC) :</translation>
     </message>
     <message>
         <source>Local time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure locale :</translation>
     </message>
     <message>
         <source>Updated (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour (UTC) :</translation>
     </message>
     <message>
         <source>Tsunami:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami :</translation>
     </message>
     <message>
         <source>Distance from here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance d’ici :</translation>
     </message>
     <message>
         <source>Near: within the distance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Proche : dans l’alerte de distance</translation>
     </message>
     <message>
         <source>Show in &amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le &amp;navigateur</translation>
     </message>
     <message>
         <source>Open the earthquake&apos;s USGS event page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de l’événement à l’USGS</translation>
     </message>
     <message>
         <source>Show &amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;carte</translation>
     </message>
     <message>
         <source>Show this earthquake on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ce séisme sur une carte</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>TremlaInfoController</name>
     <message>
         <source>Earthquake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Séisme : %1</translation>
     </message>
     <message>
         <source>Revised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisé :</translation>
     </message>
     <message>
         <source>Tsunami Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte au tsunami</translation>
     </message>
     <message>
         <source>Distance from %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance depuis %1 :</translation>
     </message>
     <message>
         <source>Current Location Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Position actuelle inconnue</translation>
     </message>
     <message>
         <source>Tsunami hazard sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de danger de tsunami</translation>
     </message>
     <message>
         <source>the event page</source>
-        <translation type="unfinished"></translation>
+        <translation>la page de l’événement</translation>
     </message>
 </context>
 <context>
     <name>TremlaMapController</name>
     <message>
         <source>Earthquakes Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des séismes</translation>
     </message>
     <message>
         <source>magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>magnitude : </translation>
     </message>
     <message>
         <source>
 Tsunami Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Alerte au tsunami</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>&amp;Plate Boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limites des plaques</translation>
     </message>
     <message>
         <source>Draw the boundaries of the tectonic plates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner les limites des plaques tectoniques</translation>
     </message>
     <message>
         <source>&amp;List Only What the Map Shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne lister que ce que montre la &amp;carte</translation>
     </message>
     <message>
         <source>The main list shows only the earthquakes in the map&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste principale ne montre que les séismes de la vue de la carte</translation>
     </message>
 </context>
 <context>
     <name>TremlaTextField</name>
     <message>
         <source>this link</source>
-        <translation type="unfinished"></translation>
+        <translation>ce lien</translation>
     </message>
 </context>
 <context>
     <name>UrlConnection</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mio</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>The feed is too large (more than %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux est trop volumineux (plus de %1)</translation>
     </message>
     <message>
         <source>The server declared two different lengths for the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a annoncé deux longueurs différentes pour le document.</translation>
     </message>
     <message>
         <source>The server&apos;s chunked answer could not be read (no chunk of it has a readable size).</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse par morceaux du serveur n’a pas pu être lue (aucun morceau n’a une taille lisible).</translation>
     </message>
     <message>
         <source>The connection closed before the whole document arrived (%1 of %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion s’est fermée avant l’arrivée du document entier (%1 sur %2 octets).</translation>
     </message>
     <message>
         <source>The server sent compressed data that cannot be decompressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé des données compressées impossibles à décompresser.</translation>
     </message>
 </context>
 <context>
     <name>UserDefaults</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un dossier</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaceAlerts</name>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaceMapPicker</name>
     <message>
         <source>Pick a Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un lieu</translation>
     </message>
     <message>
         <source>Click the map where the place is; drag to move the map, scroll to zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur la carte à l’endroit du lieu ; faites glisser pour déplacer la carte, défilez pour zoomer.</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaces</name>
     <message>
         <source>My position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma position</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>No program on this desktop can open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de ce bureau ne peut ouvrir %1.</translation>
     </message>
 </context>
 <context>
     <name>notify::NotificationConditions</name>
     <message>
         <source>No notification service on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service de notifications sur ce bureau</translation>
     </message>
 </context>
 <context>
     <name>notify::NotificationsGroup</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Desktop notifications of the earthquakes that were not in the previous download and that meet one of the checked rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications de bureau des séismes absents du téléchargement précédent qui remplissent une des règles cochées</translation>
     </message>
     <message>
         <source>Only while your position is known</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement quand votre position est connue</translation>
     </message>
     <message>
         <source>A tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Un indicateur de tsunami</translation>
     </message>
     <message>
         <source>PAGER alert level at least:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d’alerte PAGER au moins :</translation>
     </message>
     <message>
         <source>The impact alert of the USGS PAGER system, which often comes some time after the first report; none: no alert level counts</source>
-        <translation type="unfinished"></translation>
+        <translation>L’alerte d’impact du système PAGER de l’USGS, qui arrive souvent un peu après le premier rapport ; aucun : aucun niveau d’alerte ne compte</translation>
     </message>
     <message>
         <source>Position Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de position…</translation>
     </message>
     <message>
         <source>Play a sound with each notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer un son à chaque notification</translation>
     </message>
     <message>
         <source>A warning sound for a tsunami flag, a message sound for the rest, where the notification service plays sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Un son d’alerte pour un indicateur de tsunami, un son de message pour le reste, si le service de notifications joue des sons</translation>
     </message>
     <message>
         <source>My position is inactive while your position is unknown; the other watched places count. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma position est inactive tant que votre position est inconnue ; les autres lieux surveillés comptent. %1</translation>
     </message>
     <message>
         <source>Inactive while your position is unknown. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif tant que votre position est inconnue. %1</translation>
     </message>
     <message>
         <source>Inactive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif : %1</translation>
     </message>
     <message>
         <source>Each checked watched place within its radius; My position only while your position is known</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque lieu surveillé coché dans son rayon ; Ma position seulement quand votre position est connue</translation>
     </message>
     <message>
         <source>Magnitude %1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude %1 ou plus</translation>
     </message>
     <message>
         <source>Within %1 of your position</source>
-        <translation type="unfinished"></translation>
+        <translation>À moins de %1 de votre position</translation>
     </message>
     <message>
         <source>Within the radius of a watched place</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le rayon d’un lieu surveillé</translation>
     </message>
 </context>
 <context>
     <name>notify::WatchedPlaceDialog</name>
     <message>
         <source>My Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma position</translation>
     </message>
     <message>
         <source>Add Watched Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lieu surveillé</translation>
     </message>
     <message>
         <source>Edit Watched Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le lieu surveillé</translation>
     </message>
     <message>
         <source>Home, Family, Office…</source>
-        <translation type="unfinished"></translation>
+        <translation>Maison, famille, bureau…</translation>
     </message>
     <message>
         <source>Degrees north; south is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés nord ; le sud est négatif</translation>
     </message>
     <message>
         <source>Degrees east; west is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés est ; l’ouest est négatif</translation>
     </message>
     <message>
         <source>Pick on Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir sur la carte…</translation>
     </message>
     <message>
         <source>Choose the position with a click on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la position d’un clic sur une carte</translation>
     </message>
     <message>
         <source>Same as the warning distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme la distance d’alerte</translation>
     </message>
     <message>
         <source>Notify of earthquakes within the radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier les séismes dans le rayon</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude, longitude :</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon :</translation>
     </message>
     <message>
         <source>Remove Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le lieu</translation>
     </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Là où vous êtes</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>%1 (warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (alerte)</translation>
     </message>
     <message>
         <source>Watched place</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu surveillé</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>A new earthquake within the radius of a checked place is notified, naming the nearest one</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau séisme dans le rayon d’un lieu coché est notifié, avec le nom du plus proche</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter…</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>La distance d’alerte des détails, jusqu’à ce que vous donniez un rayon propre à votre position</translation>
     </message>
 </context>
 </TS>

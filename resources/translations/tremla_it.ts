@@ -5,383 +5,403 @@
     <name>AboutPanel</name>
     <message>
         <source>About Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Tremla</translation>
     </message>
     <message>
         <source>Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla</translation>
     </message>
     <message>
         <source>The latest earthquakes reported by the USGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli ultimi terremoti segnalati dall’USGS</translation>
     </message>
     <message>
         <source>Earth imagery: NASA Visible Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini della Terra: NASA Visible Earth</translation>
     </message>
     <message>
         <source>Earthquake data: U.S. Geological Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati sui terremoti: U.S. Geological Survey</translation>
     </message>
     <message>
         <source>Time zone boundaries © timezone-boundary-builder contributors, ODbL</source>
-        <translation type="unfinished"></translation>
+        <translation>Confini dei fusi orari © contributori di timezone-boundary-builder, ODbL</translation>
     </message>
     <message>
         <source>Map outlines: Made with Natural Earth (public domain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorni della mappa: Made with Natural Earth (pubblico dominio)</translation>
     </message>
     <message>
         <source>Map tiles: © OpenStreetMap contributors, ODbL</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessere della mappa: © contributori di OpenStreetMap, ODbL</translation>
     </message>
     <message>
         <source>Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Confini delle placche: P. Bird (2003), PB2002; conversione H. Ahlenius, Nordpil (ODC-By 1.0)</translation>
     </message>
     <message>
         <source>© 2026 The Tremla developers. MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Gli sviluppatori di Tremla. Licenza MIT.</translation>
     </message>
 </context>
 <context>
     <name>AlertLevel</name>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>giallo</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>arancione</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Demo feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed dimostrativo</translation>
     </message>
 </context>
 <context>
     <name>CatalogResultsWindow</name>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta…</translation>
     </message>
     <message>
         <source>Search places</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca luoghi</translation>
     </message>
     <message>
         <source>Earthquakes found</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremoti trovati</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearch</name>
     <message>
         <source>No request can be made for the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile fare richieste all’indirizzo</translation>
     </message>
     <message>
         <source>The service&apos;s count is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>Il conteggio del servizio non è un numero</translation>
     </message>
     <message>
         <source>The service answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio ha risposto %1</translation>
     </message>
 </context>
 <context>
     <name>CatalogSearchWindow</name>
     <message>
         <source>Search Past Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca terremoti passati</translation>
     </message>
     <message>
         <source>Minimum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo minima</translation>
     </message>
     <message>
         <source>Maximum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo massima</translation>
     </message>
     <message>
         <source>Minimum depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità minima</translation>
     </message>
     <message>
         <source> km</source>
-        <translation type="unfinished"></translation>
+        <translation> km</translation>
     </message>
     <message>
         <source>Maximum depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità massima</translation>
     </message>
     <message>
         <source>Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovunque</translation>
     </message>
     <message>
         <source>Within a radius of my position</source>
-        <translation type="unfinished"></translation>
+        <translation>Entro un raggio dalla mia posizione</translation>
     </message>
     <message>
         <source>Within a radius of a point</source>
-        <translation type="unfinished"></translation>
+        <translation>Entro un raggio da un punto</translation>
     </message>
     <message>
         <source>Within a box</source>
-        <translation type="unfinished"></translation>
+        <translation>Entro un rettangolo</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Earthquakes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo terremoti</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli eventi</translation>
     </message>
     <message>
         <source>Newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima i più recenti</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima i più vecchi</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima i più forti</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima i più deboli</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove</translation>
     </message>
     <message>
         <source>Latitude, longitude, radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudine, longitudine, raggio</translation>
     </message>
     <message>
         <source>South, north, west, east</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud, nord, ovest, est</translation>
     </message>
     <message>
         <source>Event type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di evento</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>%1 earthquakes match, more than the limit of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondono %1 terremoti, più del limite di %2.</translation>
     </message>
     <message>
         <source>The First %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I primi %1</translation>
     </message>
     <message>
         <source>All %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i %1</translation>
     </message>
     <message>
         <source>M%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 a %2</translation>
     </message>
     <message>
         <source>M%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1+</translation>
     </message>
     <message>
         <source>up to M%1</source>
-        <translation type="unfinished"></translation>
+        <translation>fino a M%1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>1 earthquake</source>
-        <translation type="unfinished"></translation>
+        <translation>1 terremoto</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terremoto</numerusform>
+            <numerusform>%n terremoti</numerusform>
         </translation>
     </message>
     <message>
         <source>The search starts after it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricerca inizia dopo la fine.</translation>
     </message>
     <message>
         <source>Your position is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua posizione non è nota.</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 · %3 kB</translation>
     </message>
     <message>
         <source>Counting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio…</translation>
     </message>
     <message>
         <source>%1 earthquakes match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondono %1 terremoti.</translation>
     </message>
     <message>
         <source>No earthquake matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun terremoto corrisponde.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato.</translation>
     </message>
     <message>
         <source>The service answered: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio ha risposto: %1
+%2</translation>
     </message>
     <message>
         <source>The answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risposta: %1</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
 </context>
 <context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dalla mia posizione</translation>
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza da %1</translation>
     </message>
 </context>
 <context>
     <name>EarthquakeTableModel</name>
     <message>
         <source>Time (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora (UTC)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Luogo</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità</translation>
     </message>
     <message>
         <source>New since the previous download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo dal download precedente</translation>
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza da %1</translation>
     </message>
     <message>
         <source>Position unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione sconosciuta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EpicentreZone</name>
+    <message>
+        <source>%1, the offset the feed gives</source>
+        <translation>%1, lo scarto indicato dal feed</translation>
+    </message>
+    <message>
+        <source>%1 (nautical zone)</source>
+        <translation>%1 (fuso nautico)</translation>
+    </message>
+    <message>
+        <source>%1 at that time</source>
+        <translation>%1 in quel momento</translation>
+    </message>
+    <message>
+        <source>nearest land: %1, %2 km, %3</source>
+        <translation>terra più vicina: %1, %2 km, %3</translation>
     </message>
 </context>
 <context>
     <name>ExportShownList</name>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>GeoJSON (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON (*.geojson)</translation>
     </message>
     <message>
         <source>Export Shown Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i terremoti mostrati</translation>
     </message>
     <message>
         <source>The earthquakes could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare i terremoti.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>FeedParser</name>
     <message>
         <source>1 earthquake found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 terremoto trovato</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terremoto trovato</numerusform>
+            <numerusform>%n terremoti trovati</numerusform>
         </translation>
     </message>
 </context>
@@ -389,1094 +409,1106 @@
     <name>ListCellHints</name>
     <message>
         <source>less than a minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>meno di un minuto fa</translation>
     </message>
     <message>
         <source>long ago</source>
-        <translation type="unfinished"></translation>
+        <translation>molto tempo fa</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min fa</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h fa</translation>
     </message>
     <message>
         <source>%1 h %2 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min fa</translation>
     </message>
     <message>
         <source>%1 d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g fa</translation>
     </message>
     <message>
         <source>%1 d %2 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g %2 h fa</translation>
     </message>
     <message>
         <source>%1%2 on your clock
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 sul tuo orologio
+%3</translation>
     </message>
     <message>
         <source>Magnitude revised from %1 to %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo rivista da %1 a %2 alle %3</translation>
     </message>
     <message>
         <source>Alert level revised from %1 to %2 at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di allerta rivisto da %1 a %2 alle %3</translation>
     </message>
     <message>
         <source>Tsunami flag set at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore di tsunami impostato alle %1</translation>
     </message>
 </context>
 <context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo desktop non c’è un servizio di localizzazione.</translation>
     </message>
     <message>
         <source>The position source is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonte della posizione è disattivata.</translation>
     </message>
     <message>
         <source>The position log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro delle posizioni %1.</translation>
     </message>
     <message>
         <source>Access to your location was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso alla tua posizione è stato negato.</translation>
     </message>
     <message>
         <source>The location service stopped after an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di localizzazione si è fermato dopo un errore.</translation>
     </message>
     <message>
         <source>No position fix has come yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora arrivata una posizione.</translation>
     </message>
 </context>
 <context>
     <name>MagnitudeScale</name>
     <message>
         <source>Colour by magnitude, as on the map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore per magnitudo, come sulla mappa:</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla</translation>
     </message>
     <message>
         <source>The feed listed; the preferences choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>Il feed elencato; lo scelgono le preferenze</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricarica</translation>
     </message>
     <message>
         <source>Reload the feed now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica ora il feed</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>&amp;Automatic Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica &amp;automatica</translation>
     </message>
     <message>
         <source>Enable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la ricarica automatica</translation>
     </message>
     <message>
         <source>&amp;Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifiche</translation>
     </message>
     <message>
         <source>&amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mappa</translation>
     </message>
     <message>
         <source>Show all listed earthquakes on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra su una mappa tutti i terremoti elencati</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Show &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;dettagli</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferenze…</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>&amp;Search Past Earthquakes…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca terremoti passati…</translation>
     </message>
     <message>
         <source>&amp;Export Shown Earthquakes…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta i terremoti mostrati…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi finestra</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia &amp;commenti…</translation>
     </message>
     <message>
         <source>Tremla in the &amp;Software Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla nel centro &amp;software</translation>
     </message>
     <message>
         <source>&amp;About Tremla</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Tremla</translation>
     </message>
 </context>
 <context>
     <name>MapView</name>
     <message>
         <source>Open the earthquake&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri i dettagli del terremoto</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>Made with Natural Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Made with Natural Earth</translation>
     </message>
     <message>
         <source>Plate boundaries: P. Bird (2003), PB2002; conversion H. Ahlenius, Nordpil (ODC-By 1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Confini delle placche: P. Bird (2003), PB2002; conversione H. Ahlenius, Nordpil (ODC-By 1.0)</translation>
     </message>
     <message>
         <source>© OpenStreetMap contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>© contributori di OpenStreetMap</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo</translation>
     </message>
     <message>
         <source>Tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore di tsunami</translation>
     </message>
     <message>
         <source>the map data&apos;s copyright page</source>
-        <translation type="unfinished"></translation>
+        <translation>la pagina sul copyright dei dati della mappa</translation>
     </message>
 </context>
 <context>
     <name>NotificationTexts</name>
     <message>
         <source>%1 from here</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 da qui</translation>
     </message>
     <message>
         <source>Alert level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di allerta %1</translation>
     </message>
     <message>
         <source>Tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore di tsunami</translation>
     </message>
     <message numerus="yes">
         <source>%n more new earthquakes above M%1, the strongest %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>altro %n nuovo terremoto sopra M%1, il più forte %2</numerusform>
+            <numerusform>altri %n nuovi terremoti sopra M%1, il più forte %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new earthquakes above M%1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nuovo terremoto sopra M%1</numerusform>
+            <numerusform>%n nuovi terremoti sopra M%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e altro %n</numerusform>
+            <numerusform>e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, was %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, prima %2</translation>
     </message>
     <message>
         <source>alert level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>livello di allerta %1</translation>
     </message>
     <message>
         <source>, was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, prima %1</translation>
     </message>
     <message>
         <source>tsunami flag set</source>
-        <translation type="unfinished"></translation>
+        <translation>indicatore di tsunami impostato</translation>
     </message>
     <message>
         <source>Revised: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivisto: %1</translation>
     </message>
 </context>
 <context>
     <name>PlateBoundaries</name>
     <message>
         <source>Subduction zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona di subduzione</translation>
     </message>
     <message>
         <source>Ridge or rift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorsale o rift</translation>
     </message>
     <message>
         <source>Transform fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Faglia trasforme</translation>
     </message>
     <message>
         <source>Other boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro confine</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
     <message>
         <source>Automatic reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica automatica:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivata</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivata</translation>
     </message>
     <message>
         <source>Every (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni (minuti):</translation>
     </message>
     <message>
         <source>Minutes between automatic reloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti tra le ricariche automatiche</translation>
     </message>
     <message>
         <source>Earthquakes listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremoti elencati</translation>
     </message>
     <message>
         <source>Time period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo:</translation>
     </message>
     <message>
         <source>Past hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima ora</translation>
     </message>
     <message>
         <source>Past day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo giorno</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima settimana</translation>
     </message>
     <message>
         <source>Past month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo mese</translation>
     </message>
     <message>
         <source>Magnitude filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro magnitudo:</translation>
     </message>
     <message>
         <source>Minimum magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo minima:</translation>
     </message>
     <message>
         <source>Minimum magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo minima</translation>
     </message>
     <message>
         <source>Alternating row backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondi delle righe alternati</translation>
     </message>
     <message>
         <source>Warnings in the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi nei dettagli</translation>
     </message>
     <message>
         <source>From magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da magnitudo:</translation>
     </message>
     <message>
         <source>Magnitude from which to warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo da cui avvisare</translation>
     </message>
     <message>
         <source>Within (km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Entro (km):</translation>
     </message>
     <message>
         <source>Distance in kilometres within which to warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza in chilometri entro cui avvisare</translation>
     </message>
     <message>
         <source>Your position</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua posizione</translation>
     </message>
     <message>
         <source>From the desktop&apos;s location service</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal servizio di localizzazione del desktop</translation>
     </message>
     <message>
         <source>Fixed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa:</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudine</translation>
     </message>
     <message>
         <source>-90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>da -90 a 90</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudine</translation>
     </message>
     <message>
         <source>-180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>da -180 a 180</translation>
     </message>
     <message>
         <source>Off: no distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivata: nessuna distanza</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreferencesController</name>
     <message>
         <source>Replaying the recorded positions of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione delle posizioni registrate di %1.</translation>
     </message>
     <message>
         <source>For this run the position comes from the command line or TREMLA_POSITION_SOURCE; the choice here applies from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa esecuzione la posizione viene dalla riga di comando o da TREMLA_POSITION_SOURCE; la scelta qui vale dal prossimo avvio.</translation>
     </message>
     <message>
         <source>Enter the latitude and longitude in degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci latitudine e longitudine in gradi.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Turn off notifications of new earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva le notifiche dei nuovi terremoti</translation>
     </message>
     <message>
         <source>Turn on notifications of new earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva le notifiche dei nuovi terremoti</translation>
     </message>
 </context>
 <context>
     <name>SearchAssist</name>
     <message>
         <source>No earthquakes match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun terremoto corrisponde</translation>
     </message>
 </context>
 <context>
     <name>SortByMenu</name>
     <message>
         <source>Sort &amp;By</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina &amp;per</translation>
     </message>
     <message>
         <source>&amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crescente</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrescente</translation>
     </message>
 </context>
 <context>
     <name>StatusModel</name>
     <message>
         <source>Not loaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora caricato</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato alle %1</translation>
     </message>
     <message>
         <source>Checked at %1 (no change)</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato alle %1 (nessuna modifica)</translation>
     </message>
     <message>
         <source>Download failed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito alle %1</translation>
     </message>
     <message>
         <source> · showing the list from %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · mostra la lista delle %1</translation>
     </message>
     <message>
         <source>Saved list from %1 · updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista salvata delle %1 · aggiornamento…</translation>
     </message>
     <message>
         <source> · paused while the alert is open</source>
-        <translation type="unfinished"></translation>
+        <translation> · in pausa finché l’avviso è aperto</translation>
     </message>
     <message numerus="yes">
         <source> · next in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · prossimo tra %n min</numerusform>
+            <numerusform> · prossimo tra %n min</numerusform>
         </translation>
     </message>
     <message>
         <source> · Position unknown</source>
-        <translation type="unfinished"></translation>
+        <translation> · Posizione sconosciuta</translation>
     </message>
     <message>
         <source>past hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ultima ora</translation>
     </message>
     <message>
         <source>past day</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimo giorno</translation>
     </message>
     <message>
         <source>past week</source>
-        <translation type="unfinished"></translation>
+        <translation>ultima settimana</translation>
     </message>
     <message>
         <source>past month</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimo mese</translation>
     </message>
     <message>
         <source>M%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1+</translation>
     </message>
     <message>
         <source>All magnitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le magnitudo</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci</translation>
     </message>
 </context>
 <context>
     <name>TremlaAppDelegate</name>
     <message>
         <source>Search places</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca luoghi</translation>
     </message>
     <message>
         <source>Earthquakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremoti</translation>
     </message>
     <message>
         <source>Disable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva la ricarica automatica</translation>
     </message>
     <message>
         <source>Enable automatic reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la ricarica automatica</translation>
     </message>
     <message>
         <source>1 earthquake found in the map&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>1 terremoto trovato nella vista della mappa</translation>
     </message>
     <message numerus="yes">
         <source>%n earthquakes found in the map&apos;s view</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terremoto trovato nella vista della mappa</numerusform>
+            <numerusform>%n terremoti trovati nella vista della mappa</numerusform>
         </translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1 (%2)</translation>
     </message>
     <message>
         <source>the feedback mail</source>
-        <translation type="unfinished"></translation>
+        <translation>l’email di commento</translation>
     </message>
     <message>
         <source>Tremla&apos;s page in the software centre</source>
-        <translation type="unfinished"></translation>
+        <translation>la pagina di Tremla nel centro software</translation>
     </message>
     <message>
         <source>All Earthquakes Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa di tutti i terremoti</translation>
     </message>
     <message>
         <source>Settings cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni: %1</translation>
     </message>
     <message>
         <source>Tremla works as before, but the changes you make last only until it quits. The settings file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremla funziona come prima, ma le modifiche durano solo fino alla chiusura. Il file delle impostazioni resta com’è.</translation>
     </message>
     <message>
         <source>The settings file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file delle impostazioni</translation>
     </message>
     <message>
         <source>It is kept as %1. A new settings file holds the settings that could be read and saves your changes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viene conservato come %1. Un nuovo file contiene le impostazioni leggibili e salva di nuovo le tue modifiche.</translation>
     </message>
     <message>
         <source>The server answered with HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto con lo stato HTTP %1.</translation>
     </message>
     <message>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto %1 %2.</translation>
     </message>
     <message>
         <source>
 
 No automatic reload before %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nessuna ricarica automatica prima delle %1.</translation>
+    </message>
+    <message>
+        <source>Download error: %1</source>
+        <translation>Errore di download: %1</translation>
+    </message>
+    <message>
+        <source>Error parsing data</source>
+        <translation>Errore nella lettura dei dati</translation>
     </message>
 </context>
 <context>
     <name>TremlaInfo</name>
     <message>
         <source>Earthquake Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli del terremoto</translation>
     </message>
     <message>
         <source>Event ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID evento:</translation>
     </message>
     <message>
         <source>Magnitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo:</translation>
     </message>
     <message>
         <source>Strong earthquake: at or above the magnitude warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremoto forte: pari o superiore all’avviso di magnitudo</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luogo:</translation>
     </message>
     <message>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate:</translation>
     </message>
     <message>
         <source>Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità:</translation>
     </message>
     <message>
         <source>Time (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora (UTC):</translation>
     </message>
     <message>
         <source>Local time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora locale:</translation>
     </message>
     <message>
         <source>Updated (UTC):</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato (UTC):</translation>
     </message>
     <message>
         <source>Tsunami:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsunami:</translation>
     </message>
     <message>
         <source>Distance from here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza da qui:</translation>
     </message>
     <message>
         <source>Near: within the distance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicino: entro l’avviso di distanza</translation>
     </message>
     <message>
         <source>Show in &amp;Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel &amp;browser</translation>
     </message>
     <message>
         <source>Open the earthquake&apos;s USGS event page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la pagina dell’evento sul sito USGS</translation>
     </message>
     <message>
         <source>Show &amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;mappa</translation>
     </message>
     <message>
         <source>Show this earthquake on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo terremoto su una mappa</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi finestra</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>TremlaInfoController</name>
     <message>
         <source>Earthquake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremoto: %1</translation>
     </message>
     <message>
         <source>Revised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivisto:</translation>
     </message>
     <message>
         <source>Tsunami Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Allerta tsunami</translation>
     </message>
     <message>
         <source>Distance from %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza da %1:</translation>
     </message>
     <message>
         <source>Current Location Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione attuale sconosciuta</translation>
     </message>
     <message>
         <source>Tsunami hazard sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di pericolo tsunami</translation>
     </message>
     <message>
         <source>the event page</source>
-        <translation type="unfinished"></translation>
+        <translation>la pagina dell’evento</translation>
     </message>
 </context>
 <context>
     <name>TremlaMapController</name>
     <message>
         <source>Earthquakes Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa dei terremoti</translation>
     </message>
     <message>
         <source>magnitude: </source>
-        <translation type="unfinished"></translation>
+        <translation>magnitudo: </translation>
     </message>
     <message>
         <source>
 Tsunami Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Allerta tsunami</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>&amp;Plate Boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confini delle placche</translation>
     </message>
     <message>
         <source>Draw the boundaries of the tectonic plates</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna i confini delle placche tettoniche</translation>
     </message>
     <message>
         <source>&amp;List Only What the Map Shows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elenca solo ciò che mostra la mappa</translation>
     </message>
     <message>
         <source>The main list shows only the earthquakes in the map&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista principale mostra solo i terremoti nella vista della mappa</translation>
     </message>
 </context>
 <context>
     <name>TremlaTextField</name>
     <message>
         <source>this link</source>
-        <translation type="unfinished"></translation>
+        <translation>questo collegamento</translation>
     </message>
 </context>
 <context>
     <name>UrlConnection</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta è scaduta.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>The feed is too large (more than %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il feed è troppo grande (più di %1)</translation>
     </message>
     <message>
         <source>The server declared two different lengths for the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha dichiarato due lunghezze diverse per il documento.</translation>
     </message>
     <message>
         <source>The server&apos;s chunked answer could not be read (no chunk of it has a readable size).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risposta a blocchi del server (nessun blocco ha una dimensione leggibile).</translation>
     </message>
     <message>
         <source>The connection closed before the whole document arrived (%1 of %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione si è chiusa prima dell’arrivo dell’intero documento (%1 di %2 byte).</translation>
     </message>
     <message>
         <source>The server sent compressed data that cannot be decompressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha inviato dati compressi che non si possono decomprimere.</translation>
     </message>
 </context>
 <context>
     <name>UserDefaults</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è di sola lettura</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaceAlerts</name>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 da %2</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaceMapPicker</name>
     <message>
         <source>Pick a Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un luogo</translation>
     </message>
     <message>
         <source>Click the map where the place is; drag to move the map, scroll to zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sulla mappa dove si trova il luogo; trascina per spostare la mappa, scorri per lo zoom.</translation>
     </message>
 </context>
 <context>
     <name>WatchedPlaces</name>
     <message>
         <source>My position</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia posizione</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>No program on this desktop can open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma di questo desktop può aprire %1.</translation>
     </message>
 </context>
 <context>
     <name>notify::NotificationConditions</name>
     <message>
         <source>No notification service on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun servizio di notifica su questo desktop</translation>
     </message>
 </context>
 <context>
     <name>notify::NotificationsGroup</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Desktop notifications of the earthquakes that were not in the previous download and that meet one of the checked rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche del desktop per i terremoti assenti nel download precedente che soddisfano una delle regole selezionate</translation>
     </message>
     <message>
         <source>Only while your position is known</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo finché la tua posizione è nota</translation>
     </message>
     <message>
         <source>A tsunami flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Un indicatore di tsunami</translation>
     </message>
     <message>
         <source>PAGER alert level at least:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di allerta PAGER almeno:</translation>
     </message>
     <message>
         <source>The impact alert of the USGS PAGER system, which often comes some time after the first report; none: no alert level counts</source>
-        <translation type="unfinished"></translation>
+        <translation>L’allerta d’impatto del sistema PAGER dell’USGS, che spesso arriva un po’ dopo la prima segnalazione; nessuno: nessun livello conta</translation>
     </message>
     <message>
         <source>Position Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni posizione…</translation>
     </message>
     <message>
         <source>Play a sound with each notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci un suono a ogni notifica</translation>
     </message>
     <message>
         <source>A warning sound for a tsunami flag, a message sound for the rest, where the notification service plays sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Un suono di avviso per un indicatore di tsunami, un suono di messaggio per il resto, se il servizio di notifica riproduce suoni</translation>
     </message>
     <message>
         <source>My position is inactive while your position is unknown; the other watched places count. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia posizione è inattiva finché la tua posizione è sconosciuta; gli altri luoghi monitorati contano. %1</translation>
     </message>
     <message>
         <source>Inactive while your position is unknown. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattivo finché la tua posizione è sconosciuta. %1</translation>
     </message>
     <message>
         <source>Inactive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattivo: %1</translation>
     </message>
     <message>
         <source>Each checked watched place within its radius; My position only while your position is known</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni luogo monitorato selezionato entro il suo raggio; La mia posizione solo finché la tua posizione è nota</translation>
     </message>
     <message>
         <source>Magnitude %1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitudo %1 o più</translation>
     </message>
     <message>
         <source>Within %1 of your position</source>
-        <translation type="unfinished"></translation>
+        <translation>Entro %1 dalla tua posizione</translation>
     </message>
     <message>
         <source>Within the radius of a watched place</source>
-        <translation type="unfinished"></translation>
+        <translation>Entro il raggio di un luogo monitorato</translation>
     </message>
 </context>
 <context>
     <name>notify::WatchedPlaceDialog</name>
     <message>
         <source>My Position</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia posizione</translation>
     </message>
     <message>
         <source>Add Watched Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi luogo monitorato</translation>
     </message>
     <message>
         <source>Edit Watched Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica luogo monitorato</translation>
     </message>
     <message>
         <source>Home, Family, Office…</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa, famiglia, ufficio…</translation>
     </message>
     <message>
         <source>Degrees north; south is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi nord; il sud è negativo</translation>
     </message>
     <message>
         <source>Degrees east; west is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi est; l’ovest è negativo</translation>
     </message>
     <message>
         <source>Pick on Map…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli sulla mappa…</translation>
     </message>
     <message>
         <source>Choose the position with a click on a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la posizione con un clic su una mappa</translation>
     </message>
     <message>
         <source>Same as the warning distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Come la distanza di avviso</translation>
     </message>
     <message>
         <source>Notify of earthquakes within the radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica i terremoti entro il raggio</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudine, longitudine:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio:</translation>
     </message>
     <message>
         <source>Remove Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi luogo</translation>
     </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove ti trovi</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>%1 (warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (avviso)</translation>
     </message>
     <message>
         <source>Watched place</source>
-        <translation type="unfinished"></translation>
+        <translation>Luogo monitorato</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio</translation>
     </message>
     <message>
         <source>A new earthquake within the radius of a checked place is notified, naming the nearest one</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nuovo terremoto entro il raggio di un luogo selezionato viene notificato, con il nome del più vicino</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi…</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica…</translation>
     </message>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>La distanza di avviso dei dettagli, finché non dai alla tua posizione un raggio proprio</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "timezone/TimeZoneMap.h"
 
+#include <QCoreApplication>
+
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
@@ -283,19 +285,17 @@ QString EpicentreZone::description(const platform::Date& date) const
 {
     switch (m_rules->kind) {
     case Rules::Kind::FixedOffset:
-        return readableOffset(m_rules->minutes * 60) +
-               QStringLiteral(", the offset the feed gives");
+        return QCoreApplication::translate("EpicentreZone", "%1, the offset the feed gives").arg(readableOffset(m_rules->minutes * 60));
     case Rules::Kind::Nautical:
-        return readableOffset(m_rules->minutes * 60) + QStringLiteral(" (nautical zone)");
+        return QCoreApplication::translate("EpicentreZone", "%1 (nautical zone)").arg(readableOffset(m_rules->minutes * 60));
     case Rules::Kind::Named:
         break;
     }
-    const QString offset = readableOffset(offsetSecondsAt(date)) + QStringLiteral(" at that time");
+    const QString offset = QCoreApplication::translate("EpicentreZone", "%1 at that time").arg(readableOffset(offsetSecondsAt(date)));
     if (m_nearLand) {
         if (const auto land = TimeZoneMap::embedded().nearestLand(m_latitude, m_longitude)) {
-            return QStringLiteral("nearest land: %1, %2 km, ")
-                       .arg(m_rules->name, QString::number(std::lround(land->metres / 1000.0))) +
-                   offset;
+            return QCoreApplication::translate("EpicentreZone", "nearest land: %1, %2 km, %3")
+                .arg(m_rules->name, QString::number(std::lround(land->metres / 1000.0)), offset);
         }
     }
     return m_rules->name + QStringLiteral(", ") + offset;
