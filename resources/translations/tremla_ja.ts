@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>, was %1</source>
-        <translation> (以前は %1)</translation>
+        <translation>(以前は %1)</translation>
     </message>
     <message>
         <source>tsunami flag set</source>

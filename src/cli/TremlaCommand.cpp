@@ -5,6 +5,7 @@
 #include "cli/ListCommand.h"
 #include "cli/QueryCommand.h"
 #include "platform/BundleInfo.h"
+#include "platform/Formatters.h"
 #include "platform/LocationManager.h"
 #include "platform/TlsLibrary.h"
 #include "platform/UserDefaults.h"
@@ -170,6 +171,11 @@ int runTremla(int argc, char** argv, WindowStart startWindow)
     if (!positionSource) {
         std::fprintf(stderr, "tremla: %s\n%s\n", qPrintable(sourceError), usageHint);
         return 64;
+    }
+    if (options.list || options.query.query) {
+        // What the command line prints is read by scripts: the same bytes on every desktop,
+        // numbers and the sort of places as in American English, whatever the locale.
+        platform::setFormattingLocale(QStringLiteral("en_US"));
     }
     if (options.list) {
         return runList(argc, argv, options, *positionSource);
