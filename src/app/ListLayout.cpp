@@ -4,7 +4,10 @@
 
 #include <QHeaderView>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,22 @@ QString storedText(const QString& key)
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
+// The width, or more where the column's title (in the user's language) needs more, with room
+// for the sort arrow.
+int fittingTitle(const QHeaderView* header, int logical, int width)
+{
+    if (header->model() == nullptr) {
+        return width;
+    }
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = header->model()->headerData(logical, Qt::Horizontal).toString();
+    option.sortIndicator = QStyleOptionHeader::SortDown;
+    const QSize need =
+        header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    return std::max(width, need.width());
+}
+
 } // namespace
 
 void ListLayoutKeeper::setDefaultColumns(QHeaderView* header)
@@ -31,10 +50,10 @@ void ListLayoutKeeper::setDefaultColumns(QHeaderView* header)
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     header->setSectionsMovable(true);
-    header->resizeSection(0, 160);
-    header->resizeSection(1, 90);
-    header->resizeSection(3, 110);
-    header->resizeSection(4, 90);
+    header->resizeSection(0, fittingTitle(header, 0, 160));
+    header->resizeSection(1, fittingTitle(header, 1, 90));
+    header->resizeSection(3, fittingTitle(header, 3, 110));
+    header->resizeSection(4, fittingTitle(header, 4, 90));
 }
 
 ListLayoutKeeper::ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers,
