@@ -221,6 +221,49 @@ private slots:
                             stale.join(QLatin1Char('\n'))));
         QCOMPARE(ts.messages.size(), readTs(tsPath(language)).messages.size());
     }
+
+    void desktopFilesSpeakEveryLanguage_data() { everyTextIsTranslatedTrueToItsSource_data(); }
+    // The launcher's entry and the software centre's page come in the same languages as the
+    // window: every text of the entry that a desktop shows, and every paragraph and item of
+    // the metainfo's description besides its summary.
+    void desktopFilesSpeakEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFile entry(QStringLiteral(TREMLA_DESKTOP_FILE));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(entry.readAll());
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+            const QString line = QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language);
+            QVERIFY2(text.contains(line), qPrintable(line.mid(1)));
+        }
+
+        QFile metainfo(QStringLiteral(TREMLA_METAINFO_FILE));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&metainfo);
+        QMap<QString, int> english;
+        QMap<QString, int> translated;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            const QString name = xml.name().toString();
+            if (name != QLatin1String("summary") && name != QLatin1String("p") &&
+                name != QLatin1String("li")) {
+                continue;
+            }
+            const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+            const QString body = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (lang.isEmpty()) {
+                ++english[name];
+            } else if (lang == language && !body.trimmed().isEmpty()) {
+                ++translated[name];
+            }
+        }
+        QVERIFY(!xml.hasError());
+        // The release notes are English only: their paragraphs are left out.
+        english[QStringLiteral("p")] -= 1;
+        QCOMPARE(translated, english);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)
