@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include "app/SingleInstance.h"
 #include "app/StatusModel.h"
+#include "app/TrayController.h"
 #include "app/TremlaAppDelegate.h"
 #include "cli/CommandLine.h"
 #include "cli/DemoFeed.h"
@@ -24,6 +26,19 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     // The desktop's location service and the window manager name us by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tremla.Tremla"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tremla.Tremla")));
+
+    // One window program per session: a later run hands over to the running one and ends.
+    SingleInstance instance;
+    QString handOverProblem;
+    if (instance.claim(options.background ? SingleInstance::Request::Background
+                                          : SingleInstance::Request::Activate,
+                       &handOverProblem) == SingleInstance::Outcome::HandedOver) {
+        if (!handOverProblem.isEmpty()) {
+            std::fprintf(stderr, "tremla: %s\n", qPrintable(handOverProblem));
+            return 1;
+        }
+        return 0;
+    }
 
     TremlaAppDelegate::initialize();
     MapView::setTilesDisabledForRun(options.noTiles);
@@ -49,7 +64,21 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
         // The bundled document stands for every feed the settings could choose.
         delegate.statusModel()->setFeedName(QStringLiteral("Demo feed"));
     }
-    delegate.window()->show();
+    TrayController tray(delegate);
+    QObject::connect(&instance, &SingleInstance::activateRequested, &tray,
+                     &TrayController::showWindow);
+    QObject::connect(&instance, &SingleInstance::actionRequested, &delegate,
+                     [&delegate](const QString& action) {
+                         if (action == QLatin1String("reload")) {
+                             delegate.reload();
+                         } else if (action == QLatin1String("quit")) {
+                             QCoreApplication::quit();
+                         }
+                     });
+    // Without a tray to wait in, a start in the background shows the window all the same.
+    if (!options.background || !tray.startHidden()) {
+        delegate.window()->show();
+    }
     delegate.applicationDidFinishLaunching();
     if (options.showAbout) {
         delegate.showAboutPanel();

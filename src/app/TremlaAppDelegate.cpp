@@ -88,6 +88,8 @@ TremlaAppDelegate::TremlaAppDelegate(QNetworkAccessManager& network, QObject* pa
     setUpWindow();
     connect(m_notifier.get(), &notify::EarthquakeNotifier::earthquakeActivated, this,
             &TremlaAppDelegate::showEarthquake);
+    connect(m_notifier.get(), &notify::EarthquakeNotifier::thresholdsCrossed, this,
+            &TremlaAppDelegate::earthquakesAnnounced);
 }
 
 TremlaAppDelegate::~TremlaAppDelegate()
@@ -258,6 +260,7 @@ void TremlaAppDelegate::closeWindow()
 
 void TremlaAppDelegate::reload()
 {
+    m_manualDownload = true;
     refreshLocation();
     doReload();
 }
@@ -309,6 +312,7 @@ void TremlaAppDelegate::updateTime()
     if (m_fetcher &&
         m_fetcher->pollingPolicy().mayReloadAutomatically(
             platform::Clock::timeIntervalSinceReferenceDate(), m_elapsedTime, m_periodInSeconds)) {
+        m_manualDownload = false;
         resetElapsedTime();
         doReload();
     }
@@ -355,6 +359,11 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure)
         // The server's "not modified" after a new position is still a new list: its distances
         // are.
         m_status->downloadSucceeded(m_lastDownloadUnchanged && !m_positionMovedSinceList);
+        m_manualDownload = false;
+        if (m_heldAlert) {
+            m_heldAlert.reset();
+            emit heldAlertChanged(false);
+        }
         m_model->setNewEventIDs(
             m_newArrivals.downloadFinished(*m_earthquakes, m_status->chosenFeed()));
         m_model->setRevisions(m_revisions.downloadFinished(*m_earthquakes, m_status->chosenFeed(),
@@ -366,6 +375,14 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure)
 
 void TremlaAppDelegate::runAlert(const platform::Alert& alert)
 {
+    const bool manual = std::exchange(m_manualDownload, false);
+    if (m_alertsHeld && !manual) {
+        // Nobody looks at a hidden window: the tray and the status line tell of the failure,
+        // the alert itself comes when the window is shown again.
+        m_heldAlert = alert;
+        emit heldAlertChanged(true);
+        return;
+    }
     m_status->setAlertOpen(true);
     platform::Alerts::shared().run(alert);
     m_status->setAlertOpen(false);
@@ -520,6 +537,7 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
         reloadDue = true;
     }
     if (reloadDue || info.contains(keys::ZKVprefMagnitudeWarningValue)) {
+        m_manualDownload = true;
         doReload();
     }
     if (m_preferencesController) {
@@ -1005,4 +1023,26 @@ void TremlaAppDelegate::showMap()
     m_tremlaMapController->setCenterAndDelta(center, 90.0);
     m_tremlaMapController->update();
     m_tremlaMapController->showWindow(this);
+}
+
+void TremlaAppDelegate::setAlertsHeld(bool held)
+{
+    m_alertsHeld = held;
+    if (held || !m_heldAlert) {
+        return;
+    }
+    // After the window has come up, and outside whatever showed it (a click in the tray, a
+    // call on the bus): the alert runs an event loop of its own.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_alertsHeld || !m_heldAlert) {
+                return;
+            }
+            const platform::Alert alert = *std::exchange(m_heldAlert, std::nullopt);
+            emit heldAlertChanged(false);
+            m_manualDownload = true; // shown now, whatever holds alerts meanwhile
+            runAlert(alert);
+        },
+        Qt::QueuedConnection);
 }

@@ -180,8 +180,17 @@ public:
     int selectedRow() const;
     RecordPtr selectedRecord() const;
 
+    // While held (the window waits hidden in the tray), the alert of a failed download that
+    // the user did not start waits too; releasing shows it, unless a good download came since.
+    void setAlertsHeld(bool held);
+    bool hasHeldAlert() const { return m_heldAlert.has_value(); }
+
 signals:
     void elapsedTimeChanged(double elapsedTime);
+    // Earthquakes that cross the notification thresholds came with a download.
+    void earthquakesAnnounced(int count);
+    // A download's alert was held, or the held one went (shown, or no longer true).
+    void heldAlertChanged(bool held);
 
 private:
     void setUpWindow();
@@ -262,4 +271,8 @@ private:
 
     std::unique_ptr<TremlaMapController> m_tremlaMapController; // made by the first showMap
     std::unique_ptr<notify::EarthquakeNotifier> m_notifier;
+    // The download under way was asked for by the user (Reload, a settings change).
+    bool m_manualDownload = false;
+    bool m_alertsHeld = false;
+    std::optional<platform::Alert> m_heldAlert;
 };

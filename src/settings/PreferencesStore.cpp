@@ -127,6 +127,26 @@ void PreferencesStore::setPositionSourceText(const QString& text)
     UserDefaults::standard().setValue(text, keys::TremlaPositionSource);
 }
 
+bool PreferencesStore::runInBackground()
+{
+    return UserDefaults::standard().boolForKey(keys::TremlaRunInBackground);
+}
+
+void PreferencesStore::setRunInBackground(bool on)
+{
+    UserDefaults::standard().setBool(on, keys::TremlaRunInBackground);
+}
+
+bool PreferencesStore::startAtLogin()
+{
+    return UserDefaults::standard().boolForKey(keys::TremlaStartAtLogin);
+}
+
+void PreferencesStore::setStartAtLogin(bool on)
+{
+    UserDefaults::standard().setBool(on, keys::TremlaStartAtLogin);
+}
+
 void PreferencesStore::resetPreferences()
 {
     UserDefaults& defaults = UserDefaults::standard();

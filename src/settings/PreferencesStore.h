@@ -44,6 +44,12 @@ public:
     static QString positionSourceText();
     static void setPositionSourceText(const QString& text);
 
+    // Keep watching, under keys of our own; false unless stored.
+    static bool runInBackground();
+    static void setRunInBackground(bool on);
+    static bool startAtLogin();
+    static void setStartAtLogin(bool on);
+
 protected:
     PreferencesStore() = default;
     ~PreferencesStore() = default;

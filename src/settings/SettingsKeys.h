@@ -17,6 +17,16 @@ inline const QString ZKVprefDistanceWarning = QStringLiteral("ZKVprefDistanceWar
 // Where the user's position comes from: "system", "fixed:LAT,LON" or "off" (read with
 // platform::parsePositionSource). Not one of the eight settings above, and announced apart.
 inline const QString TremlaPositionSource = QStringLiteral("TremlaPositionSource");
+
+// Keep watching: closing the main window leaves the program running in the tray; the desktop
+// starts it at login (in the background); the last good list stays when a download fails;
+// the selection stays on its earthquake. All off unless stored.
+inline const QString TremlaRunInBackground = QStringLiteral("TremlaRunInBackground");
+inline const QString TremlaStartAtLogin = QStringLiteral("TremlaStartAtLogin");
+inline const QString TremlaKeepLastList = QStringLiteral("TremlaKeepLastList");
+inline const QString TremlaKeepSelection = QStringLiteral("TremlaKeepSelection");
+// Set once the user has been told that a closed window leaves Tremla running in the tray.
+inline const QString TremlaRunInBackgroundTold = QStringLiteral("TremlaRunInBackgroundTold");
 } // namespace keys
 
 // Notification names.
@@ -28,4 +38,7 @@ inline const QString ZKVPreferenceChangedNotification =
 inline const QString ZKVselectionChanged = QStringLiteral("ZKVselectionChanged");
 // Posted (synchronously, no user info) after the stored position source has changed.
 inline const QString TremlaPositionSourceChanged = QStringLiteral("TremlaPositionSourceChanged");
+// Posted (synchronously, the changed key as "key") after a setting of the Keep watching group
+// has changed.
+inline const QString TremlaKeepWatchingChanged = QStringLiteral("TremlaKeepWatchingChanged");
 } // namespace notifications
