@@ -65,16 +65,7 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
         delegate.statusModel()->setFeedName(QStringLiteral("Demo feed"));
     }
     TrayController tray(delegate);
-    QObject::connect(&instance, &SingleInstance::activateRequested, &tray,
-                     &TrayController::showWindow);
-    QObject::connect(&instance, &SingleInstance::actionRequested, &delegate,
-                     [&delegate](const QString& action) {
-                         if (action == QLatin1String("reload")) {
-                             delegate.reload();
-                         } else if (action == QLatin1String("quit")) {
-                             QCoreApplication::quit();
-                         }
-                     });
+    tray.listenTo(instance);
     // Without a tray to wait in, a start in the background shows the window all the same.
     if (!options.background || !tray.startHidden()) {
         delegate.window()->show();

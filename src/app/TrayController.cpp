@@ -2,6 +2,7 @@
 
 #include "app/EarthquakeTableModel.h"
 #include "app/ListCellHints.h"
+#include "app/SingleInstance.h"
 #include "app/StatusModel.h"
 #include "app/TremlaAppDelegate.h"
 #include "notify/NotificationTexts.h"
@@ -202,6 +203,18 @@ void TrayController::toggleWindow()
     } else {
         showWindow();
     }
+}
+
+void TrayController::listenTo(SingleInstance& instance)
+{
+    connect(&instance, &SingleInstance::activateRequested, this, &TrayController::showWindow);
+    connect(&instance, &SingleInstance::actionRequested, this, [this](const QString& action) {
+        if (action == QLatin1String("reload")) {
+            m_app.reload();
+        } else if (action == QLatin1String("quit")) {
+            QCoreApplication::quit();
+        }
+    });
 }
 
 void TrayController::hideToTray()

@@ -13,6 +13,7 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
+class SingleInstance;
 class TremlaAppDelegate;
 
 // The tray's text for the list: the status line, then the strongest earthquake of the list
@@ -45,6 +46,8 @@ public:
     void showWindow();
     // The icon was activated: hides a window that is shown, shows one that is not.
     void toggleWindow();
+    // Later runs and the desktop's calls: the window shown, a reload, the end.
+    void listenTo(SingleInstance& instance);
 
     // Whether closing the main window leaves the program running.
     bool closeHides() const;
