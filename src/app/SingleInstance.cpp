@@ -156,8 +156,8 @@ SingleInstance::Outcome SingleInstance::claimLocalSocket(Request request, QStrin
         }
         return Outcome::HandedOver;
     }
-    // Nobody listens: whatever lies at the path is left from a run that ended.
-    QLocalServer::removeServer(path);
+    // Nobody listens: whatever lies at the path is left from a run that ended. With access
+    // options the server binds in a fresh folder and renames its socket over that path.
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(path)) {

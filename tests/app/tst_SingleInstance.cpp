@@ -22,6 +22,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using testsupport::HttpResponse;
 
 class TestSingleInstance final : public QObject
@@ -199,13 +204,21 @@ private slots:
             QSKIP("the socket stands in without a bus");
         }
         m_instance.reset(); // its socket goes with it
-        QFile leftover(SingleInstance::localSocketPath());
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
-        leftover.write("left by a run that was killed");
-        leftover.close();
+        // A killed run leaves its socket bound, with nobody listening.
+        const QByteArray path = QFile::encodeName(SingleInstance::localSocketPath());
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int leftover = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(leftover >= 0);
+        QCOMPARE(::bind(leftover, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(leftover);
+        QVERIFY(QFile::exists(SingleInstance::localSocketPath()));
         m_instance = std::make_unique<SingleInstance>();
         QCOMPARE(m_instance->claim(SingleInstance::Request::Activate),
                  SingleInstance::Outcome::Primary);
+        QVERIFY(m_instance->usesLocalSocket());
         m_tray->listenTo(*m_instance);
         const Run run = secondRun({"--demo", "--no-tiles"});
         QCOMPARE(run.exitCode, 0);
