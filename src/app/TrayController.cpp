@@ -22,6 +22,17 @@
 
 #include <cmath>
 
+// The application's icon lives in the library's resources; nothing may have pulled them in yet.
+// (The initialiser must be declared outside any namespace.)
+static void initTrayResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(tremla);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace {
 // Red for earthquakes over the thresholds, amber for a failure that waits to be told.
 const QColor newEarthquakesColour(0xe0, 0x1b, 0x24);
@@ -31,6 +42,7 @@ QIcon applicationIcon()
 {
     QIcon icon = QGuiApplication::windowIcon();
     if (icon.isNull() || icon.availableSizes().isEmpty()) {
+        initTrayResources();
         icon = QIcon(QStringLiteral(":/about/tremla.png"));
     }
     return icon;
@@ -164,6 +176,7 @@ bool TrayController::startHidden()
     if (!m_icon) {
         return false;
     }
+    m_waitingInTray = true;
     m_app.setAlertsHeld(true);
     updateIconVisibility();
     return true;
@@ -254,6 +267,7 @@ bool TrayController::eventFilter(QObject* watched, QEvent* event)
 
 void TrayController::windowShown()
 {
+    m_waitingInTray = false;
     m_newEarthquakes = 0;
     m_app.setAlertsHeld(false);
     updateIcon();
@@ -279,8 +293,8 @@ void TrayController::settingsChanged()
 
 void TrayController::updateIconVisibility()
 {
-    const bool shown =
-        m_icon && (PreferencesStore::runInBackground() || !m_app.window()->isVisible());
+    // Closing the window without the setting ends the program: no icon to wait in.
+    const bool shown = m_icon && (PreferencesStore::runInBackground() || m_waitingInTray);
     if (m_icon) {
         m_icon->setVisible(shown);
     }

@@ -89,5 +89,7 @@ private:
     QIcon m_baseIcon;
     QIcon m_currentIcon;
     int m_newEarthquakes = 0;
+    // Started with --background, the window has not been shown yet.
+    bool m_waitingInTray = false;
     bool m_quitting = false;
 };
