@@ -63,9 +63,9 @@ public slots:
     {
         if (!m_instance->activateAction(action_name, parameter, platform_data)) {
             message.setDelayedReply(true);
-            QDBusConnection::sessionBus().send(message.createErrorReply(
-                QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
-                QStringLiteral("No action \"%1\"").arg(action_name)));
+            QDBusConnection::sessionBus().send(
+                message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+                                         QStringLiteral("No action \"%1\"").arg(action_name)));
         }
     }
 
@@ -118,9 +118,8 @@ SingleInstance::Outcome SingleInstance::claimOnBus(Request request, QString* err
     if (request == Request::Background) {
         return Outcome::HandedOver;
     }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(serviceName, objectPath, applicationInterface,
-                                       QStringLiteral("Activate"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        serviceName, objectPath, applicationInterface, QStringLiteral("Activate"));
     call << platformDataOfThisRun();
     const QDBusMessage answer = bus.call(call, QDBus::Block, answerMilliseconds);
     if (answer.type() == QDBusMessage::ErrorMessage && error) {

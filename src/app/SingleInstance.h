@@ -22,11 +22,13 @@ public:
     static const QString objectPath;  // /org/tremla/Tremla
 
     // What a run that finds another one running asks of it.
-    enum class Request {
+    enum class Request
+    {
         Activate,  // show and raise the window
         Background // nothing: it just keeps running
     };
-    enum class Outcome {
+    enum class Outcome
+    {
         Primary,   // this run is the one instance: it listens for the next ones
         HandedOver // another one runs and took the request: end with status 0
     };

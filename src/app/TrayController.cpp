@@ -107,8 +107,8 @@ QString trayToolTipText(const QString& statusText, const std::vector<TremlaDetai
 }
 
 TrayController::TrayController(TremlaAppDelegate& app, QObject* parent)
-    : QObject(parent), m_app(app), m_menu(std::make_unique<QMenu>()),
-      m_baseIcon(applicationIcon()), m_currentIcon(m_baseIcon)
+    : QObject(parent), m_app(app), m_menu(std::make_unique<QMenu>()), m_baseIcon(applicationIcon()),
+      m_currentIcon(m_baseIcon)
 {
     m_show = m_menu->addAction(tr("Show Tremla"));
     m_reload = m_menu->addAction(tr("Reload"));

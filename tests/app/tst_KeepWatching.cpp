@@ -160,7 +160,8 @@ private slots:
         QCheckBox* box = group()->runInBackgroundBox();
         QVERIFY(box->isChecked());
         QVERIFY(!box->isEnabled());
-        QCOMPARE(box->toolTip(), QStringLiteral("No tray on this desktop: closing the main window quits"));
+        QCOMPARE(box->toolTip(),
+                 QStringLiteral("No tray on this desktop: closing the main window quits"));
     }
 
     // While the window waits hidden, the failure of a download the user did not ask for opens
@@ -233,7 +234,8 @@ private slots:
                                              quake(5.0f, "newer", 12 * 60, now),
                                              quake(5.0f, "oldest", 4 * 86400, now)}
             << "Updated at 14:02\nM5.0 · newer · 12 min ago";
-        QTest::newRow("days") << std::vector<TremlaDetailsPtr>{quake(3.2f, "Japan", 3 * 86400 + 7200, now)}
+        QTest::newRow("days") << std::vector<TremlaDetailsPtr>{quake(3.2f, "Japan",
+                                                                     3 * 86400 + 7200, now)}
                               << "Updated at 14:02\nM3.2 · Japan · 3 d ago";
     }
     void theTrayTextNamesTheStrongestEarthquake()

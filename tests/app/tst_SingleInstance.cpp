@@ -85,8 +85,8 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", m_runtime->path().toLocal8Bit());
         m_fixture = std::make_unique<testsupport::AppFixture>();
         QVERIFY(m_fixture->isListening());
-        m_fixture->setAnswer(HttpResponse::ok(testsupport::feedDocument(
-            {{"ak1", "Alaska"}}, QDateTime::currentMSecsSinceEpoch())));
+        m_fixture->setAnswer(HttpResponse::ok(
+            testsupport::feedDocument({{"ak1", "Alaska"}}, QDateTime::currentMSecsSinceEpoch())));
         m_fixture->launch();
         m_tray = std::make_unique<TrayController>(*app());
         m_instance = std::make_unique<SingleInstance>();
@@ -160,9 +160,8 @@ private slots:
         QTest::addColumn<QString>("errorName");
         const QVariantMap none;
         QTest::newRow("Activate") << "Activate" << QVariantList{none} << true << 1 << QString();
-        QTest::newRow("Open") << "Open"
-                              << QVariantList{QStringList{"file:///tmp/x.geojson"}, none} << true
-                              << 1 << QString();
+        QTest::newRow("Open") << "Open" << QVariantList{QStringList{"file:///tmp/x.geojson"}, none}
+                              << true << 1 << QString();
         QTest::newRow("reload") << "ActivateAction"
                                 << QVariantList{QStringLiteral("reload"), QVariantList{}, none}
                                 << false << 2 << QString();
@@ -183,9 +182,9 @@ private slots:
         QDBusConnection desktop =
             QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("desktop"));
         QVERIFY(desktop.isConnected());
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            SingleInstance::serviceName, SingleInstance::objectPath,
-            QStringLiteral("org.freedesktop.Application"), method);
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(SingleInstance::serviceName, SingleInstance::objectPath,
+                                           QStringLiteral("org.freedesktop.Application"), method);
         call.setArguments(arguments);
         QDBusPendingCallWatcher answer(desktop.asyncCall(call));
         QTRY_VERIFY(answer.isFinished());

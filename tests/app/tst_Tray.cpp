@@ -54,8 +54,8 @@ QByteArray feed(const QList<Quake>& quakes)
                                        {"url", "https://earthquake.usgs.gov/" + q.id},
                                        {"tsunami", 0},
                                        {"type", "earthquake"}}},
-            {"geometry", QJsonObject{{"type", "Point"},
-                                     {"coordinates", QJsonArray{-160.0, 54.0, 10.0}}}},
+            {"geometry",
+             QJsonObject{{"type", "Point"}, {"coordinates", QJsonArray{-160.0, 54.0, 10.0}}}},
         });
     }
     return QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}})
@@ -272,11 +272,13 @@ private slots:
         QTRY_VERIFY((marked = m_watcher->iconImage()) != plain);
         // The mark is a dot in the upper right corner, red for earthquakes, amber for a failure.
         const QColor dot = marked.pixelColor(marked.width() * 3 / 4, marked.height() / 4);
-        QVERIFY2(failure ? dot.green() > 120 && dot.red() > 200 : dot.red() > 180 && dot.green() < 80,
+        QVERIFY2(failure ? dot.green() > 120 && dot.red() > 200
+                         : dot.red() > 180 && dot.green() < 80,
                  qPrintable(dot.name()));
-        QVERIFY2(m_watcher->toolTipTitle().contains(
-                     failure ? "Download failed" : "New earthquakes over your notification thresholds"),
-                 qPrintable(m_watcher->toolTipTitle()));
+        QVERIFY2(
+            m_watcher->toolTipTitle().contains(
+                failure ? "Download failed" : "New earthquakes over your notification thresholds"),
+            qPrintable(m_watcher->toolTipTitle()));
         QCOMPARE(m_fixture->alerts().alerts.size(), 0);
 
         QVERIFY(m_watcher->activate());

@@ -198,8 +198,8 @@ QList<TestStatusNotifierWatcher::MenuEntry> TestStatusNotifierWatcher::menu() co
     if (path.isEmpty()) {
         return {};
     }
-    QDBusMessage layout =
-        QDBusMessage::createMethodCall(itemService(), path, menuInterface, QStringLiteral("GetLayout"));
+    QDBusMessage layout = QDBusMessage::createMethodCall(itemService(), path, menuInterface,
+                                                         QStringLiteral("GetLayout"));
     layout << 0 << -1 << QStringList();
     const QDBusMessage reply = connection().call(layout, callMode, callTimeout);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2) {
@@ -219,7 +219,8 @@ bool TestStatusNotifierWatcher::clickMenuEntry(const QString& label) const
                                                                 QStringLiteral("Event"));
             event << entry.id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0))
                   << 0u;
-            return connection().call(event, callMode, callTimeout).type() == QDBusMessage::ReplyMessage;
+            return connection().call(event, callMode, callTimeout).type() ==
+                   QDBusMessage::ReplyMessage;
         }
     }
     return false;

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QMutex>
 #include <QObject>
-#include <QThread>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 
 namespace testsupport {
@@ -29,8 +29,8 @@ public:
     struct MenuEntry
     {
         int id = 0;
-        QString label;   // without the mnemonic's underscore
-        QString type;    // "separator" or empty
+        QString label;      // without the mnemonic's underscore
+        QString type;       // "separator" or empty
         QString toggleType; // "checkmark" for a check box
         int toggleState = -1;
         bool enabled = true;
