@@ -383,6 +383,11 @@ void TremlaAppDelegate::runAlert(const platform::Alert& alert)
         emit heldAlertChanged(true);
         return;
     }
+    showAlert(alert);
+}
+
+void TremlaAppDelegate::showAlert(const platform::Alert& alert)
+{
     m_status->setAlertOpen(true);
     platform::Alerts::shared().run(alert);
     m_status->setAlertOpen(false);
@@ -1041,8 +1046,7 @@ void TremlaAppDelegate::setAlertsHeld(bool held)
             }
             const platform::Alert alert = *std::exchange(m_heldAlert, std::nullopt);
             emit heldAlertChanged(false);
-            m_manualDownload = true; // shown now, whatever holds alerts meanwhile
-            runAlert(alert);
+            showAlert(alert);
         },
         Qt::QueuedConnection);
 }

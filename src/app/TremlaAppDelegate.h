@@ -203,7 +203,9 @@ private:
     // with the alert the user is about to see.
     void noteDownloadEnd(const platform::Alert* failure);
     // A download's alert; the status line says meanwhile that the reload cycle waits for it.
+    // While alerts are held and the user did not ask for the download, it waits instead.
     void runAlert(const platform::Alert& alert);
+    void showAlert(const platform::Alert& alert);
     // Empties the lists for the next download; their records go later (see m_retired).
     void retireRecords();
     void sortBy(const QString& key, bool ascending);
