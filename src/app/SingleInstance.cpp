@@ -41,7 +41,7 @@ QVariantMap platformDataOfThisRun()
 }
 } // namespace
 
-// org.freedesktop.Application as the desktop entry specification defines it.
+// org.freedesktop.Application, as freedesktop.org defines it for D-Bus activatable desktop entries.
 class ApplicationAdaptor final : public QDBusAbstractAdaptor
 {
     Q_OBJECT
