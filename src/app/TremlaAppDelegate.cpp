@@ -96,6 +96,8 @@ TremlaAppDelegate::TremlaAppDelegate(QNetworkAccessManager& network, QObject* pa
     setUpWindow();
     connect(m_notifier.get(), &notify::EarthquakeNotifier::earthquakeActivated, this,
             &TremlaAppDelegate::showEarthquake);
+    connect(m_notifier.get(), &notify::EarthquakeNotifier::thresholdsCrossed, this,
+            &TremlaAppDelegate::earthquakesAnnounced);
 }
 
 TremlaAppDelegate::~TremlaAppDelegate()
@@ -256,6 +258,10 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
                        [this](const platform::Notification& n) { fetchFailed(n); });
     center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
                        [this](const platform::Notification& n) { handlePreferenceChange(n); });
+    // The Keep watching group announces its own keys; the kept list's copies go when it is
+    // turned off, as they do from any other change of the key.
+    center.addObserver(this, notifications::TremlaKeepWatchingChanged,
+                       [this](const platform::Notification& n) { handlePreferenceChange(n); });
     center.addObserver(this, notifications::TremlaPositionSourceChanged,
                        [this](const platform::Notification& n) { positionSourceChanged(n); });
     // Another place to measure from sorts the list again and redraws the detail window.
@@ -283,6 +289,7 @@ void TremlaAppDelegate::closeWindow()
 
 void TremlaAppDelegate::reload()
 {
+    m_manualDownload = true;
     refreshLocation();
     // Its failure is told even while the last list stays (a download under way when asked
     // counts as this one).
@@ -337,6 +344,7 @@ void TremlaAppDelegate::updateTime()
     if (m_fetcher &&
         m_fetcher->pollingPolicy().mayReloadAutomatically(
             platform::Clock::timeIntervalSinceReferenceDate(), m_elapsedTime, m_periodInSeconds)) {
+        m_manualDownload = false;
         resetElapsedTime();
         doReload();
     }
@@ -384,6 +392,11 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure,
         // The server's "not modified" after a new position is still a new list: its distances
         // are.
         m_status->downloadSucceeded(m_lastDownloadUnchanged && !m_positionMovedSinceList);
+        m_manualDownload = false;
+        if (m_heldAlert) {
+            m_heldAlert.reset();
+            emit heldAlertChanged(false);
+        }
         m_model->setNewEventIDs(
             m_newArrivals.downloadFinished(*m_earthquakes, m_status->chosenFeed()));
         m_model->setRevisions(m_revisions.downloadFinished(*m_earthquakes, m_status->chosenFeed(),
@@ -394,6 +407,19 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure,
 }
 
 void TremlaAppDelegate::runAlert(const platform::Alert& alert)
+{
+    const bool manual = std::exchange(m_manualDownload, false);
+    if (m_alertsHeld && !manual) {
+        // Nobody looks at a hidden window: the tray and the status line tell of the failure,
+        // the alert itself comes when the window is shown again.
+        m_heldAlert = alert;
+        emit heldAlertChanged(true);
+        return;
+    }
+    showAlert(alert);
+}
+
+void TremlaAppDelegate::showAlert(const platform::Alert& alert)
 {
     m_status->setAlertOpen(true);
     platform::Alerts::shared().run(alert);
@@ -602,6 +628,7 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
         FeedCache().clear();
     }
     if (reloadDue || info.contains(keys::ZKVprefMagnitudeWarningValue)) {
+        m_manualDownload = true;
         doReload();
     }
     if (m_preferencesController) {
@@ -1186,4 +1213,25 @@ TremlaAppDelegate::takeEndedDownload(const platform::Notification& notification)
         return {};
     }
     return m_fetcher->takeEndedDownload().value_or(TremlaFetcher::EndedDownload{});
+}
+
+void TremlaAppDelegate::setAlertsHeld(bool held)
+{
+    m_alertsHeld = held;
+    if (held || !m_heldAlert) {
+        return;
+    }
+    // After the window has come up, and outside whatever showed it (a click in the tray, a
+    // call on the bus): the alert runs an event loop of its own.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_alertsHeld || !m_heldAlert) {
+                return;
+            }
+            const platform::Alert alert = *std::exchange(m_heldAlert, std::nullopt);
+            emit heldAlertChanged(false);
+            showAlert(alert);
+        },
+        Qt::QueuedConnection);
 }

@@ -184,8 +184,17 @@ public:
     int selectedRow() const;
     RecordPtr selectedRecord() const;
 
+    // While held (the window waits hidden in the tray), the alert of a failed download that
+    // the user did not start waits too; releasing shows it, unless a good download came since.
+    void setAlertsHeld(bool held);
+    bool hasHeldAlert() const { return m_heldAlert.has_value(); }
+
 signals:
     void elapsedTimeChanged(double elapsedTime);
+    // Earthquakes that cross the notification thresholds came with a download.
+    void earthquakesAnnounced(int count);
+    // A download's alert was held, or the held one went (shown, or no longer true).
+    void heldAlertChanged(bool held);
 
 private:
     void setUpWindow();
@@ -199,7 +208,9 @@ private:
     void noteDownloadEnd(const platform::Alert* failure,
                          std::optional<platform::Date> listShownFrom = std::nullopt);
     // A download's alert; the status line says meanwhile that the reload cycle waits for it.
+    // While alerts are held and the user did not ask for the download, it waits instead.
     void runAlert(const platform::Alert& alert);
+    void showAlert(const platform::Alert& alert);
     // Empties the lists for the next download; their records go later (see m_retired).
     void retireRecords();
     void sortBy(const QString& key, bool ascending);
@@ -295,4 +306,8 @@ private:
     // The event id of the selected earthquake, which the selection follows while
     // TremlaKeepSelection is on; kept while no row is selected, until another one is.
     QString m_keptSelectionID;
+    // The download under way was asked for by the user (Reload, a settings change).
+    bool m_manualDownload = false;
+    bool m_alertsHeld = false;
+    std::optional<platform::Alert> m_heldAlert;
 };

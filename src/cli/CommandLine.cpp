@@ -133,6 +133,12 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     const QCommandLineOption noTilesOption(
         QStringLiteral("no-tiles"),
         QCoreApplication::translate("CommandLine", "Draw maps from the built-in outlines only."));
+    const QCommandLineOption backgroundOption(
+        QStringLiteral("background"),
+        QCoreApplication::translate("CommandLine",
+                                    "Start with the window hidden in the tray (shown when the "
+                                    "desktop has no tray); when Tremla runs already, leave it "
+                                    "as it is."));
     QCommandLineOption showAboutOption(QStringLiteral("show-about"),
                                        QStringLiteral("Open the about panel at start."));
     showAboutOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -167,6 +173,7 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     parser.addOptions({feedOption, positionOption, sourceOption, demoOption, noTilesOption,
                        listOption, periodOption, minMagnitudeOption, noMagnitudeFilterOption,
                        searchOption, sortOption, formatOption, showAboutOption});
+    parser.addOption(backgroundOption);
     const QueryOptionSet queryOptions;
     parser.addOptions(queryOptions.options());
 
@@ -216,6 +223,11 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
                 return fail(tr("--%1 does not go with --query.").arg(option->names().first()));
             }
         }
+    }
+    if ((options.list || options.query.query) && parser.isSet(backgroundOption)) {
+        // The listing opens no window to keep hidden.
+        return fail(tr("--background does not go with --%1.")
+                        .arg(options.list ? QStringLiteral("list") : QStringLiteral("query")));
     }
     if (!options.list && !options.query.query) {
         for (const QCommandLineOption* option :
@@ -302,6 +314,7 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     options.demo = parser.isSet(demoOption);
     options.noTiles = parser.isSet(noTilesOption);
     options.showAbout = parser.isSet(showAboutOption);
+    options.background = parser.isSet(backgroundOption);
     return options;
 }
 

@@ -5,11 +5,13 @@
 #include "platform/Formatters.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/KeepWatchingGroup.h"
 #include "preferences/Stepper.h"
 
 #include "ui_Preferences.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QSignalBlocker>
 
@@ -265,6 +267,11 @@ void PreferencesController::close()
 
 void PreferencesController::windowDidLoad()
 {
+    // The Keep watching group follows the notifications.
+    if (auto* column = qobject_cast<QBoxLayout*>(m_window->layout())) {
+        m_keepWatching = new KeepWatchingGroup(m_window.get());
+        column->insertWidget(column->indexOf(m_ui->notificationsGroup) + 1, m_keepWatching);
+    }
     wireControls();
     setPreferenceWindowOptions();
     setPositionSourceOptions();
@@ -415,6 +422,9 @@ void PreferencesController::setPreferenceWindowOptions()
 {
     if (!m_ui) {
         return;
+    }
+    if (m_keepWatching) {
+        m_keepWatching->refresh();
     }
     Ui::Preferences& ui = *m_ui;
     // Showing the stored values is no user's choice: nothing may fire an action meanwhile.

@@ -25,6 +25,8 @@ class Preferences;
 
 // Runs the preferences window. The settings store's class-level operations are its own
 // (PreferencesController::preferenceReloadMinutes() and the rest), inherited from the store.
+class KeepWatchingGroup;
+
 class PreferencesController : public QObject, public PreferencesStore
 {
     Q_OBJECT
@@ -97,6 +99,8 @@ public:
     QLabel* positionNote() const;
     QWidget* resetButton() const;
     QWidget* okButton() const;
+    // The "Keep watching" group (made with the window).
+    KeepWatchingGroup* keepWatchingGroup() const { return m_keepWatching; }
 
     // Radio ids of the position group.
     enum PositionChoice
@@ -128,4 +132,5 @@ private:
     QButtonGroup* m_magnitudeFilter = nullptr;
     QButtonGroup* m_positionSource = nullptr;
     bool m_positionSourceOverridden = false;
+    KeepWatchingGroup* m_keepWatching = nullptr;
 };

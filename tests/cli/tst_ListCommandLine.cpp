@@ -781,6 +781,8 @@ private slots:
             << QStringList{"--list", "--feed-base-url", "ftp://127.0.0.1/feeds"};
         QTest::newRow("NMEA file missing")
             << QStringList{"--list", "--position-source", "nmea:/nonexistent/track.nmea"};
+        // A listing has no window to keep in the tray.
+        QTest::newRow("background with --list") << QStringList{"--list", "--background"};
     }
     void unusableOptionsExitWith64()
     {

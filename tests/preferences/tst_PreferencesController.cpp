@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QtTest>
 
@@ -178,7 +179,10 @@ class TestPreferencesController final : public QObject
         for (QWidget* w : c.window()->findChildren<QWidget*>()) {
             if (w->objectName() != QLatin1String("latitudeTextField") &&
                 w->objectName() != QLatin1String("longitudeTextField") &&
-                !w->objectName().endsWith(QLatin1String("itudeLabel"))) {
+                !w->objectName().endsWith(QLatin1String("itudeLabel")) &&
+                // Without a tray on the desktop there is no background to keep running in.
+                !(w->objectName() == QLatin1String("runInBackground") &&
+                  !QSystemTrayIcon::isSystemTrayAvailable())) {
                 QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
             }
         }
