@@ -260,8 +260,9 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
                        [this](const platform::Notification& n) { handlePreferenceChange(n); });
     // The Keep watching group announces its own keys; the kept list's copies go when it is
     // turned off, as they do from any other change of the key.
-    center.addObserver(this, notifications::TremlaKeepWatchingChanged,
-                       [this](const platform::Notification& n) { handlePreferenceChange(n); });
+    center.addObserver(
+        this, notifications::TremlaKeepWatchingChanged,
+        [this](const platform::Notification& n) { keptListSettingChanged(n.userInfo); });
     center.addObserver(this, notifications::TremlaPositionSourceChanged,
                        [this](const platform::Notification& n) { positionSourceChanged(n); });
     // Another place to measure from sorts the list again and redraws the detail window.
@@ -619,14 +620,7 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
         }
         reloadDue = true;
     }
-    if (info.contains(keys::TremlaKeepLastList) && !info.value(keys::TremlaKeepLastList).toBool()) {
-        // Turned off: the copies it kept go too.
-        if (m_fetcher) {
-            m_fetcher->setSavedCopies(nullptr);
-        }
-        m_savedCopies.reset();
-        FeedCache().clear();
-    }
+    keptListSettingChanged(info);
     if (reloadDue || info.contains(keys::ZKVprefMagnitudeWarningValue)) {
         m_manualDownload = true;
         doReload();
@@ -1142,6 +1136,18 @@ void TremlaAppDelegate::showMap()
 }
 
 // --- the last list kept ----------------------------------------------------------------------
+
+void TremlaAppDelegate::keptListSettingChanged(const QVariantMap& info)
+{
+    if (info.contains(keys::TremlaKeepLastList) && !info.value(keys::TremlaKeepLastList).toBool()) {
+        // Turned off: the copies it kept go too.
+        if (m_fetcher) {
+            m_fetcher->setSavedCopies(nullptr);
+        }
+        m_savedCopies.reset();
+        FeedCache().clear();
+    }
+}
 
 FeedCache* TremlaAppDelegate::savedCopies()
 {

@@ -224,6 +224,8 @@ private:
     // its detail window open (just the window for a summary, or a quake no longer listed).
     void showEarthquake(const QString& eventId);
 
+    // TremlaKeepLastList turned off, by whichever control: the saved copies are removed.
+    void keptListSettingChanged(const QVariantMap& info);
     // While TremlaKeepLastList is on: the saved copies of the feed documents, which the feed
     // client asks about too; null while it is off.
     FeedCache* savedCopies();
