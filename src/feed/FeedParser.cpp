@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -216,12 +218,13 @@ FeedValue feedValue(const Scalar& scalar)
 struct Properties
 {
     Scalar mag, time, place, updated, tz, felt, cdi, mmi, alert, tsunami, url;
+    Scalar magType, status, type, sig, net;
 
     // A scalar's kind says what it holds; the rest is written with it.
     void clear()
     {
-        for (Scalar* scalar :
-             {&mag, &time, &place, &updated, &tz, &felt, &cdi, &mmi, &alert, &tsunami, &url}) {
+        for (Scalar* scalar : {&mag, &time, &place, &updated, &tz, &felt, &cdi, &mmi, &alert,
+                               &tsunami, &url, &magType, &status, &type, &sig, &net}) {
             scalar->kind = Scalar::Kind::Missing;
         }
     }
@@ -281,6 +284,16 @@ Scalar* propertySlot(Properties& properties, std::uint64_t key)
         return &properties.tsunami;
     case packedKey("url"):
         return &properties.url;
+    case packedKey("magType"):
+        return &properties.magType;
+    case packedKey("status"):
+        return &properties.status;
+    case packedKey("type"):
+        return &properties.type;
+    case packedKey("sig"):
+        return &properties.sig;
+    case packedKey("net"):
+        return &properties.net;
     default:
         return nullptr;
     }
@@ -306,6 +319,11 @@ struct Feature
     std::size_t coordinateCount = 0;
     bool coordinatesAreNumbers = true;
     std::array<std::string_view, 3> coordinateTokens;
+    // The text of the "properties" and "geometry" objects, braces included.
+    const char* propertiesStart = nullptr;
+    std::string_view propertiesText;
+    const char* geometryStart = nullptr;
+    std::string_view geometryText;
 
     void clearCoordinates()
     {
@@ -319,10 +337,66 @@ struct Feature
         id.kind = Scalar::Kind::Missing;
         properties = Shape::Missing;
         values.clear();
+        propertiesText = {};
         geometry = Shape::Missing;
+        geometryText = {};
         clearCoordinates();
     }
 };
+
+// The few texts of the feed's short strings ("mww", "reviewed", "earthquake", "us") are made
+// once per document and shared by every record that has them, instead of once per record.
+class StringInterner
+{
+public:
+    QString text(const Scalar& scalar)
+    {
+        if (scalar.kind != Scalar::Kind::String) {
+            return {};
+        }
+        std::string unescaped;
+        std::string_view raw = scalar.text;
+        if (scalar.escaped) {
+            unescaped = unescapedJsonString(raw);
+            raw = unescaped;
+        }
+        for (const auto& [bytes, known] : m_known) {
+            if (bytes == raw) {
+                return known;
+            }
+        }
+        QString made = utf8Text(raw);
+        // A feed with many different values here would make a long search of every one.
+        if (m_known.size() < maxKnown && raw.size() <= 32) {
+            m_known.emplace_back(std::string(raw), made);
+        }
+        return made;
+    }
+
+private:
+    static constexpr std::size_t maxKnown = 48;
+    std::vector<std::pair<std::string, QString>> m_known;
+};
+
+// A number of the feed as written, or what stands there instead.
+FeedNumber feedNumber(const Scalar& scalar)
+{
+    switch (scalar.kind) {
+    case Scalar::Kind::Missing:
+        return {};
+    case Scalar::Kind::Null:
+        return FeedNumber::null();
+    case Scalar::Kind::Number:
+        return FeedNumber::number(numberValue(scalar.text), scalar.text);
+    default:
+        return FeedNumber::other();
+    }
+}
+
+QByteArrayView byteView(std::string_view text)
+{
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct Settings
 {
@@ -333,7 +407,8 @@ struct Settings
 
 // The record of a kept feature, or nothing for a dropped one. A feature without "properties"
 // reads every property as missing; one whose "properties" is null or no object is dropped.
-std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings& settings)
+std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings& settings,
+                                          StringInterner& strings)
 {
     if (feature.properties == Shape::Other || feature.geometry != Shape::Expected ||
         feature.coordinates != Shape::Expected || feature.coordinateCount < 3 ||
@@ -368,6 +443,15 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setAlertColor(feedValue(p.alert));
     record->setTsunamiAlert(feedValue(p.tsunami));
     record->setQuakeInfoURL(identifierText(p.url));
+    record->setMagnitudeType(strings.text(p.magType));
+    record->setStatus(strings.text(p.status));
+    record->setEventType(strings.text(p.type));
+    record->setNetwork(strings.text(p.net));
+    record->setFeedFelt(feedNumber(p.felt));
+    record->setFeedCdi(feedNumber(p.cdi));
+    record->setFeedMmi(feedNumber(p.mmi));
+    record->setSignificance(feedNumber(p.sig));
+    record->setFeedText(byteView(feature.propertiesText), byteView(feature.geometryText));
 
     const float longitude = toFloat32(numberValue(feature.coordinateTokens[0]));
     const float latitude = toFloat32(numberValue(feature.coordinateTokens[1]));
@@ -525,10 +609,12 @@ public:
             return;
         case Slot::Properties:
             m_feature.properties = Shape::Expected;
+            m_feature.propertiesStart = m_objectStart;
             push(Context::Properties);
             return;
         case Slot::Geometry:
             m_feature.geometry = Shape::Expected;
+            m_feature.geometryStart = m_objectStart;
             push(Context::Geometry);
             return;
         default:
@@ -538,10 +624,22 @@ public:
         }
     }
 
+    void objectOpensAt(const char* at) { m_objectStart = at; }
+    void objectClosesAt(const char* after) { m_objectEnd = after; }
+
     void endObject()
     {
-        if (pop() == Context::Feature) {
-            if (auto record = makeRecord(m_feature, m_settings)) {
+        const Context context = pop();
+        if (context == Context::Properties) {
+            m_feature.propertiesText = std::string_view(
+                m_feature.propertiesStart,
+                static_cast<std::size_t>(m_objectEnd - m_feature.propertiesStart));
+        } else if (context == Context::Geometry) {
+            m_feature.geometryText = std::string_view(
+                m_feature.geometryStart,
+                static_cast<std::size_t>(m_objectEnd - m_feature.geometryStart));
+        } else if (context == Context::Feature) {
+            if (auto record = makeRecord(m_feature, m_settings, m_strings)) {
                 m_result.records.push_back(std::move(record));
             }
             // What the feature's values pointed to is in its record now.
@@ -694,9 +792,11 @@ private:
                 m_slot = Slot::Properties;
                 m_feature.properties = Shape::Missing;
                 m_feature.values.clear();
+                m_feature.propertiesText = {};
             } else if (contents == "geometry") {
                 m_slot = Slot::Geometry;
                 m_feature.geometry = Shape::Missing;
+                m_feature.geometryText = {};
                 m_feature.clearCoordinates();
             }
             return;
@@ -821,6 +921,10 @@ private:
     Slot m_slot = Slot::TopLevel;
     Scalar* m_property = nullptr;
     Feature m_feature;
+    StringInterner m_strings;
+    // Where the last object heard opened, and where the last one closed.
+    const char* m_objectStart = nullptr;
+    const char* m_objectEnd = nullptr;
     ValueKind m_topLevel = ValueKind::None;
     ValueKind m_features = ValueKind::None;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "feed/FeedNumber.h"
 #include "feed/FeedValue.h"
 #include "platform/Date.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,12 +41,27 @@ public:
         Depth,
         GpsPosition,
         DistanceFromHere,
+        // Our own, beside the seventeen: more of what the feed says, under the names of
+        // addedPropertyNames().
+        MagnitudeType,
+        Status,
+        EventType,
+        FeedFelt,
+        FeedCdi,
+        FeedMmi,
+        Significance,
+        Network,
+        LocalTime,
     };
 
     static constexpr float unknownDistance = -1.0f;
 
     // The seventeen field names, in field order.
     static const QStringList& propertyNames();
+    // The names of the fields of our own that follow them, in field order: "magnitudeType",
+    // "status", "eventType", "feedFelt", "feedCdi", "feedMmi", "significance", "network" and
+    // "localTime" (the moment of the earthquake, which the list tells in the epicentre's zone).
+    static const QStringList& addedPropertyNames();
     static std::optional<Field> fieldForKey(const QString& key);
 
     // A field by name, for table columns and sorting: numbers as QVariants of their own type
@@ -134,6 +152,44 @@ public:
     void setDistanceFromPosition(double latitude, double longitude);
     bool isUnknownDistance() const { return distanceFromHere() == unknownDistance; }
 
+    // The feed's "magType" (mww, ml, md, ...), "status" (reviewed, automatic), "type"
+    // (earthquake, quarry blast, explosion, ...) and "net"; a null QString when the feed gave
+    // null, no such key or no string.
+    const QString& magnitudeType() const { return m_magnitudeType; }
+    void setMagnitudeType(QString text) { m_magnitudeType = std::move(text); }
+    const QString& status() const { return m_status; }
+    void setStatus(QString text) { m_status = std::move(text); }
+    const QString& eventType() const { return m_eventType; }
+    void setEventType(QString text) { m_eventType = std::move(text); }
+    // Whether the feed calls the event something other than an earthquake (a quarry blast, an
+    // explosion); an event without a type counts as an earthquake.
+    bool isOtherThanEarthquake() const;
+    const QString& network() const { return m_network; }
+    void setNetwork(QString text) { m_network = std::move(text); }
+
+    // "felt", "cdi", "mmi" and "sig" as the feed gave them: null kept, decimals kept. The
+    // integer readings felt(), cdi() and mmi() are made from the same keys.
+    const FeedNumber& feedFelt() const { return m_feedFelt; }
+    void setFeedFelt(const FeedNumber& value) { m_feedFelt = value; }
+    const FeedNumber& feedCdi() const { return m_feedCdi; }
+    void setFeedCdi(const FeedNumber& value) { m_feedCdi = value; }
+    const FeedNumber& feedMmi() const { return m_feedMmi; }
+    void setFeedMmi(const FeedNumber& value) { m_feedMmi = value; }
+    const FeedNumber& significance() const { return m_significance; }
+    void setSignificance(const FeedNumber& value) { m_significance = value; }
+
+    // The feed's own text of the feature's "properties" and "geometry" objects, as they stood
+    // in the document: every key, in the feed's order, with the feed's values. Empty for a
+    // record that was not read from a GeoJSON document (or had no such object).
+    void setFeedText(QByteArrayView properties, QByteArrayView geometry);
+    QByteArrayView feedPropertiesText() const;
+    QByteArrayView feedGeometryText() const;
+    // One key of the feed's properties object, read from that text: "code", "ids", "sources",
+    // "nst", "dmin", "rms", "gap", "title", "detail" and every other. A missing key (or no
+    // text) gives an absent value; an object or an array gives an absent value too. Where a
+    // key occurs twice the last one counts.
+    FeedValue feedProperty(QStringView key) const;
+
 private:
     // Ordered by size, so that a month of records wastes nothing on padding.
     QString m_eventID;
@@ -159,6 +215,17 @@ private:
     qint32 m_mmi = 0;
     float m_depth = 0.0f;
     mutable float m_distanceFromHere = 0.0f;
+    QString m_magnitudeType;
+    QString m_status;
+    QString m_eventType;
+    QString m_network;
+    // Properties first, then the geometry from m_geometryOffset on.
+    QByteArray m_feedText;
+    FeedNumber m_feedFelt;
+    FeedNumber m_feedCdi;
+    FeedNumber m_feedMmi;
+    FeedNumber m_significance;
+    qsizetype m_geometryOffset = 0;
     mutable bool m_foldedPlacePending = false;
     mutable bool m_gpsPositionPending = false;
     mutable bool m_distancePending = false;

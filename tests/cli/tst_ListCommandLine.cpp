@@ -116,11 +116,9 @@ int column(const char* name)
     return static_cast<int>(header.indexOf(QLatin1String(name)));
 }
 
-// "12,345.67 km" as kilometres.
-double kilometres(QString cell)
+// "12345.67": kilometres, a plain number whatever the locale.
+double kilometres(const QString& cell)
 {
-    cell.remove(QLatin1Char(','));
-    cell.chop(3);
     bool ok = false;
     const double value = cell.toDouble(&ok);
     return ok ? value : std::nan("");
@@ -258,10 +256,11 @@ private slots:
         QCOMPARE(records.size(), expected.size() + 1);
         QCOMPARE(records.first().join(QLatin1Char(',')),
                  QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                                "distance,tsunami,alert,url,localTime,timeZone"));
+                                "distance,tsunami,alert,url,localTime,timeZone,magnitudeType,status,"
+                                "eventType,felt,cdi,mmi,significance,updated,network"));
         for (qsizetype i = 0; i < expected.size(); ++i) {
             const QStringList& row = records[i + 1];
-            QCOMPARE(row.size(), 14);
+            QCOMPARE(row.size(), 23);
             QCOMPARE(row[column("id")], expected[i].id);
             QCOMPARE(row[column("magnitude")], QString::asprintf("%.2f", expected[i].mag));
             QCOMPARE(row[column("place")], expected[i].place);
@@ -288,12 +287,15 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("end");
         QTest::newRow("California") << "nc75256241"
-                                    << ",2025-10-29T10:28:11.240-07:00,America/Los_Angeles";
+                                    << ",2025-10-29T10:28:11.240-07:00,America/Los_Angeles,md,"
+                                       "automatic,earthquake,,,,100,2025-10-29T17:52:16.360Z,nc";
         QTest::newRow("Alaska") << "ak025dvromz5"
-                                << ",2025-10-29T11:12:09.224-08:00,America/Anchorage";
+                                << ",2025-10-29T11:12:09.224-08:00,America/Anchorage,ml,"
+                                   "automatic,earthquake,,,2.018,199,2025-10-29T19:51:46.040Z,ak";
         QTest::newRow("at sea south of Alaska")
             << "us6000rka0"
-            << ",2025-10-29T11:03:17.889-08:00,America/Anchorage";
+            << ",2025-10-29T11:03:17.889-08:00,America/Anchorage,mb,reviewed,earthquake,,,2.855,"
+               "222,2025-10-29T19:57:57.040Z,us";
     }
     void currentFeedTellsTheEpicentresZone()
     {
@@ -323,7 +325,7 @@ private slots:
             return r.value(column("place")) == place;
         });
         QVERIFY(row != records.end());
-        QCOMPARE(row->size(), 14);
+        QCOMPARE(row->size(), 23);
         QCOMPARE(row->at(column("id")), QStringLiteral("usb000j4jx"));
     }
 
@@ -568,7 +570,7 @@ private slots:
         const QList<Feature> expected = expectedFeatures(testsupport::fixture(monthFixture), 2.5f);
         const QList<QStringList> records = run.csvRecords();
         QCOMPARE(records.size(), expected.size() + 1);
-        const QRegularExpression shape(QStringLiteral("^\\d{1,3}(,\\d{3})*\\.\\d\\d km$"));
+        const QRegularExpression shape(QStringLiteral("^\\d+\\.\\d\\d$"));
         const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
         for (qsizetype i = 0; i < expected.size(); ++i) {
             const QString cell = records[i + 1][column("distance")];
@@ -955,7 +957,7 @@ private slots:
         }
     }
 
-    void tsvHasFourteenFieldsALine()
+    void tsvHasEveryFieldOnEachLine()
     {
         serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
         const CliRun run = list({"--format", "tsv"});
@@ -965,7 +967,7 @@ private slots:
         QCOMPARE(lines.size(),
                  expectedFeatures(testsupport::fixture(weekFixture), 2.5f).size() + 1);
         for (const QString& line : lines) {
-            QCOMPARE(line.count(QLatin1Char('\t')), 13);
+            QCOMPARE(line.count(QLatin1Char('\t')), 22);
         }
     }
 

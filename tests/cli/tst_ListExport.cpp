@@ -105,12 +105,15 @@ private slots:
                                    QStringLiteral("37.774899"),
                                    QStringLiteral("-122.419403"),
                                    QStringLiteral("10.12"),
-                                   QStringLiteral("1,234.57 km"),
+                                   QStringLiteral("1234.57"),
                                    QStringLiteral("1"),
                                    QStringLiteral("green"),
                                    QStringLiteral("https://example.org/us7000abcd"),
                                    QStringLiteral("2026-12-18T07:04:05.123-08:00"),
-                                   QStringLiteral("America/Los_Angeles")};
+                                   QStringLiteral("America/Los_Angeles"),
+                                   // magnitudeType to network: a record made here has none
+                                   QString(), QString(), QString(), QString(), QString(),
+                                   QString(), QString(), QString(), QString()};
         QCOMPARE(listRowTexts(record), expected);
         QCOMPARE(listColumnNames().size(), expected.size());
     }
@@ -125,10 +128,10 @@ private slots:
                                           << "";
         QTest::newRow("850 m") << "distance"
                                << "distance 850"
-                               << "0.85 km";
+                               << "0.85";
         QTest::newRow("0 m") << "distance"
                              << "distance 0"
-                             << "0.00 km";
+                             << "0.00";
         QTest::newRow("tsunami string 1") << "tsunami"
                                           << "tsunami \"1\""
                                           << "0";
@@ -401,7 +404,9 @@ private slots:
                 .toObject();
         QCOMPARE(properties.value(QLatin1String("localTime")).toString(), localTime);
         QCOMPARE(properties.value(QLatin1String("timeZone")).toString(), timeZone);
-        QCOMPARE(properties.value(QLatin1String("tz")).isNull(), tz.isEmpty() || tz == "null");
+        // A missing "tz" stays missing, as every key the feed did or did not give.
+        QCOMPARE(properties.value(QLatin1String("tz")).isNull(), tz == "null");
+        QCOMPARE(properties.value(QLatin1String("tz")).isUndefined(), tz.isEmpty());
     }
 
     void isoTimeIsRoundedToTheMillisecond_data()
@@ -520,14 +525,15 @@ private slots:
         const QByteArray document = listDocument({record}, ListFormat::Csv);
         QCOMPARE(QString::fromUtf8(document),
                  QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                                "distance,tsunami,alert,url,localTime,timeZone\n"
+                                "distance,tsunami,alert,url,localTime,timeZone,"
+                                "magnitudeType,status,eventType,felt,cdi,mmi,significance,updated,network\n"
                                 "x,1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
-                                "1970-01-01T00:00:00.000+00:00,UTC+00:00\n")
+                                "1970-01-01T00:00:00.000+00:00,UTC+00:00,,,,,,,,,\n")
                      .arg(field));
         QCOMPARE(
             QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
             QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\t%1\t\t0.000000\t0.000000\t0.00\t"
-                           "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00\n")
+                           "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00\t\t\t\t\t\t\t\t\t\n")
                 .arg(tsvField));
     }
 
@@ -575,7 +581,7 @@ private slots:
         record->setEventID(place); // every text cell goes the same way
         const QString tail =
             QStringLiteral(",1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
-                           "1970-01-01T00:00:00.000+00:00,UTC+00:00");
+                           "1970-01-01T00:00:00.000+00:00,UTC+00:00,,,,,,,,,");
         QCOMPARE(QString::fromUtf8(listDocument({record}, ListFormat::Csv)).section('\n', 1),
                  field + tail.arg(field) + "\n");
         QCOMPARE(QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
@@ -608,7 +614,8 @@ private slots:
         QCOMPARE(
             secondLine(document),
             QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\ta b c  d, \"e\"\t\t0.000000\t"
-                           "0.000000\t0.00\t\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00"));
+                           "0.000000\t0.00\t\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00"
+                           "\t\t\t\t\t\t\t\t\t"));
     }
 
     void rowsKeepTheGivenOrder()
@@ -631,7 +638,8 @@ private slots:
     {
         QCOMPARE(listDocument({}, ListFormat::Csv),
                  QByteArray("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                            "distance,tsunami,alert,url,localTime,timeZone\n"));
+                            "distance,tsunami,alert,url,localTime,timeZone,"
+                                "magnitudeType,status,eventType,felt,cdi,mmi,significance,updated,network\n"));
         const QJsonDocument json = QJsonDocument::fromJson(listDocument({}, ListFormat::GeoJson));
         QCOMPARE(json.object().value(QLatin1String("type")).toString(),
                  QStringLiteral("FeatureCollection"));
@@ -749,7 +757,7 @@ private slots:
         QCOMPARE(properties.value(QLatin1String("latitude")).toDouble(), row[5].toDouble());
         QCOMPARE(properties.value(QLatin1String("longitude")).toDouble(), row[6].toDouble());
         QCOMPARE(properties.value(QLatin1String("depth")).toDouble(), row[7].toDouble());
-        QCOMPARE(properties.value(QLatin1String("distance")).toString(), row[8]);
+        QCOMPARE(properties.value(QLatin1String("distance")).toDouble(), row[8].toDouble());
         QVERIFY(!row[8].isEmpty());
         QCOMPARE(properties.value(QLatin1String("tsunamiFlag")).toInt(), row[9].toInt());
         QCOMPARE(properties.value(QLatin1String("url")).toString(), row[11]);
