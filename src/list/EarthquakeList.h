@@ -23,6 +23,10 @@ struct SortDescriptor
 };
 using SortDescriptors = QList<SortDescriptor>;
 
+// The PAGER alert level's rank: 1 green, 2 yellow, 3 orange, 4 red, 0 for another text, -1 for
+// none (null, or no such key).
+int pagerAlertLevel(const FeedValue& alert);
+
 // Newest first.
 SortDescriptors defaultSortDescriptors();
 // The descriptors after a click on a column: that column's key first in the given direction,
@@ -32,7 +36,9 @@ SortDescriptors sortDescriptorsAfterClick(const SortDescriptors& current, const 
 
 // Sorts in place by the descriptors: the first decides, each later one only among records
 // that all earlier ones find equal. Compares raw values: numbers as numbers, dates as dates,
-// text with the user's collation. Absent values come first in ascending order.
+// text with the user's collation, the PAGER alert level by its rank. Absent values come first
+// in ascending order. Beside the record's property names, "timeZone" sorts by the name of the
+// epicentre's zone.
 void sortRecords(RecordList& records, const SortDescriptors& descriptors);
 
 // The records whose place contains the text, ignoring case and diacritics, in their order.

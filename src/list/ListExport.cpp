@@ -5,6 +5,7 @@
 #include "timezone/EpicentreZone.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QTimeZone>
 
 #if defined(__SSE2__)
@@ -1023,6 +1024,51 @@ const QStringList& listColumnNames()
         QStringLiteral("status"),    QStringLiteral("eventType"),   QStringLiteral("felt"),
         QStringLiteral("cdi"),       QStringLiteral("mmi"),         QStringLiteral("significance"),
         QStringLiteral("updated"),   QStringLiteral("network")};
+    return names;
+}
+
+namespace {
+// The record property each column shows, where its name is none.
+const QHash<QString, QString>& keysOfColumns()
+{
+    static const QHash<QString, QString> keys{
+        {QStringLiteral("id"), QStringLiteral("eventID")},
+        {QStringLiteral("place"), QStringLiteral("placeDescription")},
+        {QStringLiteral("coordinates"), QStringLiteral("gpsPosition")},
+        {QStringLiteral("distance"), QStringLiteral("distanceFromHere")},
+        {QStringLiteral("tsunami"), QStringLiteral("tsunamiAlert")},
+        {QStringLiteral("alert"), QStringLiteral("alertColor")},
+        {QStringLiteral("url"), QStringLiteral("quakeInfoURL")},
+        {QStringLiteral("timeZone"), QStringLiteral("timeZone")},
+        {QStringLiteral("updated"), QStringLiteral("timeUpdated")},
+    };
+    return keys;
+}
+} // namespace
+
+std::optional<QString> sortKeyForName(const QString& name)
+{
+    if (TremlaDetails::fieldForKey(name)) {
+        return name;
+    }
+    const auto it = keysOfColumns().constFind(name);
+    if (it != keysOfColumns().cend()) {
+        return *it;
+    }
+    return std::nullopt;
+}
+
+const QStringList& sortKeyNames()
+{
+    static const QStringList names = [] {
+        QStringList list = TremlaDetails::propertyNames() + TremlaDetails::addedPropertyNames();
+        for (const QString& column : listColumnNames()) {
+            if (!list.contains(column)) {
+                list.append(column);
+            }
+        }
+        return list;
+    }();
     return names;
 }
 

@@ -112,7 +112,9 @@ int column(const char* name)
 {
     static const QStringList header{"id",       "time",      "magnitude", "place",    "coordinates",
                                     "latitude", "longitude", "depth",     "distance", "tsunami",
-                                    "alert",    "url",       "localTime", "timeZone"};
+                                    "alert",    "url",       "localTime", "timeZone",
+                                    "magnitudeType", "status", "eventType", "felt", "cdi", "mmi",
+                                    "significance", "updated", "network"};
     return static_cast<int>(header.indexOf(QLatin1String(name)));
 }
 
@@ -520,7 +522,77 @@ private slots:
                                   << "time" << true;
         QTest::newRow("latitude:desc") << "latitude:desc"
                                        << "latitude" << false;
+        // The feed's own numbers: decimals count, nulls (empty cells) come first.
+        QTest::newRow("significance") << "significance"
+                                      << "significance" << true;
+        QTest::newRow("feedMmi:desc") << "feedMmi:desc"
+                                      << "mmi" << false;
+        QTest::newRow("feedCdi") << "feedCdi"
+                                 << "cdi" << true;
     }
+    // A column's name sorts as the record property it shows; the same bytes come out.
+    void columnNamesSortAsTheirProperties_data()
+    {
+        QTest::addColumn<QString>("columnName");
+        QTest::addColumn<QString>("property");
+        QTest::newRow("place") << "place:desc" << "placeDescription:desc";
+        QTest::newRow("distance") << "distance" << "distanceFromHere";
+        QTest::newRow("url") << "url" << "quakeInfoURL";
+        QTest::newRow("id") << "id:desc" << "eventID:desc";
+        QTest::newRow("updated") << "updated" << "timeUpdated";
+        QTest::newRow("alert") << "alert:desc" << "alertColor:desc";
+        QTest::newRow("localTime") << "localTime" << "time";
+    }
+    void columnNamesSortAsTheirProperties()
+    {
+        QFETCH(QString, columnName);
+        QFETCH(QString, property);
+        serve(QStringLiteral("/all_week.geojson"), weekFixture);
+        const QStringList options{"--period=week", "--no-magnitude-filter",
+                                  "--position=35.6895,139.6917", "--sort"};
+        const CliRun byColumn = list(options + QStringList{columnName});
+        const CliRun byProperty = list(options + QStringList{property});
+        QCOMPARE(byColumn.exitStatus, 0);
+        QCOMPARE(byProperty.exitStatus, 0);
+        QVERIFY(byColumn.out.count('\n') > 100);
+        QCOMPARE(byColumn.out, byProperty.out);
+        // And it is an order of its own, not the default one.
+        const CliRun byDefault = list(QStringList{"--period=week", "--no-magnitude-filter",
+                                                  "--position=35.6895,139.6917"});
+        if (property != QLatin1String("time")) {
+            QVERIFY(byColumn.out != byDefault.out);
+        }
+    }
+
+    // The texts of the feed sort as texts: every value's rows stand together, in order.
+    void textColumnsSortTheirValuesTogether_data()
+    {
+        QTest::addColumn<QString>("columnName");
+        QTest::newRow("eventType") << "eventType";
+        QTest::newRow("magnitudeType") << "magnitudeType";
+        QTest::newRow("status") << "status";
+        QTest::newRow("network") << "network";
+        QTest::newRow("timeZone") << "timeZone";
+    }
+    void textColumnsSortTheirValuesTogether()
+    {
+        QFETCH(QString, columnName);
+        serve(QStringLiteral("/all_week.geojson"), weekFixture);
+        const CliRun run = list({"--period=week", "--no-magnitude-filter", "--sort", columnName});
+        QCOMPARE(run.exitStatus, 0);
+        const QList<QStringList> records = run.csvRecords();
+        const int c = column(columnName.toLatin1().constData());
+        QStringList seen;
+        for (qsizetype i = 1; i < records.size(); ++i) {
+            const QString& value = records[i][c];
+            if (seen.isEmpty() || seen.last() != value) {
+                QVERIFY2(!seen.contains(value), qPrintable(value + " comes twice"));
+                seen.append(value);
+            }
+        }
+        QVERIFY2(seen.size() >= 2, qPrintable(seen.join(',')));
+    }
+
     void sortOrdersTheRows()
     {
         QFETCH(QString, sort);
@@ -765,7 +837,7 @@ private slots:
         QTest::newRow("magnitude not finite") << QStringList{"--list", "--min-magnitude=inf"};
         QTest::newRow("magnitude and no filter")
             << QStringList{"--list", "--min-magnitude=3", "--no-magnitude-filter"};
-        QTest::newRow("sort key") << QStringList{"--list", "--sort", "place"};
+        QTest::newRow("sort key") << QStringList{"--list", "--sort", "shaking"};
         QTest::newRow("sort direction") << QStringList{"--list", "--sort=time:up"};
         QTest::newRow("format") << QStringList{"--list", "--format", "kml"};
         QTest::newRow("position") << QStringList{"--list", "--position", "91,0"};
