@@ -760,24 +760,20 @@ unsigned columnsTheFeedNames(QByteArrayView properties)
     return keys.columns;
 }
 
-void appendFeedNumber(QByteArray& out, const char* key, const FeedNumber& number, qint32 reading)
+// Nothing for a number the record never had, so that the document reads back as it was.
+void appendFeedNumber(QByteArray& out, const char* key, const FeedNumber& number)
 {
+    if (number.kind() == FeedNumber::Kind::Absent) {
+        return;
+    }
     out += ",\"";
     out += key;
     out += "\":";
-    switch (number.kind()) {
-    case FeedNumber::Kind::Number: {
+    if (number.isNumber()) {
         const std::string_view text = number.textUtf8();
         out.append(text.data(), static_cast<qsizetype>(text.size()));
-        return;
-    }
-    case FeedNumber::Kind::Absent:
-        // A record from elsewhere than a feed document: its reading is all there is.
-        out += QByteArray::number(reading);
-        return;
-    default:
+    } else {
         out += "null";
-        return;
     }
 }
 
@@ -830,9 +826,9 @@ void appendPropertiesFromRecord(QByteArray& out, const TremlaDetails& record)
     // would fix the zone to UTC.
     out += ",\"tz\":";
     out += record.hasTimeZoneOffset() ? QByteArray::number(record.timeZoneOffset()) : "null";
-    appendFeedNumber(out, "felt", record.feedFelt(), record.felt());
-    appendFeedNumber(out, "cdi", record.feedCdi(), record.cdi());
-    appendFeedNumber(out, "mmi", record.feedMmi(), record.mmi());
+    appendFeedNumber(out, "felt", record.feedFelt());
+    appendFeedNumber(out, "cdi", record.feedCdi());
+    appendFeedNumber(out, "mmi", record.feedMmi());
     appendFeedValue(out, "alert", record.alertColor());
     appendFeedValue(out, "tsunami", record.tsunamiAlert());
     if (!record.quakeInfoURL().isNull()) {
@@ -843,9 +839,7 @@ void appendPropertiesFromRecord(QByteArray& out, const TremlaDetails& record)
     appendFeedString(out, "magType", record.magnitudeType());
     appendFeedString(out, "type", record.eventType());
     appendFeedString(out, "net", record.network());
-    if (record.significance().isNumber()) {
-        appendFeedNumber(out, "sig", record.significance(), 0);
-    }
+    appendFeedNumber(out, "sig", record.significance());
 }
 
 void appendFeature(QByteArray& out, const TremlaDetails& record)

@@ -530,6 +530,39 @@ private slots:
         QTest::newRow("feedCdi") << "feedCdi"
                                  << "cdi" << true;
     }
+    // What a script gets never depends on the user's locale: the same bytes in every format,
+    // a distance among them.
+    void outputIsTheSameInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("German") << "de_DE.UTF-8";
+        QTest::newRow("French") << "fr_FR.UTF-8";
+        QTest::newRow("Arabic, Egypt") << "ar_EG.UTF-8";
+    }
+    void outputIsTheSameInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        serve(QStringLiteral("/2.5_month.geojson"), monthFixture);
+        for (const char* format : {"csv", "tsv", "geojson"}) {
+            const QStringList options{"--period=month", "--position=35.6895,139.6917",
+                                      "--format", QString::fromLatin1(format)};
+            const CliRun english = list(options);
+            QCOMPARE(english.exitStatus, 0);
+            // A distance of thousands of kilometres, which a locale would group and mark.
+            QVERIFY(english.out.contains("."));
+            for (const char* variable : {"LC_ALL", "LANG", "LC_NUMERIC"}) {
+                m_cli->environment().insert(QString::fromLatin1(variable), locale);
+            }
+            const CliRun local = list(options);
+            m_cli->environment().insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+            m_cli->environment().insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+            m_cli->environment().remove(QStringLiteral("LC_NUMERIC"));
+            QCOMPARE(local.exitStatus, 0);
+            QVERIFY2(local.out == english.out, format);
+        }
+    }
+
     // A column's name sorts as the record property it shows; the same bytes come out.
     void columnNamesSortAsTheirProperties_data()
     {
