@@ -3,6 +3,7 @@
 #include "app/ListCellHints.h"
 #include "platform/Clock.h"
 #include "platform/Formatters.h"
+#include "settings/DisplaySettings.h"
 #include "widgets/MagnitudeScale.h"
 
 #include <QColor>
@@ -31,8 +32,7 @@ const std::vector<Column>& columns()
 EarthquakeTableModel::EarthquakeTableModel(QObject* parent)
     : QAbstractTableModel(parent), m_records(std::make_shared<RecordList>()),
       m_timeFormatter(
-          std::make_unique<platform::DateFormatter>(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
-      m_depthFormatter(std::make_unique<platform::NumberFormatter>(QStringLiteral("#,##0.0 km")))
+          std::make_unique<platform::DateFormatter>(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
 {
 }
 
@@ -158,7 +158,7 @@ QString EarthquakeTableModel::cellText(const TremlaDetails& record, const QStrin
         return platform::magnitudeText(record.magnitude());
     }
     if (identifier == QLatin1String("depth")) {
-        return m_depthFormatter->format(static_cast<double>(record.depth()));
+        return display::distanceText(static_cast<double>(record.depth()), 1, 1);
     }
     if (identifier == QLatin1String("placeDescription")) {
         return record.placeDescription().value_or(QString());

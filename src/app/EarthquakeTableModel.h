@@ -70,7 +70,6 @@ private:
     SharedRecordList m_records;
     std::function<void(const QString&, bool)> m_sortHandler;
     std::unique_ptr<platform::DateFormatter> m_timeFormatter;
-    std::unique_ptr<platform::NumberFormatter> m_depthFormatter;
     QSet<QString> m_newEventIDs;
     QString m_positionProblem;
     QHash<QString, Revision> m_revisions;

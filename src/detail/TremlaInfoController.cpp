@@ -3,6 +3,7 @@
 #include "map/TremlaMapController.h"
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
+#include "settings/DisplaySettings.h"
 #include "settings/SettingsKeys.h"
 #include "timezone/EpicentreZone.h"
 #include "widgets/WindowGeometry.h"
@@ -29,7 +30,6 @@ static void initDetailResources()
 }
 
 namespace {
-const QString distancePattern = QStringLiteral("#,##0.## km");
 // Degrees of latitude and of longitude that a freshly opened map shows around its centre.
 constexpr double mapDelta = 90.0;
 
@@ -161,7 +161,6 @@ void TremlaInfoController::setWindowContent()
     // 3. and 4. Settings are read at every redraw, so a change shows at once.
     const float magnitudeWarning =
         platform::UserDefaults::standard().floatForKey(keys::ZKVprefMagnitudeWarningValue);
-    const platform::NumberFormatter distanceFormat(distancePattern);
 
     // 5. and 6.
     m_ui->eventID->setText(record->eventID());
@@ -186,7 +185,7 @@ void TremlaInfoController::setWindowContent()
     }
 
     // 8.
-    m_ui->depth->setText(distanceFormat.format(static_cast<double>(record->depth())));
+    m_ui->depth->setText(display::distanceText(static_cast<double>(record->depth())));
 
     // 9. One formatter, first in UTC; the update time is told in UTC as well. The local time
     // is the feed's fixed offset where it gives one, else the time in the epicentre's zone
@@ -222,7 +221,7 @@ void TremlaInfoController::setWindowContent()
         m_ui->distanceWarningImage->clear();
     } else {
         const float kilometres = record->distanceFromHere() / 1000.0f;
-        m_ui->distanceFromHere->setText(distanceFormat.format(static_cast<double>(kilometres)));
+        m_ui->distanceFromHere->setText(display::distanceText(static_cast<double>(kilometres)));
         setTextColor(m_ui->distanceFromHere, QPalette::Active);
         const auto distanceWarning = static_cast<float>(
             platform::UserDefaults::standard().integerForKey(keys::ZKVprefDistanceWarning));

@@ -2,6 +2,7 @@
 
 #include "platform/Formatters.h"
 #include "platform/TextMatch.h"
+#include "settings/DisplaySettings.h"
 #include "timezone/EpicentreZone.h"
 
 #include <unicode/ucol.h>
@@ -376,20 +377,5 @@ QString distanceCellText(float metres)
     if (metres == -1.0f) {
         return QString();
     }
-    // Built once per locale, not per cell.
-    struct Cached
-    {
-        QString locale;
-        std::unique_ptr<platform::NumberFormatter> formatter;
-    };
-    static Cached cached;
-    const QString locale = platform::formattingLocale();
-    if (!cached.formatter || cached.locale != locale) {
-        cached.formatter =
-            std::make_unique<platform::NumberFormatter>(QStringLiteral("#,##0.## km"), locale);
-        cached.formatter->setMaximumFractionDigits(2);
-        cached.formatter->setMinimumFractionDigits(2);
-        cached.locale = locale;
-    }
-    return cached.formatter->format(static_cast<double>(metres / 1000.0f));
+    return display::distanceText(static_cast<double>(metres / 1000.0f), 2, 2);
 }

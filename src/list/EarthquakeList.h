@@ -64,6 +64,6 @@ bool boundsContain(const GeoBounds& bounds, double latitude, double longitude);
 // The records whose epicentre lies within the bounds, in their order.
 RecordList filterRecordsInBounds(const RecordList& records, const GeoBounds& bounds);
 
-// The distance cell: empty for the unknown distance, else kilometres with two fraction
-// digits, e.g. "1,234.57 km".
+// The distance cell: empty for the unknown distance, else the distance with two fraction
+// digits in the chosen unit, e.g. "1,234.57 km".
 QString distanceCellText(float metres);

@@ -1,6 +1,7 @@
 #include "notify/NotificationTexts.h"
 
 #include "platform/Formatters.h"
+#include "settings/DisplaySettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +34,8 @@ DesktopNotification single(const TremlaDetails& record, int alertLevel)
     notification.summary = magnitudeAndPlace(record);
     notification.bodyLines << utc.format(*record.time());
     if (!record.isUnknownDistance()) {
-        const platform::NumberFormatter distance(QStringLiteral("#,##0.## km"));
         notification.bodyLines << QStringLiteral("%1 from here")
-                                      .arg(distance.format(
+                                      .arg(display::distanceText(
                                           static_cast<double>(record.distanceFromHere()) / 1000.0));
     }
     // The alert level where it is one of the reasons to tell.

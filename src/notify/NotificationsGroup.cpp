@@ -5,6 +5,7 @@
 #include "notify/NotificationTexts.h"
 #include "platform/Formatters.h"
 #include "platform/NotificationCenter.h"
+#include "settings/DisplaySettings.h"
 #include "settings/PreferencesStore.h"
 
 #include <QCheckBox>
@@ -105,10 +106,9 @@ void NotificationsGroup::refill()
     m_tsunami->setChecked(rules.tsunami);
     m_alertLevel->setCurrentIndex(rules.alertLevel);
     m_magnitude->setText(tr("Magnitude %1 or more").arg(magnitudeText(rules.magnitudeWarning)));
-    const platform::NumberFormatter kilometres(QStringLiteral("#,##0 km"));
-    m_distance->setText(
-        tr("Within %1 of your position")
-            .arg(kilometres.format(static_cast<double>(rules.distanceWarningKilometres))));
+    m_distance->setText(tr("Within %1 of your position")
+                            .arg(display::distanceText(
+                                static_cast<double>(rules.distanceWarningKilometres), 0, 0)));
 }
 
 } // namespace notify

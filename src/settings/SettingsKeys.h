@@ -17,6 +17,11 @@ inline const QString ZKVprefDistanceWarning = QStringLiteral("ZKVprefDistanceWar
 // Where the user's position comes from: "system", "fixed:LAT,LON" or "off" (read with
 // platform::parsePositionSource). Not one of the eight settings above, and announced apart.
 inline const QString TremlaPositionSource = QStringLiteral("TremlaPositionSource");
+
+// How the windows show distances ("km" or "mi") and the list's times ("utc", "local",
+// "epicentre" or "relative"); see settings/DisplaySettings.h.
+inline const QString TremlaDistanceUnit = QStringLiteral("TremlaDistanceUnit");
+inline const QString TremlaTimeDisplay = QStringLiteral("TremlaTimeDisplay");
 } // namespace keys
 
 // Notification names.
@@ -28,4 +33,6 @@ inline const QString ZKVPreferenceChangedNotification =
 inline const QString ZKVselectionChanged = QStringLiteral("ZKVselectionChanged");
 // Posted (synchronously, no user info) after the stored position source has changed.
 inline const QString TremlaPositionSourceChanged = QStringLiteral("TremlaPositionSourceChanged");
+// Posted (synchronously, no user info) after the distance unit or the time display has changed.
+inline const QString TremlaDisplayChanged = QStringLiteral("TremlaDisplayChanged");
 } // namespace notifications
