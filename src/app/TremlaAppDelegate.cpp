@@ -3,6 +3,7 @@
 #include "app/CatalogSearchWindow.h"
 #include "app/ColourMarkDelegate.h"
 #include "app/EarthquakeTableModel.h"
+#include "app/ListColumnsMenu.h"
 #include "app/ListLayout.h"
 #include "app/PositionStatus.h"
 #include "app/SearchAssist.h"
@@ -128,6 +129,7 @@ void TremlaAppDelegate::setUpWindow()
     ListLayoutKeeper::setDefaultColumns(header);
     // Widths, order and sort order as the user left them at the last run.
     m_listLayout = new ListLayoutKeeper(header, EarthquakeTableModel::columnIdentifiers());
+    m_columnsMenu = new ListColumnsMenu(header);
     m_sortDescriptors = m_listLayout->restoredSortDescriptors(defaultSortDescriptors());
     header->setSortIndicator(
         static_cast<int>(
@@ -239,6 +241,9 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
                        [this](const platform::Notification& n) { handlePreferenceChange(n); });
     center.addObserver(this, notifications::TremlaPositionSourceChanged,
                        [this](const platform::Notification& n) { positionSourceChanged(n); });
+    // The table follows a new distance unit or clock by itself; the detail window redraws.
+    center.addObserver(this, notifications::TremlaDisplayChanged,
+                       [this](const platform::Notification&) { selectionHandOver(); });
 
     m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
     m_ui->numberOfEarthquakesLabel->setText(QString());

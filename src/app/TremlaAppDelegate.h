@@ -28,6 +28,7 @@ class QTableView;
 class QTimer;
 class CatalogSearchWindow;
 class EarthquakeTableModel;
+class ListColumnsMenu;
 class ListLayoutKeeper;
 class LocationServiceProbe;
 class StatusModel;
@@ -164,6 +165,8 @@ public:
     QLabel* feedLabel() const;
     StatusModel* statusModel() const { return m_status.get(); }
     EarthquakeTableModel* tableModel() const { return m_model; }
+    // The list header's context menu; other features add their items to it (addMenuPart).
+    ListColumnsMenu* columnsMenu() const { return m_columnsMenu; }
     const SharedRecordList& earthquakes() const { return m_earthquakes; }
     const SharedRecordList& filteredEarthquakes() const { return m_filteredEarthquakes; }
     QTimer* timer() const { return m_timer.get(); }
@@ -213,6 +216,7 @@ private:
     QLineEdit* m_searchField = nullptr;
     EarthquakeTableModel* m_model = nullptr;
     ListLayoutKeeper* m_listLayout = nullptr; // owned by the table's header
+    ListColumnsMenu* m_columnsMenu = nullptr; // owned by the table's header
     std::unique_ptr<StatusModel> m_status;
     NewArrivals m_newArrivals;
     Revisions m_revisions;

@@ -78,6 +78,9 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
     // The thresholds are the warning settings, which the labels name.
     center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
                        [this](const platform::Notification&) { refill(); });
+    // The distance's label follows the unit.
+    center.addObserver(this, notifications::TremlaDisplayChanged,
+                       [this](const platform::Notification&) { refill(); });
     connect(&NotificationConditions::shared(), &NotificationConditions::changed, this,
             &NotificationsGroup::showConditions);
     refill();
