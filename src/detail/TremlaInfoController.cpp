@@ -1,5 +1,6 @@
 #include "detail/TremlaInfoController.h"
 
+#include "detail/FeedDetailRows.h"
 #include "map/TremlaMapController.h"
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
@@ -91,6 +92,7 @@ TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
     m_ui->fieldsLayout->addWidget(m_revisionNote, row, 1, 1, 2);
     m_revisionTitle->hide();
     m_revisionNote->hide();
+    m_feedRows = new FeedDetailRows(m_window.get(), m_ui->fieldsLayout);
     platform::WindowGeometryKeeper::attach(m_window.get(),
                                            QStringLiteral("TremlaDetailWindowGeometry"));
     // Ctrl+W as in the main window, and Escape as in any panel.
@@ -143,6 +145,7 @@ void TremlaInfoController::setWindowContent()
     m_revisionNote->clear();
     m_revisionNote->hide();
     m_revisionTitle->hide();
+    m_feedRows->show(nullptr);
     if (QWidget* focused = m_window->focusWidget()) {
         focused->clearFocus();
     }
@@ -183,6 +186,8 @@ void TremlaInfoController::setWindowContent()
     if (!record->gpsPosition().isEmpty()) {
         m_ui->coordinates->setText(record->gpsPosition());
     }
+
+    m_feedRows->show(record.get());
 
     // 8.
     m_ui->depth->setText(display::distanceText(static_cast<double>(record->depth())));
