@@ -345,7 +345,9 @@ void TremlaAppDelegate::showElapsedTime()
 
 void TremlaAppDelegate::showStatus()
 {
-    m_ui->elapsedTimeLabel->setText(m_status->statusText());
+    // A word of what was just done stands there for a few seconds.
+    m_ui->elapsedTimeLabel->setText(m_transientStatus.isEmpty() ? m_status->statusText()
+                                                                : m_transientStatus);
     m_ui->elapsedTimeLabel->setToolTip(m_status->statusToolTip());
     m_ui->feedLabel->setText(m_status->feedText());
 }
@@ -968,9 +970,27 @@ void TremlaAppDelegate::exportShownEarthquakes()
 {
     const std::optional<ExportTarget> target =
         m_exportTargetChooser ? m_exportTargetChooser() : chooseExportTarget(m_window.get());
-    if (target) {
-        exportRecords(*m_filteredEarthquakes, *target);
+    if (target && exportRecords(*m_filteredEarthquakes, *target)) {
+        showForAWhile(savedStatusText(static_cast<qsizetype>(m_filteredEarthquakes->size()),
+                                      target->path));
     }
+}
+
+void TremlaAppDelegate::showForAWhile(const QString& text)
+{
+    if (!m_transientStatusTimer) {
+        m_transientStatusTimer = new QTimer(this);
+        m_transientStatusTimer->setObjectName(QStringLiteral("transientStatusTimer"));
+        m_transientStatusTimer->setSingleShot(true);
+        m_transientStatusTimer->setInterval(5000);
+        connect(m_transientStatusTimer, &QTimer::timeout, this, [this] {
+            m_transientStatus.clear();
+            showStatus();
+        });
+    }
+    m_transientStatus = text;
+    m_transientStatusTimer->start();
+    showStatus();
 }
 
 // --- the all-earthquakes map ---------------------------------------------------------------

@@ -193,6 +193,7 @@ private:
     void reloadTable();
     void showElapsedTime();
     void showStatus();
+    void showForAWhile(const QString& text);
     // Tells the status line and the new-quake marks how a download ended: with a list, or
     // with the alert the user is about to see.
     void noteDownloadEnd(const platform::Alert* failure);
@@ -217,6 +218,9 @@ private:
     EarthquakeTableModel* m_model = nullptr;
     ListLayoutKeeper* m_listLayout = nullptr; // owned by the table's header
     ListColumnsMenu* m_columnsMenu = nullptr; // owned by the table's header
+    // What the status line says for a few seconds after an export, instead of the status.
+    QString m_transientStatus;
+    QTimer* m_transientStatusTimer = nullptr;
     std::unique_ptr<StatusModel> m_status;
     NewArrivals m_newArrivals;
     Revisions m_revisions;
