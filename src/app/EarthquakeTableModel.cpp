@@ -312,7 +312,10 @@ QVariant EarthquakeTableModel::data(const QModelIndex& index, int role) const
     case RawValueRole:
         return record->valueForKey(identifier);
     case Qt::TextAlignmentRole:
-        if (identifier != QLatin1String("placeDescription")) {
+        // Texts start at the left, numbers and times line up at the right.
+        if (identifier != QLatin1String("placeDescription") &&
+            identifier != QLatin1String("magnitudeType") && identifier != QLatin1String("status") &&
+            identifier != QLatin1String("eventType") && identifier != QLatin1String("alertColor")) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         }
         return {};

@@ -96,12 +96,14 @@ void ListCommand::finishIfReady()
     const std::optional<platform::Location> here = m_position.location();
     // The client is done with, and so is its copy of the document (kept for a next request).
     m_fetcher.reset();
-    // The records hold texts of their own: the document goes as it is read.
-    ParseResult parsed = m_mapped
-                             ? parseFeedReleasing(std::exchange(m_mapped, nullptr),
-                                                  m_magnitudeFilter, m_magnitudeFilterValue, here)
-                             : parseFeedReleasing(std::exchange(m_data, QByteArray()),
-                                                  m_magnitudeFilter, m_magnitudeFilterValue, here);
+    // The records hold texts of their own: the document goes as it is read. Only geojson
+    // writes the feed's own objects, and then the records keep the document instead.
+    const bool keepFeedText = m_request.format == ListFormat::GeoJson;
+    ParseResult parsed =
+        m_mapped ? parseFeedReleasing(std::exchange(m_mapped, nullptr), m_magnitudeFilter,
+                                      m_magnitudeFilterValue, here, keepFeedText)
+                 : parseFeedReleasing(std::exchange(m_data, QByteArray()), m_magnitudeFilter,
+                                      m_magnitudeFilterValue, here, keepFeedText);
     ListOutcome outcome;
     if (parsed.result != ParseResult::read) {
         const platform::Alert alert = parseErrorAlert(parsed.errorDescription, m_httpStatus);

@@ -22,22 +22,23 @@ public:
     };
 
     // The longest number text kept as written; a longer one is written out from its value.
-    static constexpr std::size_t textCapacity = 22;
+    static constexpr std::size_t textCapacity = 14;
 
     FeedNumber() = default;
     static FeedNumber null() { return FeedNumber(Kind::Null); }
     static FeedNumber other() { return FeedNumber(Kind::Other); }
-    static FeedNumber number(double value, std::string_view text);
+    // A number token as the JSON text has it; its value is read when asked for.
+    static FeedNumber number(std::string_view text);
 
     Kind kind() const { return m_kind; }
     bool isNumber() const { return m_kind == Kind::Number; }
     // The value, or 0 for any other kind.
-    double value() const { return m_value; }
+    double value() const;
     // The feed's text of the number; empty for any other kind.
     std::string_view textUtf8() const { return std::string_view(m_text, m_length); }
     QString text() const { return QString::fromLatin1(m_text, static_cast<qsizetype>(m_length)); }
     // A number as a double; anything else as an invalid QVariant.
-    QVariant toVariant() const { return isNumber() ? QVariant(m_value) : QVariant(); }
+    QVariant toVariant() const { return isNumber() ? QVariant(value()) : QVariant(); }
 
     friend bool operator==(const FeedNumber& a, const FeedNumber& b)
     {
@@ -47,8 +48,11 @@ public:
 private:
     explicit FeedNumber(Kind kind) : m_kind(kind) {}
 
-    double m_value = 0.0;
-    char m_text[textCapacity] = {};
+    // A text too long to keep: its value, and the shortest text of that value.
+    double m_longValue = 0.0;
+    // Only the first m_length characters count; the rest is never read.
+    char m_text[textCapacity];
     quint8 m_length = 0;
     Kind m_kind = Kind::Absent;
+    bool m_long = false;
 };

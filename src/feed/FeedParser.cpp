@@ -344,15 +344,17 @@ struct Feature
     }
 };
 
-// The few texts of the feed's short strings ("mww", "reviewed", "earthquake", "us") are made
-// once per document and shared by every record that has them, instead of once per record.
+// The few texts of one of the feed's short strings ("mww", "reviewed", "earthquake", "us") are
+// made once per document, kept in the reading's share and named there by their place, instead
+// of once per record. Neighbouring features mostly share them: the last one found is tried first.
 class StringInterner
 {
 public:
-    QString text(const Scalar& scalar)
+    // The place of the text in texts, appended when it is new; 0 for no string.
+    quint32 place(const Scalar& scalar, std::vector<QString>& texts)
     {
         if (scalar.kind != Scalar::Kind::String) {
-            return {};
+            return 0;
         }
         std::string unescaped;
         std::string_view raw = scalar.text;
@@ -360,22 +362,45 @@ public:
             unescaped = unescapedJsonString(raw);
             raw = unescaped;
         }
-        for (const auto& [bytes, known] : m_known) {
-            if (bytes == raw) {
-                return known;
+        // Most of these texts are at most seven bytes: their word tells them apart at once.
+        const std::uint64_t word = packedKey(raw);
+        const auto matches = [&](const Known& known) {
+            return known.word == word && (word != 0 || known.bytes == raw);
+        };
+        if (m_last < m_known.size() && matches(m_known[m_last])) {
+            return m_known[m_last].place;
+        }
+        for (std::size_t i = 0; i < m_known.size(); ++i) {
+            if (matches(m_known[i])) {
+                m_last = i;
+                return m_known[i].place;
             }
         }
-        QString made = utf8Text(raw);
+        const auto place = static_cast<quint32>(texts.size());
+        texts.push_back(utf8Text(raw));
         // A feed with many different values here would make a long search of every one.
         if (m_known.size() < maxKnown && raw.size() <= 32) {
-            m_known.emplace_back(std::string(raw), made);
+            m_last = m_known.size();
+            m_known.push_back({word, std::string(raw), place});
         }
-        return made;
+        return place;
     }
 
 private:
-    static constexpr std::size_t maxKnown = 48;
-    std::vector<std::pair<std::string, QString>> m_known;
+    struct Known
+    {
+        std::uint64_t word; // packedKey, 0 for a longer text
+        std::string bytes;
+        quint32 place;
+    };
+    static constexpr std::size_t maxKnown = 32;
+    std::vector<Known> m_known;
+    std::size_t m_last = 0;
+};
+
+struct FeedStrings
+{
+    StringInterner magnitudeType, status, eventType, network;
 };
 
 // A number of the feed as written, or what stands there instead.
@@ -387,7 +412,7 @@ FeedNumber feedNumber(const Scalar& scalar)
     case Scalar::Kind::Null:
         return FeedNumber::null();
     case Scalar::Kind::Number:
-        return FeedNumber::number(numberValue(scalar.text), scalar.text);
+        return FeedNumber::number(scalar.text);
     default:
         return FeedNumber::other();
     }
@@ -408,7 +433,8 @@ struct Settings
 // The record of a kept feature, or nothing for a dropped one. A feature without "properties"
 // reads every property as missing; one whose "properties" is null or no object is dropped.
 std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings& settings,
-                                          StringInterner& strings)
+                                          FeedStrings& strings,
+                                          const std::shared_ptr<FeedShare>& share)
 {
     if (feature.properties == Shape::Other || feature.geometry != Shape::Expected ||
         feature.coordinates != Shape::Expected || feature.coordinateCount < 3 ||
@@ -443,15 +469,19 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setAlertColor(feedValue(p.alert));
     record->setTsunamiAlert(feedValue(p.tsunami));
     record->setQuakeInfoURL(identifierText(p.url));
-    record->setMagnitudeType(strings.text(p.magType));
-    record->setStatus(strings.text(p.status));
-    record->setEventType(strings.text(p.type));
-    record->setNetwork(strings.text(p.net));
+    std::vector<QString>& texts = share->texts;
+    record->setFeedShare(share, {strings.magnitudeType.place(p.magType, texts),
+                                 strings.status.place(p.status, texts),
+                                 strings.eventType.place(p.type, texts),
+                                 strings.network.place(p.net, texts)});
     record->setFeedFelt(feedNumber(p.felt));
     record->setFeedCdi(feedNumber(p.cdi));
     record->setFeedMmi(feedNumber(p.mmi));
     record->setSignificance(feedNumber(p.sig));
-    record->setFeedText(byteView(feature.propertiesText), byteView(feature.geometryText));
+    if (share->document) {
+        record->setFeedTextInShare(byteView(feature.propertiesText),
+                                   byteView(feature.geometryText));
+    }
 
     const float longitude = toFloat32(numberValue(feature.coordinateTokens[0]));
     const float latitude = toFloat32(numberValue(feature.coordinateTokens[1]));
@@ -588,11 +618,14 @@ struct NoRelease
 template <typename Releaser> class FeedReader
 {
 public:
+    // With textOwner, each record keeps the text of its feature's two objects, which textOwner
+    // keeps alive.
     FeedReader(std::string_view text, const Settings& settings, ParseResult& result,
-               Releaser& releaser)
+               Releaser& releaser, std::shared_ptr<const void> textOwner)
         : m_textEnd(text.data() + text.size()), m_settings(settings), m_result(result),
-          m_releaser(releaser)
+          m_releaser(releaser), m_share(std::make_shared<FeedShare>())
     {
+        m_share->document = std::move(textOwner);
     }
 
     void beginObject()
@@ -639,7 +672,7 @@ public:
                 m_feature.geometryStart,
                 static_cast<std::size_t>(m_objectEnd - m_feature.geometryStart));
         } else if (context == Context::Feature) {
-            if (auto record = makeRecord(m_feature, m_settings, m_strings)) {
+            if (auto record = makeRecord(m_feature, m_settings, m_strings, m_share)) {
                 m_result.records.push_back(std::move(record));
             }
             // What the feature's values pointed to is in its record now.
@@ -921,7 +954,8 @@ private:
     Slot m_slot = Slot::TopLevel;
     Scalar* m_property = nullptr;
     Feature m_feature;
-    StringInterner m_strings;
+    FeedStrings m_strings;
+    std::shared_ptr<FeedShare> m_share;
     // Where the last object heard opened, and where the last one closed.
     const char* m_objectStart = nullptr;
     const char* m_objectEnd = nullptr;
@@ -942,10 +976,11 @@ ParseResult refused(QString description)
 namespace {
 
 template <typename Releaser>
-ParseResult parse(std::string_view text, const Settings& settings, Releaser& releaser)
+ParseResult parse(std::string_view text, const Settings& settings, Releaser& releaser,
+                  std::shared_ptr<const void> textOwner = nullptr)
 {
     ParseResult result;
-    FeedReader<Releaser> reader(text, settings, result, releaser);
+    FeedReader<Releaser> reader(text, settings, result, releaser, std::move(textOwner));
     if (const auto error = scanJson(text, reader)) {
         if constexpr (Releaser::releases) {
             return refused(describeJsonSyntaxError(text, *error, releaser.mark()));
@@ -981,14 +1016,24 @@ ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float mag
                       const std::optional<platform::Location>& lastLocation)
 {
     NoRelease none;
-    return parse(textOf(bytes), settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation),
-                 none);
+    // The records keep the feed's own text of their objects: a share of the same bytes.
+    auto kept = std::make_shared<const QByteArray>(bytes);
+    const std::string_view text = textOf(*kept);
+    return parse(text, settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation), none,
+                 std::move(kept));
 }
 
 ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
-                               const std::optional<platform::Location>& lastLocation)
+                               const std::optional<platform::Location>& lastLocation,
+                               bool keepFeedText)
 {
     const Settings settings = settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation);
+    if (keepFeedText) {
+        NoRelease none;
+        auto kept = std::make_shared<const QByteArray>(std::move(bytes));
+        const std::string_view text = textOf(*kept);
+        return parse(text, settings, none, std::move(kept));
+    }
     // Bytes that anything else holds are read as they are.
     if (!bytes.isDetached()) {
         NoRelease none;
@@ -1001,12 +1046,16 @@ ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float m
 
 ParseResult parseFeedReleasing(std::shared_ptr<const MappedDocument> document,
                                bool magnitudeFilterOn, float magnitudeFilterValue,
-                               const std::optional<platform::Location>& lastLocation)
+                               const std::optional<platform::Location>& lastLocation,
+                               bool keepFeedText)
 {
     const Settings settings = settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation);
     const std::string_view text = document->text();
     ParseResult result;
-    if (document.use_count() == 1) {
+    if (keepFeedText) {
+        NoRelease none;
+        result = parse(text, settings, none, document);
+    } else if (document.use_count() == 1) {
         MappingReleaser releaser(text);
         result = parse(text, settings, releaser);
     } else {

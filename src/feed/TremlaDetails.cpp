@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <string>
 
 const QStringList& TremlaDetails::propertyNames()
@@ -124,11 +125,11 @@ QVariant TremlaDetails::valueForField(Field field) const
     case Field::DistanceFromHere:
         return QVariant(distanceFromHere());
     case Field::MagnitudeType:
-        return stringVariant(m_magnitudeType);
+        return stringVariant(magnitudeType());
     case Field::Status:
-        return stringVariant(m_status);
+        return stringVariant(status());
     case Field::EventType:
-        return stringVariant(m_eventType);
+        return stringVariant(eventType());
     case Field::FeedFelt:
         return m_feedFelt.toVariant();
     case Field::FeedCdi:
@@ -138,7 +139,7 @@ QVariant TremlaDetails::valueForField(Field field) const
     case Field::Significance:
         return m_significance.toVariant();
     case Field::Network:
-        return stringVariant(m_network);
+        return stringVariant(network());
     case Field::LocalTime:
         return dateVariant(m_time);
     }
@@ -147,30 +148,83 @@ QVariant TremlaDetails::valueForField(Field field) const
 
 bool TremlaDetails::isOtherThanEarthquake() const
 {
-    return !m_eventType.isEmpty() && m_eventType != QLatin1String("earthquake");
+    const QString& type = eventType();
+    return !type.isEmpty() && type != QLatin1String("earthquake");
+}
+
+void TremlaDetails::setFeedShare(std::shared_ptr<const FeedShare> share, const SharedTexts& texts)
+{
+    m_share = std::move(share);
+    m_magnitudeType = texts.magnitudeType;
+    m_status = texts.status;
+    m_eventType = texts.eventType;
+    m_network = texts.network;
+    m_feedProperties = nullptr;
+    m_feedGeometry = nullptr;
+    m_feedPropertiesSize = 0;
+    m_feedGeometrySize = 0;
+}
+
+void TremlaDetails::setFeedTexts(const QString& magnitudeType, const QString& status,
+                                 const QString& eventType, const QString& network)
+{
+    auto share = std::make_shared<FeedShare>();
+    if (m_share) {
+        share->document = m_share->document;
+    }
+    SharedTexts places;
+    for (auto [text, place] : {std::pair{&magnitudeType, &places.magnitudeType},
+                               std::pair{&status, &places.status},
+                               std::pair{&eventType, &places.eventType},
+                               std::pair{&network, &places.network}}) {
+        if (!text->isNull()) {
+            *place = static_cast<quint32>(share->texts.size());
+            share->texts.push_back(*text);
+        }
+    }
+    const QByteArrayView properties = feedPropertiesText();
+    const QByteArrayView geometry = feedGeometryText();
+    setFeedShare(std::move(share), places);
+    setFeedTextInShare(properties, geometry);
+}
+
+void TremlaDetails::setFeedTextInShare(QByteArrayView properties, QByteArrayView geometry)
+{
+    // A feature's object far beyond any feed's is given up rather than cut.
+    constexpr qsizetype largest = std::numeric_limits<quint32>::max();
+    if (!m_share || !m_share->document || properties.size() > largest ||
+        geometry.size() > largest) {
+        properties = {};
+        geometry = {};
+    }
+    m_feedProperties = properties.data();
+    m_feedPropertiesSize = static_cast<quint32>(properties.size());
+    m_feedGeometry = geometry.data();
+    m_feedGeometrySize = static_cast<quint32>(geometry.size());
 }
 
 void TremlaDetails::setFeedText(QByteArrayView properties, QByteArrayView geometry)
 {
-    m_feedText = QByteArray(properties.size() + geometry.size(), Qt::Uninitialized);
-    char* out = m_feedText.data();
-    if (!properties.isEmpty()) {
-        std::memcpy(out, properties.data(), static_cast<size_t>(properties.size()));
+    auto copy = std::make_shared<QByteArray>(properties.toByteArray() + geometry.toByteArray());
+    auto share = std::make_shared<FeedShare>();
+    if (m_share) {
+        share->texts = m_share->texts;
     }
-    if (!geometry.isEmpty()) {
-        std::memcpy(out + properties.size(), geometry.data(), static_cast<size_t>(geometry.size()));
-    }
-    m_geometryOffset = properties.size();
+    share->document = copy;
+    const SharedTexts places{m_magnitudeType, m_status, m_eventType, m_network};
+    setFeedShare(std::move(share), places);
+    const QByteArrayView text(*copy);
+    setFeedTextInShare(text.first(properties.size()), text.sliced(properties.size()));
 }
 
 QByteArrayView TremlaDetails::feedPropertiesText() const
 {
-    return QByteArrayView(m_feedText.constData(), m_geometryOffset);
+    return QByteArrayView(m_feedProperties, m_feedPropertiesSize);
 }
 
 QByteArrayView TremlaDetails::feedGeometryText() const
 {
-    return QByteArrayView(m_feedText).sliced(m_geometryOffset);
+    return QByteArrayView(m_feedGeometry, m_feedGeometrySize);
 }
 
 namespace {

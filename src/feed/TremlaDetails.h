@@ -14,6 +14,19 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
+
+// What the records of one reading of a document share: the document itself, so that each can
+// keep the text of its feature's objects without a copy, and the few texts of the feed's short
+// strings ("mww", "reviewed", "earthquake", "us"), which each record names by their place in
+// texts. Shared by reference; nothing changes it once the reading is done.
+struct FeedShare
+{
+    // Keeps the document's bytes alive; none when the records keep no feed text.
+    std::shared_ptr<const void> document;
+    // texts[0] is the null QString: no such value.
+    std::vector<QString> texts{QString()};
+};
 
 // One earthquake of the feed: what the parser read from one feature, plus the coordinate text
 // and the distance from the user's position. Shared by reference (std::shared_ptr) between the
@@ -55,6 +68,10 @@ public:
     };
 
     static constexpr float unknownDistance = -1.0f;
+
+    // Every field has its initial value from its own initialiser: a record is never cleared
+    // as a whole first, which a month of records would pay for in time.
+    TremlaDetails() noexcept {}
 
     // The seventeen field names, in field order.
     static const QStringList& propertyNames();
@@ -155,17 +172,25 @@ public:
     // The feed's "magType" (mww, ml, md, ...), "status" (reviewed, automatic), "type"
     // (earthquake, quarry blast, explosion, ...) and "net"; a null QString when the feed gave
     // null, no such key or no string.
-    const QString& magnitudeType() const { return m_magnitudeType; }
-    void setMagnitudeType(QString text) { m_magnitudeType = std::move(text); }
-    const QString& status() const { return m_status; }
-    void setStatus(QString text) { m_status = std::move(text); }
-    const QString& eventType() const { return m_eventType; }
-    void setEventType(QString text) { m_eventType = std::move(text); }
+    const QString& magnitudeType() const { return sharedText(m_magnitudeType); }
+    const QString& status() const { return sharedText(m_status); }
+    const QString& eventType() const { return sharedText(m_eventType); }
     // Whether the feed calls the event something other than an earthquake (a quarry blast, an
     // explosion); an event without a type counts as an earthquake.
     bool isOtherThanEarthquake() const;
-    const QString& network() const { return m_network; }
-    void setNetwork(QString text) { m_network = std::move(text); }
+    const QString& network() const { return sharedText(m_network); }
+    // The share of the reading that made the record, and the places of the four texts in it.
+    struct SharedTexts
+    {
+        quint32 magnitudeType = 0;
+        quint32 status = 0;
+        quint32 eventType = 0;
+        quint32 network = 0;
+    };
+    void setFeedShare(std::shared_ptr<const FeedShare> share, const SharedTexts& texts);
+    // The same four texts for a record made elsewhere, in a share of its own.
+    void setFeedTexts(const QString& magnitudeType, const QString& status,
+                      const QString& eventType, const QString& network);
 
     // "felt", "cdi", "mmi" and "sig" as the feed gave them: null kept, decimals kept. The
     // integer readings felt(), cdi() and mmi() are made from the same keys.
@@ -180,7 +205,10 @@ public:
 
     // The feed's own text of the feature's "properties" and "geometry" objects, as they stood
     // in the document: every key, in the feed's order, with the feed's values. Empty for a
-    // record that was not read from a GeoJSON document (or had no such object).
+    // record that was not read from a GeoJSON document (or had no such object), or read by a
+    // reader that gives the document up as it goes. The first form points into the document
+    // that the record's share keeps (the record copies nothing); the second keeps a copy.
+    void setFeedTextInShare(QByteArrayView properties, QByteArrayView geometry);
     void setFeedText(QByteArrayView properties, QByteArrayView geometry);
     QByteArrayView feedPropertiesText() const;
     QByteArrayView feedGeometryText() const;
@@ -191,6 +219,12 @@ public:
     FeedValue feedProperty(QStringView key) const;
 
 private:
+    const QString& sharedText(quint32 index) const
+    {
+        static const QString none;
+        return m_share && index < m_share->texts.size() ? m_share->texts[index] : none;
+    }
+
     // Ordered by size, so that a month of records wastes nothing on padding.
     QString m_eventID;
     std::optional<QString> m_placeDescription;
@@ -215,17 +249,19 @@ private:
     qint32 m_mmi = 0;
     float m_depth = 0.0f;
     mutable float m_distanceFromHere = 0.0f;
-    QString m_magnitudeType;
-    QString m_status;
-    QString m_eventType;
-    QString m_network;
-    // Properties first, then the geometry from m_geometryOffset on.
-    QByteArray m_feedText;
+    std::shared_ptr<const FeedShare> m_share;
+    const char* m_feedProperties = nullptr;
+    const char* m_feedGeometry = nullptr;
     FeedNumber m_feedFelt;
     FeedNumber m_feedCdi;
     FeedNumber m_feedMmi;
     FeedNumber m_significance;
-    qsizetype m_geometryOffset = 0;
+    quint32 m_feedPropertiesSize = 0;
+    quint32 m_feedGeometrySize = 0;
+    quint32 m_magnitudeType = 0;
+    quint32 m_status = 0;
+    quint32 m_eventType = 0;
+    quint32 m_network = 0;
     mutable bool m_foldedPlacePending = false;
     mutable bool m_gpsPositionPending = false;
     mutable bool m_distancePending = false;
