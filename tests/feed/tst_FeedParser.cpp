@@ -412,7 +412,9 @@ void TestFeedParser::releasingReadingGivesTheSameResult()
     const ParseResult expected = parseFeed(document, false, 0.0f, here);
     QCOMPARE(expected.result, refused ? ParseResult::notJson : ParseResult::read);
 
-    const auto sameAsExpected = [&](const ParseResult& released) {
+    // Records of a reading that gives the document up keep no feed text; asked to keep it,
+    // the reading keeps the document, and the texts are those of the plain reading.
+    const auto sameAsExpected = [&](const ParseResult& released, bool keepsText = false) {
         QCOMPARE(released.result, expected.result);
         QCOMPARE(released.errorDescription, expected.errorDescription);
         QCOMPARE(released.records.size(), expected.records.size());
@@ -425,10 +427,23 @@ void TestFeedParser::releasingReadingGivesTheSameResult()
             QCOMPARE(r.time()->secondsSince1970, e.time()->secondsSince1970);
             QCOMPARE(r.gpsPosition(), e.gpsPosition());
             QCOMPARE(r.distanceFromHere(), e.distanceFromHere());
+            QVERIFY(!e.feedPropertiesText().isEmpty());
+            if (keepsText) {
+                QVERIFY(r.feedPropertiesText() == e.feedPropertiesText());
+                QVERIFY(r.feedGeometryText() == e.feedGeometryText());
+            } else {
+                QVERIFY(r.feedPropertiesText().isEmpty());
+            }
         }
     };
     sameAsExpected(
         parseFeedReleasing(QByteArray(document.constData(), document.size()), false, 0.0f, here));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    sameAsExpected(parseFeedReleasing(QByteArray(document.constData(), document.size()), false,
+                                      0.0f, here, true),
+                   true);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -449,6 +464,15 @@ void TestFeedParser::releasingReadingGivesTheSameResult()
     }
     sameAsExpected(parseFeedReleasing(held, false, 0.0f, here));
     QVERIFY(held->text() == std::string_view(document.constData(), document.size()));
+    {
+        std::shared_ptr<const MappedDocument> again =
+            MappedDocument::open(file.fileName(), 1 << 30);
+        QVERIFY(again);
+        sameAsExpected(parseFeedReleasing(std::move(again), false, 0.0f, here, true), true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
 
     // Bytes that the caller still holds are read as they are, and left so.
     const QByteArray kept(document.constData(), document.size());
