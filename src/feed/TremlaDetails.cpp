@@ -165,29 +165,6 @@ void TremlaDetails::setFeedShare(std::shared_ptr<const FeedShare> share, const S
     m_feedGeometrySize = 0;
 }
 
-void TremlaDetails::setFeedTexts(const QString& magnitudeType, const QString& status,
-                                 const QString& eventType, const QString& network)
-{
-    auto share = std::make_shared<FeedShare>();
-    if (m_share) {
-        share->document = m_share->document;
-    }
-    SharedTexts places;
-    for (auto [text, place] : {std::pair{&magnitudeType, &places.magnitudeType},
-                               std::pair{&status, &places.status},
-                               std::pair{&eventType, &places.eventType},
-                               std::pair{&network, &places.network}}) {
-        if (!text->isNull()) {
-            *place = static_cast<quint32>(share->texts.size());
-            share->texts.push_back(*text);
-        }
-    }
-    const QByteArrayView properties = feedPropertiesText();
-    const QByteArrayView geometry = feedGeometryText();
-    setFeedShare(std::move(share), places);
-    setFeedTextInShare(properties, geometry);
-}
-
 void TremlaDetails::setFeedTextInShare(QByteArrayView properties, QByteArrayView geometry)
 {
     // A feature's object far beyond any feed's is given up rather than cut.
@@ -201,20 +178,6 @@ void TremlaDetails::setFeedTextInShare(QByteArrayView properties, QByteArrayView
     m_feedPropertiesSize = static_cast<quint32>(properties.size());
     m_feedGeometry = geometry.data();
     m_feedGeometrySize = static_cast<quint32>(geometry.size());
-}
-
-void TremlaDetails::setFeedText(QByteArrayView properties, QByteArrayView geometry)
-{
-    auto copy = std::make_shared<QByteArray>(properties.toByteArray() + geometry.toByteArray());
-    auto share = std::make_shared<FeedShare>();
-    if (m_share) {
-        share->texts = m_share->texts;
-    }
-    share->document = copy;
-    const SharedTexts places{m_magnitudeType, m_status, m_eventType, m_network};
-    setFeedShare(std::move(share), places);
-    const QByteArrayView text(*copy);
-    setFeedTextInShare(text.first(properties.size()), text.sliced(properties.size()));
 }
 
 QByteArrayView TremlaDetails::feedPropertiesText() const

@@ -188,9 +188,6 @@ public:
         quint32 network = 0;
     };
     void setFeedShare(std::shared_ptr<const FeedShare> share, const SharedTexts& texts);
-    // The same four texts for a record made elsewhere, in a share of its own.
-    void setFeedTexts(const QString& magnitudeType, const QString& status,
-                      const QString& eventType, const QString& network);
 
     // "felt", "cdi", "mmi" and "sig" as the feed gave them: null kept, decimals kept. The
     // integer readings felt(), cdi() and mmi() are made from the same keys.
@@ -206,10 +203,9 @@ public:
     // The feed's own text of the feature's "properties" and "geometry" objects, as they stood
     // in the document: every key, in the feed's order, with the feed's values. Empty for a
     // record that was not read from a GeoJSON document (or had no such object), or read by a
-    // reader that gives the document up as it goes. The first form points into the document
-    // that the record's share keeps (the record copies nothing); the second keeps a copy.
+    // reader that gives the document up as it goes. The views point into the document that
+    // the record's share keeps: the record copies nothing.
     void setFeedTextInShare(QByteArrayView properties, QByteArrayView geometry);
-    void setFeedText(QByteArrayView properties, QByteArrayView geometry);
     QByteArrayView feedPropertiesText() const;
     QByteArrayView feedGeometryText() const;
     // One key of the feed's properties object, read from that text: "code", "ids", "sources",

@@ -221,6 +221,8 @@ private slots:
     void stringFields();
     void feedValues_data();
     void feedValues();
+    void everyOtherPropertyIsKept_data();
+    void everyOtherPropertyIsKept();
     void coordinates_data();
     void coordinates();
     void malformedFeaturesAreSkipped();
@@ -819,6 +821,53 @@ void TestFeedParser::feedValues()
     QVERIFY(record->tsunamiAlert() == tsunami);
     QCOMPARE(record->hasTsunamiAlert(), tsunamiAlert);
     QCOMPARE(record->valueForKey("alertColor").isValid(), !alert.isAbsent());
+}
+
+
+// The keys the parser does not read are kept all the same, read from the feed's own text.
+void TestFeedParser::everyOtherPropertyIsKept_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<FeedValue>("expected");
+    const QByteArray usual =
+        "\"code\":\"7000abcd\",\"ids\":\",us7000abcd,at0001,\",\"sources\":\",us,at,\","
+        "\"nst\":null,\"dmin\":1.237,\"rms\":0.8,\"gap\":23,"
+        "\"title\":\"M 6.1 - 84 km SSE of Sand Point, Alaska\","
+        "\"detail\":\"https://earthquake.usgs.gov/x.geojson\"";
+    QTest::newRow("code") << usual << "code" << FeedValue::string("7000abcd");
+    QTest::newRow("ids") << usual << "ids" << FeedValue::string(",us7000abcd,at0001,");
+    QTest::newRow("sources") << usual << "sources" << FeedValue::string(",us,at,");
+    QTest::newRow("nst null") << usual << "nst" << FeedValue::null();
+    QTest::newRow("dmin decimal") << usual << "dmin" << FeedValue::number(1.237);
+    QTest::newRow("rms") << usual << "rms" << FeedValue::number(0.8);
+    QTest::newRow("gap integer") << usual << "gap" << FeedValue::number(23);
+    QTest::newRow("title") << usual << "title"
+                           << FeedValue::string("M 6.1 - 84 km SSE of Sand Point, Alaska");
+    QTest::newRow("detail") << usual << "detail"
+                            << FeedValue::string("https://earthquake.usgs.gov/x.geojson");
+    QTest::newRow("missing") << usual << "types" << FeedValue();
+    QTest::newRow("a read key too") << usual << "mag" << FeedValue::number(6.1);
+    QTest::newRow("escaped key and text") << QByteArray("\"t\\u0069tle\":\"a\\\"b\"") << "title"
+                                          << FeedValue::string("a\"b");
+    QTest::newRow("twice: the last") << QByteArray("\"gap\":1,\"gap\":2") << "gap"
+                                     << FeedValue::number(2);
+    QTest::newRow("an object is no value") << QByteArray("\"products\":{\"gap\":5}") << "products"
+                                           << FeedValue();
+    QTest::newRow("nested keys are not the object's")
+        << QByteArray("\"products\":{\"gap\":5}") << "gap" << FeedValue();
+    QTest::newRow("true") << QByteArray("\"reviewed\":true") << "reviewed" << FeedValue::number(1);
+}
+
+void TestFeedParser::everyOtherPropertyIsKept()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(QString, key);
+    QFETCH(FeedValue, expected);
+    const auto record = onlyRecord(oneFeature("\"mag\":6.1,\"time\":1," + members));
+    QVERIFY(record);
+    const FeedValue value = record->feedProperty(key);
+    QVERIFY2(value == expected, qPrintable(value.toVariant().toString()));
 }
 
 void TestFeedParser::coordinates_data()
