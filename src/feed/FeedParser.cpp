@@ -1053,8 +1053,17 @@ ParseResult parseFeedReleasing(std::shared_ptr<const MappedDocument> document,
     const std::string_view text = document->text();
     ParseResult result;
     if (keepFeedText) {
-        NoRelease none;
-        result = parse(text, settings, none, document);
+        // A file's pages come back from the file's cache when they are read again: they can be
+        // given back all the same.
+        const bool released = document.use_count() == 1;
+        std::shared_ptr<const void> kept = document;
+        if (released) {
+            MappingReleaser releaser(text);
+            result = parse(text, settings, releaser, std::move(kept));
+        } else {
+            NoRelease none;
+            result = parse(text, settings, none, std::move(kept));
+        }
     } else if (document.use_count() == 1) {
         MappingReleaser releaser(text);
         result = parse(text, settings, releaser);

@@ -54,7 +54,8 @@ ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float m
 // The same reading of a mapped file, for a caller that is done with it: while nothing else holds
 // the mapping, its pages already read are given back as the reading goes on. A file that got
 // shorter while it was read is refused, as what it holds then is known to nobody. With
-// keepFeedText nothing is given back and the records keep the mapping.
+// keepFeedText the records keep the mapping, whose pages are given back all the same: read
+// again, they come from the file.
 ParseResult parseFeedReleasing(std::shared_ptr<const MappedDocument> document,
                                bool magnitudeFilterOn, float magnitudeFilterValue,
                                const std::optional<platform::Location>& lastLocation,

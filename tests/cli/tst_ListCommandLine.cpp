@@ -917,6 +917,38 @@ private slots:
         }
     }
 
+    // A file read where it lies (its pages given back as they are read and written) lists as
+    // the same document downloaded does; the geojson with the feed's own objects.
+    void aFileListsAsItsDownloadDoes_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("geojson") << "geojson";
+    }
+    void aFileListsAsItsDownloadDoes()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(testsupport::fixturesDir() + "/" + weekFixture,
+                            folder.filePath("all_week.geojson")));
+        serve(QStringLiteral("/all_week.geojson"), weekFixture);
+        const QStringList options{"--period", "week", "--no-magnitude-filter",
+                                  "--position-source", "off", "--format", format};
+        const CliRun downloaded = list(options);
+        const CliRun read = m_cli->run(QStringList{"--list", "--feed-base-url", folder.path()} +
+                                       options);
+        QCOMPARE(read.exitStatus, 0);
+        QCOMPARE(downloaded.exitStatus, 0);
+        // More than a piece of the output, so that pages are read again after being given back.
+        QVERIFY(read.out.size() > 1024 * 1024 || format == QLatin1String("csv"));
+        QVERIFY(read.out == downloaded.out);
+        if (format == QLatin1String("geojson")) {
+            const qsizetype features = read.out.count("\"type\":\"Feature\"");
+            QVERIFY(features > 1000);
+            QCOMPARE(read.out.count("\"ids\":"), features);
+        }
+    }
+
     // A folder's path, without file://, is that folder.
     void aFolderPathIsTheFeedFolder()
     {
