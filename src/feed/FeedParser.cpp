@@ -460,6 +460,7 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setTime(dateReading(p.time));
     if (p.updated.kind != Scalar::Kind::Null) {
         record->setTimeUpdated(dateReading(p.updated));
+        record->setFeedGaveUpdated(p.updated.kind == Scalar::Kind::Number);
     }
     record->setTimeZoneOffset(toInt32(numberReading(p.tz)));
     record->setHasTimeZoneOffset(p.tz.kind == Scalar::Kind::Number);

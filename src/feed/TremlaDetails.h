@@ -105,6 +105,10 @@ public:
     void setTime(const std::optional<platform::Date>& time) { m_time = time; }
 
     const std::optional<platform::Date>& timeUpdated() const { return m_timeUpdated; }
+    // Whether the feed gave "updated" as a number: a missing key reads as 1970-01-01 in
+    // timeUpdated all the same, but the listing's "updated" column is then empty.
+    bool feedGaveUpdated() const { return !m_updatedNotGiven; }
+    void setFeedGaveUpdated(bool given) { m_updatedNotGiven = !given; }
     void setTimeUpdated(const std::optional<platform::Date>& timeUpdated)
     {
         m_timeUpdated = timeUpdated;
@@ -262,6 +266,7 @@ private:
     mutable bool m_gpsPositionPending = false;
     mutable bool m_distancePending = false;
     bool m_hasTimeZoneOffset = false;
+    bool m_updatedNotGiven = false;
 };
 
 using TremlaDetailsPtr = std::shared_ptr<TremlaDetails>;

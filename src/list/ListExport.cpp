@@ -476,7 +476,7 @@ void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Deli
         out.append(text.data(), static_cast<qsizetype>(text.size()));
     }
     out.append(separator);
-    if (record.timeUpdated()) {
+    if (record.timeUpdated() && record.feedGaveUpdated()) {
         const std::optional<qint64> ms = record.timeUpdated()->wholeMilliseconds();
         char* p = out.room(platform::isoDateTimeLength + 1);
         if (ms && platform::isoDateTimeText(*ms, p)) {
@@ -1090,7 +1090,7 @@ QStringList listRowTexts(const TremlaDetails& record)
             feedNumberText(record.feedCdi()),
             feedNumberText(record.feedMmi()),
             feedNumberText(record.significance()),
-            isoTimeText(record.timeUpdated()),
+            record.feedGaveUpdated() ? isoTimeText(record.timeUpdated()) : QString(),
             record.network()};
 }
 

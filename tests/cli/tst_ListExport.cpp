@@ -840,6 +840,36 @@ private slots:
         compareLists(records, parse(document, std::nullopt));
     }
 
+    // The "updated" column: the feed's time of the last update, empty when it gives none.
+    void updatedColumnIsEmptyWithoutAnUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("a number") << QByteArray(",\"updated\":1761767506040")
+                                  << "2025-10-29T19:51:46.040Z";
+        QTest::newRow("null") << QByteArray(",\"updated\":null") << "";
+        QTest::newRow("missing") << QByteArray() << "";
+        QTest::newRow("text") << QByteArray(",\"updated\":\"soon\"") << "";
+    }
+    void updatedColumnIsEmptyWithoutAnUpdate()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(QString, cell);
+        const QByteArray feed = "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":"
+                                "\"Feature\",\"properties\":{\"mag\":3,\"time\":1" +
+                                member +
+                                "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[1,2,3]}}]}";
+        const RecordList records = parse(feed, std::nullopt);
+        QCOMPARE(records.size(), size_t(1));
+        const int column = static_cast<int>(listColumnNames().indexOf(QLatin1String("updated")));
+        QCOMPARE(listRowTexts(*records[0]).at(column), cell);
+        QCOMPARE(QString::fromUtf8(listDocument(records, ListFormat::Tsv))
+                     .section('\n', 1, 1)
+                     .split('\t')
+                     .at(column),
+                 cell);
+    }
+
     // The feed's short texts: a string is kept, anything else is no value.
     void feedTextsAreStringsOrNothing_data()
     {
