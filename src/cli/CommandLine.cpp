@@ -160,8 +160,8 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
         QStringLiteral("TEXT"));
     const QCommandLineOption sortOption(
         QStringLiteral("sort"),
-        tr("With --list or --query: sort by a record property, ascending unless :desc follows "
-           "(default time:desc)."),
+        tr("With --list or --query: sort by an output column or a record property, ascending "
+           "unless :desc follows (default time:desc)."),
         QStringLiteral("KEY[:asc|:desc]"));
     const QCommandLineOption formatOption(
         QStringLiteral("format"), tr("With --list or --query: csv (the default), tsv or geojson."),
