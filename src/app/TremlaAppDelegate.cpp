@@ -437,6 +437,10 @@ void TremlaAppDelegate::retireRecords()
         // Taking a month of records apart takes a while: after the new ones are painted.
         platform::callAfterPendingPaints(this, [this] { m_retired.clear(); });
     }
+    // Their document need not wait for them: it would stand beside the next one.
+    for (const RecordPtr& record : *m_earthquakes) {
+        record->releaseFeedText();
+    }
     m_retired.push_back(std::make_shared<RecordList>(std::exchange(*m_earthquakes, {})));
     // A search's shown list holds the same records; it is replaced once the new ones are in.
     if (m_filteredEarthquakes != m_earthquakes) {

@@ -182,12 +182,25 @@ void TremlaDetails::setFeedTextInShare(QByteArrayView properties, QByteArrayView
 
 QByteArrayView TremlaDetails::feedPropertiesText() const
 {
+    if (!m_share || !m_share->document) {
+        return {};
+    }
     return QByteArrayView(m_feedProperties, m_feedPropertiesSize);
 }
 
 QByteArrayView TremlaDetails::feedGeometryText() const
 {
+    if (!m_share || !m_share->document) {
+        return {};
+    }
     return QByteArrayView(m_feedGeometry, m_feedGeometrySize);
+}
+
+void TremlaDetails::releaseFeedText() const
+{
+    if (m_share) {
+        m_share->document.reset();
+    }
 }
 
 namespace {

@@ -22,8 +22,9 @@
 // texts. Shared by reference; nothing changes it once the reading is done.
 struct FeedShare
 {
-    // Keeps the document's bytes alive; none when the records keep no feed text.
-    std::shared_ptr<const void> document;
+    // Keeps the document's bytes alive; none when the records keep no feed text, or once
+    // they have given it up (TremlaDetails::releaseFeedText), all of them at once.
+    mutable std::shared_ptr<const void> document;
     // texts[0] is the null QString: no such value.
     std::vector<QString> texts{QString()};
 };
@@ -210,6 +211,9 @@ public:
     // reader that gives the document up as it goes. The views point into the document that
     // the record's share keeps: the record copies nothing.
     void setFeedTextInShare(QByteArrayView properties, QByteArrayView geometry);
+    // Gives up the document for every record of the same reading: their feed texts are empty
+    // from then on. For records that are on their way out while a new document is read.
+    void releaseFeedText() const;
     QByteArrayView feedPropertiesText() const;
     QByteArrayView feedGeometryText() const;
     // One key of the feed's properties object, read from that text: "code", "ids", "sources",

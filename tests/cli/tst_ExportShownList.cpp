@@ -142,6 +142,23 @@ private slots:
         }
     }
 
+    // The list's records keep their document for the export; after a reload the old ones,
+    // on their way out, give theirs up, so that two documents never stand side by side.
+    void aReloadGivesUpTheOldDocument()
+    {
+        const RecordPtr before = app()->earthquakes()->front();
+        QVERIFY(!before->feedPropertiesText().isEmpty());
+        const int downloads = m_fixture->downloads();
+        app()->reload();
+        m_fixture->waitForDownloads(downloads + 1);
+        QTRY_VERIFY(!app()->earthquakes()->empty() && app()->earthquakes()->front() != before);
+        QVERIFY(before->feedPropertiesText().isEmpty());
+        QVERIFY(before->feedGeometryText().isEmpty());
+        QVERIFY(!app()->earthquakes()->front()->feedPropertiesText().isEmpty());
+        // The export still writes the feed's own objects.
+        QVERIFY(listDocument(*app()->filteredEarthquakes(), ListFormat::GeoJson).contains("\"ids\":"));
+    }
+
     void savedStatusNamesTheCountAndTheFile_data()
     {
         QTest::addColumn<qsizetype>("count");
