@@ -4,6 +4,7 @@
 #include "app/ColourMarkDelegate.h"
 #include "app/DistanceSourceMenu.h"
 #include "app/EarthquakeTableModel.h"
+#include "app/ListColumnsMenu.h"
 #include "app/ListLayout.h"
 #include "app/PositionStatus.h"
 #include "app/SearchAssist.h"
@@ -138,6 +139,7 @@ void TremlaAppDelegate::setUpWindow()
     ListLayoutKeeper::setDefaultColumns(header);
     // Widths, order and sort order as the user left them at the last run.
     m_listLayout = new ListLayoutKeeper(header, EarthquakeTableModel::columnIdentifiers());
+    m_columnsMenu = new ListColumnsMenu(header);
     m_sortDescriptors = m_listLayout->restoredSortDescriptors(defaultSortDescriptors());
     header->setSortIndicator(
         static_cast<int>(
@@ -269,6 +271,9 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
     center.addObserver(
         this, notifications::TremlaWatchedPlacesChanged,
         [this](const platform::Notification&) { tableViewSortDescriptorsDidChange(); });
+    // The table follows a new distance unit or clock by itself; the detail window redraws.
+    center.addObserver(this, notifications::TremlaDisplayChanged,
+                       [this](const platform::Notification&) { selectionHandOver(); });
 
     m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
     m_ui->numberOfEarthquakesLabel->setText(QString());
@@ -377,7 +382,9 @@ void TremlaAppDelegate::showElapsedTime()
 
 void TremlaAppDelegate::showStatus()
 {
-    m_ui->elapsedTimeLabel->setText(m_status->statusText());
+    // A word of what was just done stands there for a few seconds.
+    m_ui->elapsedTimeLabel->setText(m_transientStatus.isEmpty() ? m_status->statusText()
+                                                                : m_transientStatus);
     m_ui->elapsedTimeLabel->setToolTip(m_status->statusToolTip());
     m_ui->feedLabel->setText(m_status->feedText());
 }
@@ -515,6 +522,10 @@ void TremlaAppDelegate::retireRecords()
     if (m_retired.empty()) {
         // Taking a month of records apart takes a while: after the new ones are painted.
         platform::callAfterPendingPaints(this, [this] { m_retired.clear(); });
+    }
+    // Their document need not wait for them: it would stand beside the next one.
+    for (const RecordPtr& record : *m_earthquakes) {
+        record->releaseFeedText();
     }
     m_retired.push_back(std::make_shared<RecordList>(std::exchange(*m_earthquakes, {})));
     // A search's shown list holds the same records; it is replaced once the new ones are in.
@@ -1091,9 +1102,27 @@ void TremlaAppDelegate::exportShownEarthquakes()
 {
     const std::optional<ExportTarget> target =
         m_exportTargetChooser ? m_exportTargetChooser() : chooseExportTarget(m_window.get());
-    if (target) {
-        exportRecords(*m_filteredEarthquakes, *target);
+    if (target && exportRecords(*m_filteredEarthquakes, *target)) {
+        showForAWhile(savedStatusText(static_cast<qsizetype>(m_filteredEarthquakes->size()),
+                                      target->path));
     }
+}
+
+void TremlaAppDelegate::showForAWhile(const QString& text)
+{
+    if (!m_transientStatusTimer) {
+        m_transientStatusTimer = new QTimer(this);
+        m_transientStatusTimer->setObjectName(QStringLiteral("transientStatusTimer"));
+        m_transientStatusTimer->setSingleShot(true);
+        m_transientStatusTimer->setInterval(5000);
+        connect(m_transientStatusTimer, &QTimer::timeout, this, [this] {
+            m_transientStatus.clear();
+            showStatus();
+        });
+    }
+    m_transientStatus = text;
+    m_transientStatusTimer->start();
+    showStatus();
 }
 
 // --- the all-earthquakes map ---------------------------------------------------------------
@@ -1187,7 +1216,7 @@ bool TremlaAppDelegate::listSavedCopy(const QUrl& url)
     }
     // The next request for it asks whether it is still current, without reading it again.
     m_fetcher->pollingPolicy().rememberAnswer(url, saved->etag, saved->lastModified, saved->body);
-    sortRecords(*m_earthquakes, m_sortDescriptors);
+    sortRecords(*m_earthquakes, m_sortDescriptors, DistanceSourceMenu::sortOrigin());
     updateFilter();
     m_listUrl = url;
     m_listFrom = saved->savedAt;

@@ -32,6 +32,7 @@ class QTimer;
 class CatalogSearchWindow;
 class FeedCache;
 class EarthquakeTableModel;
+class ListColumnsMenu;
 class ListLayoutKeeper;
 class LocationServiceProbe;
 class StatusModel;
@@ -168,6 +169,8 @@ public:
     QLabel* feedLabel() const;
     StatusModel* statusModel() const { return m_status.get(); }
     EarthquakeTableModel* tableModel() const { return m_model; }
+    // The list header's context menu; other features add their items to it (addMenuPart).
+    ListColumnsMenu* columnsMenu() const { return m_columnsMenu; }
     const SharedRecordList& earthquakes() const { return m_earthquakes; }
     const SharedRecordList& filteredEarthquakes() const { return m_filteredEarthquakes; }
     QTimer* timer() const { return m_timer.get(); }
@@ -203,6 +206,7 @@ private:
     void reloadTable();
     void showElapsedTime();
     void showStatus();
+    void showForAWhile(const QString& text);
     // Tells the status line and the new-quake marks how a download ended: with a list, or
     // with the alert the user is about to see.
     void noteDownloadEnd(const platform::Alert* failure,
@@ -248,6 +252,10 @@ private:
     QLineEdit* m_searchField = nullptr;
     EarthquakeTableModel* m_model = nullptr;
     ListLayoutKeeper* m_listLayout = nullptr; // owned by the table's header
+    ListColumnsMenu* m_columnsMenu = nullptr; // owned by the table's header
+    // What the status line says for a few seconds after an export, instead of the status.
+    QString m_transientStatus;
+    QTimer* m_transientStatusTimer = nullptr;
     std::unique_ptr<StatusModel> m_status;
     NewArrivals m_newArrivals;
     Revisions m_revisions;

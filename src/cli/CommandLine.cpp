@@ -5,6 +5,7 @@
 
 #include "feed/TremlaDetails.h"
 #include "feed/TremlaFetcher.h"
+#include "list/ListExport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,15 +24,16 @@ QString tr(const char* text)
     return QCoreApplication::translate("CommandLine", text);
 }
 
-// "KEY", "KEY:asc" or "KEY:desc", KEY a record property: the descriptors the list has after
+// "KEY", "KEY:asc" or "KEY:desc", KEY an output column or a record property: the descriptors the list has after
 // one click on that column, so the window's default order still breaks ties.
 std::optional<SortDescriptors> parseSort(const QString& text, QString* error)
 {
-    const QString key = text.section(QLatin1Char(':'), 0, 0);
+    const QString name = text.section(QLatin1Char(':'), 0, 0);
     const QString direction = text.section(QLatin1Char(':'), 1);
-    if (!TremlaDetails::fieldForKey(key)) {
-        *error = tr("--sort: \"%1\" is no record property; use one of %2.")
-                     .arg(key, TremlaDetails::propertyNames().join(QStringLiteral(", ")));
+    const std::optional<QString> key = sortKeyForName(name);
+    if (!key) {
+        *error = tr("--sort: \"%1\" is no column or record property; use one of %2.")
+                     .arg(name, sortKeyNames().join(QStringLiteral(", ")));
         return std::nullopt;
     }
     if (!direction.isEmpty() && direction != QLatin1String("asc") &&
@@ -39,7 +41,7 @@ std::optional<SortDescriptors> parseSort(const QString& text, QString* error)
         *error = tr("--sort: the direction \"%1\" is neither asc nor desc.").arg(direction);
         return std::nullopt;
     }
-    return sortDescriptorsAfterClick(defaultSortDescriptors(), key,
+    return sortDescriptorsAfterClick(defaultSortDescriptors(), *key,
                                      direction != QLatin1String("desc"));
 }
 
@@ -164,8 +166,8 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
         QStringLiteral("TEXT"));
     const QCommandLineOption sortOption(
         QStringLiteral("sort"),
-        tr("With --list or --query: sort by a record property, ascending unless :desc follows "
-           "(default time:desc)."),
+        tr("With --list or --query: sort by an output column or a record property, ascending "
+           "unless :desc follows (default time:desc)."),
         QStringLiteral("KEY[:asc|:desc]"));
     const QCommandLineOption formatOption(
         QStringLiteral("format"), tr("With --list or --query: csv (the default), tsv or geojson."),

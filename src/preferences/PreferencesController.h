@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DisplayPreferencesGroup;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -91,6 +92,8 @@ public:
     QLabel* magnitudeWarningLabel() const;
     QSlider* magnitudeWarningSlider() const;
     Stepper* distanceWarningStepper() const;
+    // The group of the distance unit and the list's clock; null before the window exists.
+    DisplayPreferencesGroup* displayGroup() const { return m_displayGroup; }
     QLineEdit* distanceTextField() const;
 
     QButtonGroup* positionSource() const { return m_positionSource; }
@@ -114,6 +117,11 @@ public:
     static constexpr int sliderStepsPerMagnitude = 10;
 
 private:
+    // The warning distance in the chosen unit, and what an entry in that unit stands for in
+    // kilometres.
+    static qint64 distanceInUnit(qint64 kilometres);
+    static qint64 kilometresOfEntry(qint64 entered);
+
     void windowDidLoad();
     void wireControls();
     // Hands an edited field's text to its action once, when its editing ends.
@@ -127,6 +135,7 @@ private:
 
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<Ui::Preferences> m_ui;
+    DisplayPreferencesGroup* m_displayGroup = nullptr; // owned by the window
     QButtonGroup* m_periodicOnOff = nullptr;
     QButtonGroup* m_historicalData = nullptr;
     QButtonGroup* m_magnitudeFilter = nullptr;

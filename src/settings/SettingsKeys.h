@@ -29,6 +29,11 @@ inline const QString TremlaRunInBackground = QStringLiteral("TremlaRunInBackgrou
 inline const QString TremlaStartAtLogin = QStringLiteral("TremlaStartAtLogin");
 // Set once the user has been told that a closed window leaves Tremla running in the tray.
 inline const QString TremlaRunInBackgroundTold = QStringLiteral("TremlaRunInBackgroundTold");
+
+// How the windows show distances ("km" or "mi") and the list's times ("utc", "local",
+// "epicentre" or "relative"); see settings/DisplaySettings.h.
+inline const QString TremlaDistanceUnit = QStringLiteral("TremlaDistanceUnit");
+inline const QString TremlaTimeDisplay = QStringLiteral("TremlaTimeDisplay");
 } // namespace keys
 
 // Notification names.
@@ -43,4 +48,6 @@ inline const QString TremlaPositionSourceChanged = QStringLiteral("TremlaPositio
 // Posted (synchronously, the changed key as "key") after a setting of the Keep watching group
 // has changed.
 inline const QString TremlaKeepWatchingChanged = QStringLiteral("TremlaKeepWatchingChanged");
+// Posted (synchronously, no user info) after the distance unit or the time display has changed.
+inline const QString TremlaDisplayChanged = QStringLiteral("TremlaDisplayChanged");
 } // namespace notifications
