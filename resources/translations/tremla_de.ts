@@ -304,6 +304,53 @@
     </message>
 </context>
 <context>
+    <name>DisplayPreferencesGroup</name>
+    <message>
+        <source>Units and clock</source>
+        <translation>Einheiten und Uhr</translation>
+    </message>
+    <message>
+        <source>Kilometres (km)</source>
+        <translation>Kilometer (km)</translation>
+    </message>
+    <message>
+        <source>Miles (mi)</source>
+        <translation>Meilen (mi)</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Your clock</source>
+        <translation>Ihre Uhr</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Ortszeit am Epizentrum</translation>
+    </message>
+    <message>
+        <source>How long ago</source>
+        <translation>Wie lange her</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>Entfernungen in</translation>
+    </message>
+    <message>
+        <source>Times of the list</source>
+        <translation>Zeiten der Liste</translation>
+    </message>
+    <message>
+        <source>Distances in:</source>
+        <translation>Entfernungen in:</translation>
+    </message>
+    <message>
+        <source>Times of the list:</source>
+        <translation>Zeiten der Liste:</translation>
+    </message>
+</context>
+<context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
@@ -348,6 +395,66 @@
         <source>Position unknown: %1</source>
         <translation>Standort unbekannt: %1</translation>
     </message>
+    <message>
+        <source>Magnitude type</source>
+        <translation>Magnitudentyp</translation>
+    </message>
+    <message>
+        <source>Review status</source>
+        <translation>Prüfstatus</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Ereignisart</translation>
+    </message>
+    <message>
+        <source>Felt reports</source>
+        <translation>Meldungen „verspürt“</translation>
+    </message>
+    <message>
+        <source>CDI</source>
+        <translation>CDI</translation>
+    </message>
+    <message>
+        <source>MMI</source>
+        <translation>MMI</translation>
+    </message>
+    <message>
+        <source>PAGER alert</source>
+        <translation>PAGER-Warnung</translation>
+    </message>
+    <message>
+        <source>Significance</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>Updated (UTC)</source>
+        <translation>Aktualisiert (UTC)</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Ortszeit am Epizentrum</translation>
+    </message>
+    <message>
+        <source>Tsunami</source>
+        <translation>Tsunami</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Not an earthquake: %1</source>
+        <translation>Kein Erdbeben: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
 </context>
 <context>
     <name>EpicentreZone</name>
@@ -390,6 +497,53 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>TSV (*.tsv)</source>
+        <translation>TSV (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Saved 1 earthquake to %1</source>
+        <translation>1 Erdbeben in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved %1 earthquakes to %2</source>
+        <translation>%1 Erdbeben in %2 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>FeedDetailRows</name>
+    <message>
+        <source>Magnitude type:</source>
+        <translation>Magnitudentyp:</translation>
+    </message>
+    <message>
+        <source>Review status:</source>
+        <translation>Prüfstatus:</translation>
+    </message>
+    <message>
+        <source>Event type:</source>
+        <translation>Ereignisart:</translation>
+    </message>
+    <message>
+        <source>Felt reports:</source>
+        <translation>Meldungen „verspürt“:</translation>
+    </message>
+    <message>
+        <source>Intensities:</source>
+        <translation>Intensitäten:</translation>
+    </message>
+    <message>
+        <source>PAGER alert level:</source>
+        <translation>PAGER-Warnstufe:</translation>
+    </message>
+    <message>
+        <source>Check tsunami.gov for warnings</source>
+        <translation>Warnungen auf tsunami.gov prüfen</translation>
+    </message>
+    <message>
+        <source>The feed&apos;s tsunami flag is no warning: the tsunami warning centres give those</source>
+        <translation>Der Tsunami-Hinweis des Feeds ist keine Warnung: Warnungen geben die Tsunami-Warnzentren</translation>
+    </message>
 </context>
 <context>
     <name>FeedParser</name>
@@ -403,6 +557,41 @@
             <numerusform>%n Erdbeben gefunden</numerusform>
             <numerusform>%n Erdbeben gefunden</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KeepWatchingGroup</name>
+    <message>
+        <source>Keep watching</source>
+        <translation>Weiter beobachten</translation>
+    </message>
+    <message>
+        <source>Keep running in the background</source>
+        <translation>Im Hintergrund weiterlaufen</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Keep the last list when a download fails</source>
+        <translation>Die letzte Liste behalten, wenn ein Download fehlschlägt</translation>
+    </message>
+    <message>
+        <source>Keep the selection on the same earthquake</source>
+        <translation>Die Auswahl auf demselben Erdbeben halten</translation>
+    </message>
+    <message>
+        <source>Start Tremla in the background when you log in</source>
+        <translation>Tremla bei der Anmeldung im Hintergrund starten</translation>
+    </message>
+    <message>
+        <source>Closing the main window leaves Tremla running in the tray</source>
+        <translation>Das Schließen des Hauptfensters lässt Tremla im Infobereich weiterlaufen</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the main window quits</source>
+        <translation>Kein Infobereich auf diesem Desktop: Schließen des Hauptfensters beendet Tremla</translation>
     </message>
 </context>
 <context>
@@ -479,6 +668,21 @@
     <message>
         <source>No position fix has come yet.</source>
         <translation>Es liegt noch keine Standortbestimmung vor.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginAutostart</name>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder of %1</source>
+        <translation>Der Ordner von %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1086,14 @@
         <source>Enter the latitude and longitude in degrees.</source>
         <translation>Geben Sie Breite und Länge in Grad ein.</translation>
     </message>
+    <message>
+        <source>Within (mi):</source>
+        <translation>Innerhalb (mi):</translation>
+    </message>
+    <message>
+        <source>Distance in miles within which to warn</source>
+        <translation>Entfernung in Meilen, innerhalb der gewarnt wird</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -899,6 +1111,21 @@
     <message>
         <source>No earthquakes match</source>
         <translation>Keine Erdbeben passen</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The running Tremla did not answer: %1</source>
+        <translation>Das laufende Tremla hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>The running Tremla did not answer: %1 is locked</source>
+        <translation>Das laufende Tremla hat nicht geantwortet: %1 ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>Auf %1 kann nicht gelauscht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1222,49 @@
     <message>
         <source>Decrease</source>
         <translation>Verringern</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>%1 h ago</source>
+        <translation>vor %1 h</translation>
+    </message>
+    <message>
+        <source>%1 d ago</source>
+        <translation>vor %1 d</translation>
+    </message>
+    <message>
+        <source>Show Tremla</source>
+        <translation>Tremla zeigen</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>New earthquakes over your notification thresholds</source>
+        <translation>Neue Erdbeben über Ihren Benachrichtigungsschwellen</translation>
+    </message>
+    <message>
+        <source>The window shows what went wrong</source>
+        <translation>Das Fenster zeigt, was schiefging</translation>
+    </message>
+    <message>
+        <source>Tremla keeps running</source>
+        <translation>Tremla läuft weiter</translation>
+    </message>
+    <message>
+        <source>It watches the feed in the background. Its icon in the tray shows the window again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>Es beobachtet den Feed im Hintergrund. Sein Symbol im Infobereich zeigt das Fenster wieder; Beenden im Menü des Symbols beendet es.</translation>
     </message>
 </context>
 <context>

@@ -304,6 +304,53 @@
     </message>
 </context>
 <context>
+    <name>DisplayPreferencesGroup</name>
+    <message>
+        <source>Units and clock</source>
+        <translation>Unidades y reloj</translation>
+    </message>
+    <message>
+        <source>Kilometres (km)</source>
+        <translation>Kilómetros (km)</translation>
+    </message>
+    <message>
+        <source>Miles (mi)</source>
+        <translation>Millas (mi)</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Your clock</source>
+        <translation>Su reloj</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Hora local en el epicentro</translation>
+    </message>
+    <message>
+        <source>How long ago</source>
+        <translation>Hace cuánto</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>Distancias en</translation>
+    </message>
+    <message>
+        <source>Times of the list</source>
+        <translation>Horas de la lista</translation>
+    </message>
+    <message>
+        <source>Distances in:</source>
+        <translation>Distancias en:</translation>
+    </message>
+    <message>
+        <source>Times of the list:</source>
+        <translation>Horas de la lista:</translation>
+    </message>
+</context>
+<context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
@@ -348,6 +395,66 @@
         <source>Position unknown: %1</source>
         <translation>Posición desconocida: %1</translation>
     </message>
+    <message>
+        <source>Magnitude type</source>
+        <translation>Tipo de magnitud</translation>
+    </message>
+    <message>
+        <source>Review status</source>
+        <translation>Estado de revisión</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <source>Felt reports</source>
+        <translation>Informes de percepción</translation>
+    </message>
+    <message>
+        <source>CDI</source>
+        <translation>CDI</translation>
+    </message>
+    <message>
+        <source>MMI</source>
+        <translation>MMI</translation>
+    </message>
+    <message>
+        <source>PAGER alert</source>
+        <translation>Alerta PAGER</translation>
+    </message>
+    <message>
+        <source>Significance</source>
+        <translation>Importancia</translation>
+    </message>
+    <message>
+        <source>Updated (UTC)</source>
+        <translation>Actualizado (UTC)</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Hora local en el epicentro</translation>
+    </message>
+    <message>
+        <source>Tsunami</source>
+        <translation>Tsunami</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Not an earthquake: %1</source>
+        <translation>No es un terremoto: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Antigüedad</translation>
+    </message>
 </context>
 <context>
     <name>EpicentreZone</name>
@@ -390,6 +497,53 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>TSV (*.tsv)</source>
+        <translation>TSV (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Saved 1 earthquake to %1</source>
+        <translation>1 terremoto guardado en %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 earthquakes to %2</source>
+        <translation>%1 terremotos guardados en %2</translation>
+    </message>
+</context>
+<context>
+    <name>FeedDetailRows</name>
+    <message>
+        <source>Magnitude type:</source>
+        <translation>Tipo de magnitud:</translation>
+    </message>
+    <message>
+        <source>Review status:</source>
+        <translation>Estado de revisión:</translation>
+    </message>
+    <message>
+        <source>Event type:</source>
+        <translation>Tipo de evento:</translation>
+    </message>
+    <message>
+        <source>Felt reports:</source>
+        <translation>Informes de percepción:</translation>
+    </message>
+    <message>
+        <source>Intensities:</source>
+        <translation>Intensidades:</translation>
+    </message>
+    <message>
+        <source>PAGER alert level:</source>
+        <translation>Nivel de alerta PAGER:</translation>
+    </message>
+    <message>
+        <source>Check tsunami.gov for warnings</source>
+        <translation>Consulte las alertas en tsunami.gov</translation>
+    </message>
+    <message>
+        <source>The feed&apos;s tsunami flag is no warning: the tsunami warning centres give those</source>
+        <translation>El indicador de tsunami de la fuente no es una alerta: las emiten los centros de alerta de tsunamis</translation>
+    </message>
 </context>
 <context>
     <name>FeedParser</name>
@@ -403,6 +557,41 @@
             <numerusform>%n terremoto encontrado</numerusform>
             <numerusform>%n terremotos encontrados</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KeepWatchingGroup</name>
+    <message>
+        <source>Keep watching</source>
+        <translation>Seguir vigilando</translation>
+    </message>
+    <message>
+        <source>Keep running in the background</source>
+        <translation>Seguir en segundo plano</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Iniciar al entrar en la sesión</translation>
+    </message>
+    <message>
+        <source>Keep the last list when a download fails</source>
+        <translation>Conservar la última lista si falla una descarga</translation>
+    </message>
+    <message>
+        <source>Keep the selection on the same earthquake</source>
+        <translation>Mantener la selección en el mismo terremoto</translation>
+    </message>
+    <message>
+        <source>Start Tremla in the background when you log in</source>
+        <translation>Iniciar Tremla en segundo plano al entrar en la sesión</translation>
+    </message>
+    <message>
+        <source>Closing the main window leaves Tremla running in the tray</source>
+        <translation>Al cerrar la ventana principal, Tremla sigue en la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the main window quits</source>
+        <translation>Este escritorio no tiene bandeja: cerrar la ventana principal sale del programa</translation>
     </message>
 </context>
 <context>
@@ -479,6 +668,21 @@
     <message>
         <source>No position fix has come yet.</source>
         <translation>Aún no hay ninguna posición fijada.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginAutostart</name>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>No se puede quitar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder of %1</source>
+        <translation>No se puede crear la carpeta de %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1086,14 @@
         <source>Enter the latitude and longitude in degrees.</source>
         <translation>Introduzca la latitud y la longitud en grados.</translation>
     </message>
+    <message>
+        <source>Within (mi):</source>
+        <translation>Dentro de (mi):</translation>
+    </message>
+    <message>
+        <source>Distance in miles within which to warn</source>
+        <translation>Distancia en millas dentro de la cual avisar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -899,6 +1111,21 @@
     <message>
         <source>No earthquakes match</source>
         <translation>Ningún terremoto coincide</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The running Tremla did not answer: %1</source>
+        <translation>El Tremla en ejecución no respondió: %1</translation>
+    </message>
+    <message>
+        <source>The running Tremla did not answer: %1 is locked</source>
+        <translation>El Tremla en ejecución no respondió: %1 está bloqueado</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>No se puede escuchar en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1222,49 @@
     <message>
         <source>Decrease</source>
         <translation>Disminuir</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>%1 h ago</source>
+        <translation>hace %1 h</translation>
+    </message>
+    <message>
+        <source>%1 d ago</source>
+        <translation>hace %1 d</translation>
+    </message>
+    <message>
+        <source>Show Tremla</source>
+        <translation>Mostrar Tremla</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>New earthquakes over your notification thresholds</source>
+        <translation>Terremotos nuevos por encima de sus umbrales de notificación</translation>
+    </message>
+    <message>
+        <source>The window shows what went wrong</source>
+        <translation>La ventana muestra qué falló</translation>
+    </message>
+    <message>
+        <source>Tremla keeps running</source>
+        <translation>Tremla sigue en ejecución</translation>
+    </message>
+    <message>
+        <source>It watches the feed in the background. Its icon in the tray shows the window again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>Vigila la fuente en segundo plano. Su icono en la bandeja vuelve a mostrar la ventana; Salir en el menú del icono lo cierra.</translation>
     </message>
 </context>
 <context>

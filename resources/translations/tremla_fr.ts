@@ -304,6 +304,53 @@
     </message>
 </context>
 <context>
+    <name>DisplayPreferencesGroup</name>
+    <message>
+        <source>Units and clock</source>
+        <translation>Unités et horloge</translation>
+    </message>
+    <message>
+        <source>Kilometres (km)</source>
+        <translation>Kilomètres (km)</translation>
+    </message>
+    <message>
+        <source>Miles (mi)</source>
+        <translation>Milles (mi)</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Your clock</source>
+        <translation>Votre horloge</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Heure locale à l’épicentre</translation>
+    </message>
+    <message>
+        <source>How long ago</source>
+        <translation>Il y a combien de temps</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>Distances en</translation>
+    </message>
+    <message>
+        <source>Times of the list</source>
+        <translation>Heures de la liste</translation>
+    </message>
+    <message>
+        <source>Distances in:</source>
+        <translation>Distances en :</translation>
+    </message>
+    <message>
+        <source>Times of the list:</source>
+        <translation>Heures de la liste :</translation>
+    </message>
+</context>
+<context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
@@ -348,6 +395,66 @@
         <source>Position unknown: %1</source>
         <translation>Position inconnue : %1</translation>
     </message>
+    <message>
+        <source>Magnitude type</source>
+        <translation>Type de magnitude</translation>
+    </message>
+    <message>
+        <source>Review status</source>
+        <translation>Statut de révision</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Type d’événement</translation>
+    </message>
+    <message>
+        <source>Felt reports</source>
+        <translation>Témoignages</translation>
+    </message>
+    <message>
+        <source>CDI</source>
+        <translation>CDI</translation>
+    </message>
+    <message>
+        <source>MMI</source>
+        <translation>MMI</translation>
+    </message>
+    <message>
+        <source>PAGER alert</source>
+        <translation>Alerte PAGER</translation>
+    </message>
+    <message>
+        <source>Significance</source>
+        <translation>Importance</translation>
+    </message>
+    <message>
+        <source>Updated (UTC)</source>
+        <translation>Mis à jour (UTC)</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Heure locale à l’épicentre</translation>
+    </message>
+    <message>
+        <source>Tsunami</source>
+        <translation>Tsunami</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Not an earthquake: %1</source>
+        <translation>Pas un séisme : %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Ancienneté</translation>
+    </message>
 </context>
 <context>
     <name>EpicentreZone</name>
@@ -390,6 +497,53 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>TSV (*.tsv)</source>
+        <translation>TSV (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Saved 1 earthquake to %1</source>
+        <translation>1 séisme enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 earthquakes to %2</source>
+        <translation>%1 séismes enregistrés dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>FeedDetailRows</name>
+    <message>
+        <source>Magnitude type:</source>
+        <translation>Type de magnitude :</translation>
+    </message>
+    <message>
+        <source>Review status:</source>
+        <translation>Statut de révision :</translation>
+    </message>
+    <message>
+        <source>Event type:</source>
+        <translation>Type d’événement :</translation>
+    </message>
+    <message>
+        <source>Felt reports:</source>
+        <translation>Témoignages :</translation>
+    </message>
+    <message>
+        <source>Intensities:</source>
+        <translation>Intensités :</translation>
+    </message>
+    <message>
+        <source>PAGER alert level:</source>
+        <translation>Niveau d’alerte PAGER :</translation>
+    </message>
+    <message>
+        <source>Check tsunami.gov for warnings</source>
+        <translation>Consultez les alertes sur tsunami.gov</translation>
+    </message>
+    <message>
+        <source>The feed&apos;s tsunami flag is no warning: the tsunami warning centres give those</source>
+        <translation>L’indicateur de tsunami du flux n’est pas une alerte : ce sont les centres d’alerte aux tsunamis qui les donnent</translation>
+    </message>
 </context>
 <context>
     <name>FeedParser</name>
@@ -403,6 +557,41 @@
             <numerusform>%n séisme trouvé</numerusform>
             <numerusform>%n séismes trouvés</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KeepWatchingGroup</name>
+    <message>
+        <source>Keep watching</source>
+        <translation>Continuer à surveiller</translation>
+    </message>
+    <message>
+        <source>Keep running in the background</source>
+        <translation>Continuer en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Démarrer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Keep the last list when a download fails</source>
+        <translation>Garder la dernière liste si un téléchargement échoue</translation>
+    </message>
+    <message>
+        <source>Keep the selection on the same earthquake</source>
+        <translation>Garder la sélection sur le même séisme</translation>
+    </message>
+    <message>
+        <source>Start Tremla in the background when you log in</source>
+        <translation>Démarrer Tremla en arrière-plan à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Closing the main window leaves Tremla running in the tray</source>
+        <translation>Fermer la fenêtre principale laisse Tremla tourner dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the main window quits</source>
+        <translation>Pas de zone de notification sur ce bureau : fermer la fenêtre principale quitte Tremla</translation>
     </message>
 </context>
 <context>
@@ -479,6 +668,21 @@
     <message>
         <source>No position fix has come yet.</source>
         <translation>Aucune position n’a encore été déterminée.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginAutostart</name>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder of %1</source>
+        <translation>Impossible de créer le dossier de %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1086,14 @@
         <source>Enter the latitude and longitude in degrees.</source>
         <translation>Saisissez la latitude et la longitude en degrés.</translation>
     </message>
+    <message>
+        <source>Within (mi):</source>
+        <translation>Dans un rayon de (mi) :</translation>
+    </message>
+    <message>
+        <source>Distance in miles within which to warn</source>
+        <translation>Distance en milles dans laquelle alerter</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -899,6 +1111,21 @@
     <message>
         <source>No earthquakes match</source>
         <translation>Aucun séisme ne correspond</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The running Tremla did not answer: %1</source>
+        <translation>Le Tremla en cours n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>The running Tremla did not answer: %1 is locked</source>
+        <translation>Le Tremla en cours n’a pas répondu : %1 est verrouillé</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>Impossible d’écouter sur %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1222,49 @@
     <message>
         <source>Decrease</source>
         <translation>Diminuer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>%1 h ago</source>
+        <translation>il y a %1 h</translation>
+    </message>
+    <message>
+        <source>%1 d ago</source>
+        <translation>il y a %1 j</translation>
+    </message>
+    <message>
+        <source>Show Tremla</source>
+        <translation>Afficher Tremla</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>New earthquakes over your notification thresholds</source>
+        <translation>Nouveaux séismes au-dessus de vos seuils de notification</translation>
+    </message>
+    <message>
+        <source>The window shows what went wrong</source>
+        <translation>La fenêtre montre ce qui n’a pas marché</translation>
+    </message>
+    <message>
+        <source>Tremla keeps running</source>
+        <translation>Tremla continue de tourner</translation>
+    </message>
+    <message>
+        <source>It watches the feed in the background. Its icon in the tray shows the window again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>Il surveille le flux en arrière-plan. Son icône dans la zone de notification rouvre la fenêtre ; Quitter dans le menu de l’icône l’arrête.</translation>
     </message>
 </context>
 <context>

@@ -304,6 +304,53 @@
     </message>
 </context>
 <context>
+    <name>DisplayPreferencesGroup</name>
+    <message>
+        <source>Units and clock</source>
+        <translation>Unità e orologio</translation>
+    </message>
+    <message>
+        <source>Kilometres (km)</source>
+        <translation>Chilometri (km)</translation>
+    </message>
+    <message>
+        <source>Miles (mi)</source>
+        <translation>Miglia (mi)</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Your clock</source>
+        <translation>Il tuo orologio</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Ora locale all’epicentro</translation>
+    </message>
+    <message>
+        <source>How long ago</source>
+        <translation>Quanto tempo fa</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>Distanze in</translation>
+    </message>
+    <message>
+        <source>Times of the list</source>
+        <translation>Orari della lista</translation>
+    </message>
+    <message>
+        <source>Distances in:</source>
+        <translation>Distanze in:</translation>
+    </message>
+    <message>
+        <source>Times of the list:</source>
+        <translation>Orari della lista:</translation>
+    </message>
+</context>
+<context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
@@ -348,6 +395,66 @@
         <source>Position unknown: %1</source>
         <translation>Posizione sconosciuta: %1</translation>
     </message>
+    <message>
+        <source>Magnitude type</source>
+        <translation>Tipo di magnitudo</translation>
+    </message>
+    <message>
+        <source>Review status</source>
+        <translation>Stato di revisione</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Tipo di evento</translation>
+    </message>
+    <message>
+        <source>Felt reports</source>
+        <translation>Segnalazioni</translation>
+    </message>
+    <message>
+        <source>CDI</source>
+        <translation>CDI</translation>
+    </message>
+    <message>
+        <source>MMI</source>
+        <translation>MMI</translation>
+    </message>
+    <message>
+        <source>PAGER alert</source>
+        <translation>Allerta PAGER</translation>
+    </message>
+    <message>
+        <source>Significance</source>
+        <translation>Rilevanza</translation>
+    </message>
+    <message>
+        <source>Updated (UTC)</source>
+        <translation>Aggiornato (UTC)</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Ora locale all’epicentro</translation>
+    </message>
+    <message>
+        <source>Tsunami</source>
+        <translation>Tsunami</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Not an earthquake: %1</source>
+        <translation>Non è un terremoto: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Età</translation>
+    </message>
 </context>
 <context>
     <name>EpicentreZone</name>
@@ -390,6 +497,53 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>TSV (*.tsv)</source>
+        <translation>TSV (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Saved 1 earthquake to %1</source>
+        <translation>1 terremoto salvato in %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 earthquakes to %2</source>
+        <translation>%1 terremoti salvati in %2</translation>
+    </message>
+</context>
+<context>
+    <name>FeedDetailRows</name>
+    <message>
+        <source>Magnitude type:</source>
+        <translation>Tipo di magnitudo:</translation>
+    </message>
+    <message>
+        <source>Review status:</source>
+        <translation>Stato di revisione:</translation>
+    </message>
+    <message>
+        <source>Event type:</source>
+        <translation>Tipo di evento:</translation>
+    </message>
+    <message>
+        <source>Felt reports:</source>
+        <translation>Segnalazioni:</translation>
+    </message>
+    <message>
+        <source>Intensities:</source>
+        <translation>Intensità:</translation>
+    </message>
+    <message>
+        <source>PAGER alert level:</source>
+        <translation>Livello di allerta PAGER:</translation>
+    </message>
+    <message>
+        <source>Check tsunami.gov for warnings</source>
+        <translation>Controlla le allerte su tsunami.gov</translation>
+    </message>
+    <message>
+        <source>The feed&apos;s tsunami flag is no warning: the tsunami warning centres give those</source>
+        <translation>L’indicatore di tsunami del feed non è un’allerta: le danno i centri di allerta tsunami</translation>
+    </message>
 </context>
 <context>
     <name>FeedParser</name>
@@ -403,6 +557,41 @@
             <numerusform>%n terremoto trovato</numerusform>
             <numerusform>%n terremoti trovati</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KeepWatchingGroup</name>
+    <message>
+        <source>Keep watching</source>
+        <translation>Continua a monitorare</translation>
+    </message>
+    <message>
+        <source>Keep running in the background</source>
+        <translation>Resta attivo in background</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>Keep the last list when a download fails</source>
+        <translation>Mantieni l’ultima lista se un download non riesce</translation>
+    </message>
+    <message>
+        <source>Keep the selection on the same earthquake</source>
+        <translation>Mantieni la selezione sullo stesso terremoto</translation>
+    </message>
+    <message>
+        <source>Start Tremla in the background when you log in</source>
+        <translation>Avvia Tremla in background quando accedi</translation>
+    </message>
+    <message>
+        <source>Closing the main window leaves Tremla running in the tray</source>
+        <translation>Chiudendo la finestra principale Tremla resta attivo nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the main window quits</source>
+        <translation>Nessuna area di notifica su questo desktop: chiudere la finestra principale esce</translation>
     </message>
 </context>
 <context>
@@ -479,6 +668,21 @@
     <message>
         <source>No position fix has come yet.</source>
         <translation>Non è ancora arrivata una posizione.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginAutostart</name>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Impossibile rimuovere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder of %1</source>
+        <translation>Impossibile creare la cartella di %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1086,14 @@
         <source>Enter the latitude and longitude in degrees.</source>
         <translation>Inserisci latitudine e longitudine in gradi.</translation>
     </message>
+    <message>
+        <source>Within (mi):</source>
+        <translation>Entro (mi):</translation>
+    </message>
+    <message>
+        <source>Distance in miles within which to warn</source>
+        <translation>Distanza in miglia entro cui avvisare</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -899,6 +1111,21 @@
     <message>
         <source>No earthquakes match</source>
         <translation>Nessun terremoto corrisponde</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The running Tremla did not answer: %1</source>
+        <translation>Il Tremla in esecuzione non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>The running Tremla did not answer: %1 is locked</source>
+        <translation>Il Tremla in esecuzione non ha risposto: %1 è bloccato</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>Impossibile restare in ascolto su %1: %2</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1222,49 @@
     <message>
         <source>Decrease</source>
         <translation>Diminuisci</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>%1 h ago</source>
+        <translation>%1 h fa</translation>
+    </message>
+    <message>
+        <source>%1 d ago</source>
+        <translation>%1 g fa</translation>
+    </message>
+    <message>
+        <source>Show Tremla</source>
+        <translation>Mostra Tremla</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>New earthquakes over your notification thresholds</source>
+        <translation>Nuovi terremoti oltre le tue soglie di notifica</translation>
+    </message>
+    <message>
+        <source>The window shows what went wrong</source>
+        <translation>La finestra mostra cosa non ha funzionato</translation>
+    </message>
+    <message>
+        <source>Tremla keeps running</source>
+        <translation>Tremla resta attivo</translation>
+    </message>
+    <message>
+        <source>It watches the feed in the background. Its icon in the tray shows the window again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>Monitora il feed in background. La sua icona nell’area di notifica mostra di nuovo la finestra; Esci nel menu dell’icona lo chiude.</translation>
     </message>
 </context>
 <context>

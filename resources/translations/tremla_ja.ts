@@ -303,6 +303,53 @@
     </message>
 </context>
 <context>
+    <name>DisplayPreferencesGroup</name>
+    <message>
+        <source>Units and clock</source>
+        <translation>単位と時計</translation>
+    </message>
+    <message>
+        <source>Kilometres (km)</source>
+        <translation>キロメートル (km)</translation>
+    </message>
+    <message>
+        <source>Miles (mi)</source>
+        <translation>マイル (mi)</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Your clock</source>
+        <translation>お使いの時計</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>震央の現地時刻</translation>
+    </message>
+    <message>
+        <source>How long ago</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>距離の単位</translation>
+    </message>
+    <message>
+        <source>Times of the list</source>
+        <translation>一覧の時刻</translation>
+    </message>
+    <message>
+        <source>Distances in:</source>
+        <translation>距離の単位:</translation>
+    </message>
+    <message>
+        <source>Times of the list:</source>
+        <translation>一覧の時刻:</translation>
+    </message>
+</context>
+<context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
@@ -347,6 +394,66 @@
         <source>Position unknown: %1</source>
         <translation>現在地不明: %1</translation>
     </message>
+    <message>
+        <source>Magnitude type</source>
+        <translation>マグニチュードの種類</translation>
+    </message>
+    <message>
+        <source>Review status</source>
+        <translation>確認状況</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>イベントの種類</translation>
+    </message>
+    <message>
+        <source>Felt reports</source>
+        <translation>有感報告</translation>
+    </message>
+    <message>
+        <source>CDI</source>
+        <translation>CDI</translation>
+    </message>
+    <message>
+        <source>MMI</source>
+        <translation>MMI</translation>
+    </message>
+    <message>
+        <source>PAGER alert</source>
+        <translation>PAGER警報</translation>
+    </message>
+    <message>
+        <source>Significance</source>
+        <translation>重要度</translation>
+    </message>
+    <message>
+        <source>Updated (UTC)</source>
+        <translation>更新 (UTC)</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>震央の現地時刻</translation>
+    </message>
+    <message>
+        <source>Tsunami</source>
+        <translation>津波</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>Not an earthquake: %1</source>
+        <translation>地震ではありません: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>経過</translation>
+    </message>
 </context>
 <context>
     <name>EpicentreZone</name>
@@ -389,6 +496,53 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>TSV (*.tsv)</source>
+        <translation>TSV (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Saved 1 earthquake to %1</source>
+        <translation>1 件の地震を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Saved %1 earthquakes to %2</source>
+        <translation>%1 件の地震を %2 に保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>FeedDetailRows</name>
+    <message>
+        <source>Magnitude type:</source>
+        <translation>マグニチュードの種類:</translation>
+    </message>
+    <message>
+        <source>Review status:</source>
+        <translation>確認状況:</translation>
+    </message>
+    <message>
+        <source>Event type:</source>
+        <translation>イベントの種類:</translation>
+    </message>
+    <message>
+        <source>Felt reports:</source>
+        <translation>有感報告:</translation>
+    </message>
+    <message>
+        <source>Intensities:</source>
+        <translation>震度:</translation>
+    </message>
+    <message>
+        <source>PAGER alert level:</source>
+        <translation>PAGER警報レベル:</translation>
+    </message>
+    <message>
+        <source>Check tsunami.gov for warnings</source>
+        <translation>警報は tsunami.gov で確認してください</translation>
+    </message>
+    <message>
+        <source>The feed&apos;s tsunami flag is no warning: the tsunami warning centres give those</source>
+        <translation>フィードの津波フラグは警報ではありません。警報は津波警報センターが出します</translation>
+    </message>
 </context>
 <context>
     <name>FeedParser</name>
@@ -401,6 +555,41 @@
         <translation>
             <numerusform>%n 件の地震</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KeepWatchingGroup</name>
+    <message>
+        <source>Keep watching</source>
+        <translation>監視を続ける</translation>
+    </message>
+    <message>
+        <source>Keep running in the background</source>
+        <translation>バックグラウンドで動作を続ける</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Keep the last list when a download fails</source>
+        <translation>ダウンロードに失敗したら前回の一覧を残す</translation>
+    </message>
+    <message>
+        <source>Keep the selection on the same earthquake</source>
+        <translation>同じ地震を選択したままにする</translation>
+    </message>
+    <message>
+        <source>Start Tremla in the background when you log in</source>
+        <translation>ログイン時に Tremla をバックグラウンドで起動</translation>
+    </message>
+    <message>
+        <source>Closing the main window leaves Tremla running in the tray</source>
+        <translation>メインウィンドウを閉じても Tremla はトレイで動作を続けます</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the main window quits</source>
+        <translation>このデスクトップにはトレイがありません。メインウィンドウを閉じると終了します</translation>
     </message>
 </context>
 <context>
@@ -477,6 +666,21 @@
     <message>
         <source>No position fix has come yet.</source>
         <translation>まだ位置が確定していません。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginAutostart</name>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 を削除できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder of %1</source>
+        <translation>%1 のフォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1081,14 @@
         <source>Enter the latitude and longitude in degrees.</source>
         <translation>緯度と経度を度で入力してください。</translation>
     </message>
+    <message>
+        <source>Within (mi):</source>
+        <translation>距離 (mi):</translation>
+    </message>
+    <message>
+        <source>Distance in miles within which to warn</source>
+        <translation>警告する距離 (マイル)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -894,6 +1106,21 @@
     <message>
         <source>No earthquakes match</source>
         <translation>該当する地震はありません</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The running Tremla did not answer: %1</source>
+        <translation>実行中の Tremla が応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The running Tremla did not answer: %1 is locked</source>
+        <translation>実行中の Tremla が応答しませんでした: %1 はロックされています</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>%1 で待ち受けできません: %2</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1216,49 @@
     <message>
         <source>Decrease</source>
         <translation>減らす</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>%1 h ago</source>
+        <translation>%1 時間前</translation>
+    </message>
+    <message>
+        <source>%1 d ago</source>
+        <translation>%1 日前</translation>
+    </message>
+    <message>
+        <source>Show Tremla</source>
+        <translation>Tremla を表示</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>New earthquakes over your notification thresholds</source>
+        <translation>通知のしきい値を超えた新しい地震</translation>
+    </message>
+    <message>
+        <source>The window shows what went wrong</source>
+        <translation>ウィンドウに問題の内容が表示されています</translation>
+    </message>
+    <message>
+        <source>Tremla keeps running</source>
+        <translation>Tremla は動作を続けます</translation>
+    </message>
+    <message>
+        <source>It watches the feed in the background. Its icon in the tray shows the window again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>バックグラウンドでフィードを監視します。トレイのアイコンでウィンドウを再表示し、アイコンのメニューの「終了」で終了します。</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,53 @@
     </message>
 </context>
 <context>
+    <name>DisplayPreferencesGroup</name>
+    <message>
+        <source>Units and clock</source>
+        <translation>Birimler ve saat</translation>
+    </message>
+    <message>
+        <source>Kilometres (km)</source>
+        <translation>Kilometre (km)</translation>
+    </message>
+    <message>
+        <source>Miles (mi)</source>
+        <translation>Mil (mi)</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Your clock</source>
+        <translation>Saatiniz</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Merkez üssündeki yerel saat</translation>
+    </message>
+    <message>
+        <source>How long ago</source>
+        <translation>Ne kadar önce</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>Uzaklık birimi</translation>
+    </message>
+    <message>
+        <source>Times of the list</source>
+        <translation>Listedeki zamanlar</translation>
+    </message>
+    <message>
+        <source>Distances in:</source>
+        <translation>Uzaklık birimi:</translation>
+    </message>
+    <message>
+        <source>Times of the list:</source>
+        <translation>Listedeki zamanlar:</translation>
+    </message>
+</context>
+<context>
     <name>DistanceSourceMenu</name>
     <message>
         <source>Distance from My Position</source>
@@ -347,6 +394,66 @@
         <source>Position unknown: %1</source>
         <translation>Konum bilinmiyor: %1</translation>
     </message>
+    <message>
+        <source>Magnitude type</source>
+        <translation>Büyüklük türü</translation>
+    </message>
+    <message>
+        <source>Review status</source>
+        <translation>İnceleme durumu</translation>
+    </message>
+    <message>
+        <source>Event type</source>
+        <translation>Olay türü</translation>
+    </message>
+    <message>
+        <source>Felt reports</source>
+        <translation>Hissedilme bildirimleri</translation>
+    </message>
+    <message>
+        <source>CDI</source>
+        <translation>CDI</translation>
+    </message>
+    <message>
+        <source>MMI</source>
+        <translation>MMI</translation>
+    </message>
+    <message>
+        <source>PAGER alert</source>
+        <translation>PAGER uyarısı</translation>
+    </message>
+    <message>
+        <source>Significance</source>
+        <translation>Önem</translation>
+    </message>
+    <message>
+        <source>Updated (UTC)</source>
+        <translation>Güncelleme (UTC)</translation>
+    </message>
+    <message>
+        <source>Local time at the epicentre</source>
+        <translation>Merkez üssündeki yerel saat</translation>
+    </message>
+    <message>
+        <source>Tsunami</source>
+        <translation>Tsunami</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>Not an earthquake: %1</source>
+        <translation>Deprem değil: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zaman</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Geçen süre</translation>
+    </message>
 </context>
 <context>
     <name>EpicentreZone</name>
@@ -389,6 +496,53 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>TSV (*.tsv)</source>
+        <translation>TSV (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Saved 1 earthquake to %1</source>
+        <translation>1 deprem %1 dosyasına kaydedildi</translation>
+    </message>
+    <message>
+        <source>Saved %1 earthquakes to %2</source>
+        <translation>%1 deprem %2 dosyasına kaydedildi</translation>
+    </message>
+</context>
+<context>
+    <name>FeedDetailRows</name>
+    <message>
+        <source>Magnitude type:</source>
+        <translation>Büyüklük türü:</translation>
+    </message>
+    <message>
+        <source>Review status:</source>
+        <translation>İnceleme durumu:</translation>
+    </message>
+    <message>
+        <source>Event type:</source>
+        <translation>Olay türü:</translation>
+    </message>
+    <message>
+        <source>Felt reports:</source>
+        <translation>Hissedilme bildirimleri:</translation>
+    </message>
+    <message>
+        <source>Intensities:</source>
+        <translation>Şiddetler:</translation>
+    </message>
+    <message>
+        <source>PAGER alert level:</source>
+        <translation>PAGER uyarı düzeyi:</translation>
+    </message>
+    <message>
+        <source>Check tsunami.gov for warnings</source>
+        <translation>Uyarılar için tsunami.gov sitesine bakın</translation>
+    </message>
+    <message>
+        <source>The feed&apos;s tsunami flag is no warning: the tsunami warning centres give those</source>
+        <translation>Akışın tsunami işareti bir uyarı değildir: uyarıları tsunami uyarı merkezleri verir</translation>
+    </message>
 </context>
 <context>
     <name>FeedParser</name>
@@ -401,6 +555,41 @@
         <translation>
             <numerusform>%n deprem bulundu</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>KeepWatchingGroup</name>
+    <message>
+        <source>Keep watching</source>
+        <translation>İzlemeyi sürdür</translation>
+    </message>
+    <message>
+        <source>Keep running in the background</source>
+        <translation>Arka planda çalışmayı sürdür</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Oturum açılınca başlat</translation>
+    </message>
+    <message>
+        <source>Keep the last list when a download fails</source>
+        <translation>İndirme başarısız olunca son listeyi koru</translation>
+    </message>
+    <message>
+        <source>Keep the selection on the same earthquake</source>
+        <translation>Seçimi aynı depremde tut</translation>
+    </message>
+    <message>
+        <source>Start Tremla in the background when you log in</source>
+        <translation>Oturum açtığınızda Tremla’yı arka planda başlat</translation>
+    </message>
+    <message>
+        <source>Closing the main window leaves Tremla running in the tray</source>
+        <translation>Ana pencereyi kapatmak Tremla’yı sistem tepsisinde çalışır bırakır</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop: closing the main window quits</source>
+        <translation>Bu masaüstünde sistem tepsisi yok: ana pencereyi kapatmak programdan çıkar</translation>
     </message>
 </context>
 <context>
@@ -477,6 +666,21 @@
     <message>
         <source>No position fix has come yet.</source>
         <translation>Henüz konum belirlenmedi.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginAutostart</name>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 kaldırılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder of %1</source>
+        <translation>%1 için klasör oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1081,14 @@
         <source>Enter the latitude and longitude in degrees.</source>
         <translation>Enlemi ve boylamı derece olarak girin.</translation>
     </message>
+    <message>
+        <source>Within (mi):</source>
+        <translation>Uzaklık içinde (mi):</translation>
+    </message>
+    <message>
+        <source>Distance in miles within which to warn</source>
+        <translation>Uyarı verilecek uzaklık, mil</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -894,6 +1106,21 @@
     <message>
         <source>No earthquakes match</source>
         <translation>Eşleşen deprem yok</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The running Tremla did not answer: %1</source>
+        <translation>Çalışan Tremla yanıt vermedi: %1</translation>
+    </message>
+    <message>
+        <source>The running Tremla did not answer: %1 is locked</source>
+        <translation>Çalışan Tremla yanıt vermedi: %1 kilitli</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>%1 üzerinde dinlenemiyor: %2</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1216,49 @@
     <message>
         <source>Decrease</source>
         <translation>Azalt</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>%1 h ago</source>
+        <translation>%1 sa önce</translation>
+    </message>
+    <message>
+        <source>%1 d ago</source>
+        <translation>%1 gün önce</translation>
+    </message>
+    <message>
+        <source>Show Tremla</source>
+        <translation>Tremla’yı Göster</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Yeniden Yükle</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Bildirimler</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>New earthquakes over your notification thresholds</source>
+        <translation>Bildirim eşiklerinizin üstünde yeni depremler</translation>
+    </message>
+    <message>
+        <source>The window shows what went wrong</source>
+        <translation>Pencere neyin ters gittiğini gösteriyor</translation>
+    </message>
+    <message>
+        <source>Tremla keeps running</source>
+        <translation>Tremla çalışmayı sürdürüyor</translation>
+    </message>
+    <message>
+        <source>It watches the feed in the background. Its icon in the tray shows the window again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>Akışı arka planda izler. Sistem tepsisindeki simgesi pencereyi yeniden gösterir; simgenin menüsündeki Çık onu kapatır.</translation>
     </message>
 </context>
 <context>

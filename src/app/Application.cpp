@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
+#include "app/SingleInstance.h"
 #include "app/StatusModel.h"
 #include "app/Translations.h"
+#include "app/TrayController.h"
 #include "app/TremlaAppDelegate.h"
 #include "app/WatchedPlaceMapPicker.h"
 #include "cli/CommandLine.h"
@@ -37,6 +39,19 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tremla.Tremla"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tremla.Tremla")));
 
+    // One window program per session: a later run hands over to the running one and ends.
+    SingleInstance instance;
+    QString handOverProblem;
+    if (instance.claim(options.background ? SingleInstance::Request::Background
+                                          : SingleInstance::Request::Activate,
+                       &handOverProblem) == SingleInstance::Outcome::HandedOver) {
+        if (!handOverProblem.isEmpty()) {
+            std::fprintf(stderr, "tremla: %s\n", qPrintable(handOverProblem));
+            return 1;
+        }
+        return 0;
+    }
+
     TremlaAppDelegate::initialize();
     MapView::setTilesDisabledForRun(options.noTiles);
     QNetworkAccessManager network;
@@ -71,7 +86,12 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
         delegate.window()->winId();
         QCoreApplication::setApplicationName(name);
     }
-    delegate.window()->show();
+    TrayController tray(delegate);
+    tray.listenTo(instance);
+    // Without a tray to wait in, a start in the background shows the window all the same.
+    if (!options.background || !tray.startHidden()) {
+        delegate.window()->show();
+    }
     delegate.applicationDidFinishLaunching();
     if (options.showAbout) {
         delegate.showAboutPanel();

@@ -1,6 +1,7 @@
 #include "app/CatalogResultsWindow.h"
 
 #include "app/ColourMarkDelegate.h"
+#include "app/ListColumnsMenu.h"
 #include "app/EarthquakeTableModel.h"
 #include "app/ExportShownList.h"
 #include "app/ListLayout.h"
@@ -57,6 +58,7 @@ CatalogResultsWindow::CatalogResultsWindow(RecordList records, const QString& ti
     // Widths and order the user gave a results window come back in the next one.
     new ListLayoutKeeper(header, EarthquakeTableModel::columnIdentifiers(),
                          ListLayoutKeeper::catalogColumnsKey);
+    new ListColumnsMenu(header);
     m_model->setSortHandler([this](const QString& key, bool ascending) {
         m_sort = sortDescriptorsAfterClick(m_sort, key, ascending);
         refresh();

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,13 @@ public:
     // The column identifiers in order.
     static const QStringList& columnIdentifiers();
     QString identifierOfColumn(int column) const;
+    // The columns from this one on show more of what the feed says (magnitude type, review
+    // status, event type, felt reports, CDI, MMI, PAGER alert, significance, update time,
+    // local time at the epicentre, tsunami flag); a list starts with them hidden.
+    static constexpr int firstAddedColumn = 5;
+    static bool isAddedColumn(int column);
+    // The distance unit or the time display has changed: every header and cell anew.
+    void displayChanged();
 
     // The list shown; the model never owns a copy, so a change of the list shows at reload.
     void setRecords(SharedRecordList records);
@@ -74,13 +82,20 @@ public:
     QString accessibleDescription(const TremlaDetails& record, const QString& identifier) const;
 
 private:
+    // The time column's text as TremlaTimeDisplay chooses: UTC, the user's clock (m_zone),
+    // the epicentre's or how long ago.
+    QString timeText(const TremlaDetails& record) const;
+    QString epicentreTimeText(const TremlaDetails& record) const;
+
     SharedRecordList m_records;
     std::function<void(const QString&, bool)> m_sortHandler;
     std::unique_ptr<platform::DateFormatter> m_timeFormatter;
-    std::unique_ptr<platform::NumberFormatter> m_depthFormatter;
+    // The same pattern, set to a zone's offset for each cell.
+    std::unique_ptr<platform::DateFormatter> m_zonedFormatter;
     QSet<QString> m_newEventIDs;
     QString m_positionProblem;
     QHash<QString, Revision> m_revisions;
     QTimeZone m_zone = QTimeZone::systemTimeZone();
     std::optional<WatchedPlace> m_distanceSource;
+    QTimer m_ageTimer;
 };

@@ -1,6 +1,7 @@
 #include "app/ExportShownList.h"
 
 #include "platform/Alerts.h"
+#include "platform/Formatters.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,9 @@ std::optional<ListFormat> formatFromSuffix(const QString& path)
     if (suffix == QLatin1String("geojson") || suffix == QLatin1String("json")) {
         return ListFormat::GeoJson;
     }
+    if (suffix == QLatin1String("tsv") || suffix == QLatin1String("tab")) {
+        return ListFormat::Tsv;
+    }
     return std::nullopt;
 }
 
@@ -28,24 +32,29 @@ std::optional<ExportTarget> chooseExportTarget(QWidget* parent)
 {
     const QString csvFilter = QCoreApplication::translate("ExportShownList", "CSV (*.csv)");
     const QString geoJsonFilter = QCoreApplication::translate("ExportShownList", "GeoJSON (*.geojson)");
+    const QString tsvFilter = QCoreApplication::translate("ExportShownList", "TSV (*.tsv)");
     QFileDialog dialog(parent, QCoreApplication::translate("ExportShownList", "Export Shown Earthquakes"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({csvFilter, geoJsonFilter});
+    dialog.setNameFilters({csvFilter, geoJsonFilter, tsvFilter});
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QDir::home());
     dialog.selectFile(QStringLiteral("earthquakes.csv"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, geoJsonFilter](const QString& filter) {
+                     [&dialog, geoJsonFilter, tsvFilter](const QString& filter) {
                          dialog.setDefaultSuffix(filter == geoJsonFilter ? QStringLiteral("geojson")
+                                                 : filter == tsvFilter   ? QStringLiteral("tsv")
                                                                          : QStringLiteral("csv"));
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const QString path = dialog.selectedFiles().first();
+    const QString chosen = dialog.selectedNameFilter();
     const ListFormat format = formatFromSuffix(path).value_or(
-        dialog.selectedNameFilter() == geoJsonFilter ? ListFormat::GeoJson : ListFormat::Csv);
+        chosen == geoJsonFilter ? ListFormat::GeoJson
+        : chosen == tsvFilter   ? ListFormat::Tsv
+                                : ListFormat::Csv);
     return ExportTarget{path, format};
 }
 
@@ -73,4 +82,14 @@ bool exportRecords(const RecordList& records, const ExportTarget& target)
                                     QCoreApplication::translate("ExportShownList", "%1: %2").arg(QDir::toNativeSeparators(target.path), reason),
                                     platform::AlertStyle::Warning});
     return false;
+}
+
+QString savedStatusText(qsizetype count, const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (count == 1) {
+        return QCoreApplication::translate("ExportShownList", "Saved 1 earthquake to %1").arg(name);
+    }
+    const platform::NumberFormatter grouped(QStringLiteral("#,##0"));
+    return QCoreApplication::translate("ExportShownList", "Saved %1 earthquakes to %2").arg(grouped.format(static_cast<double>(count)), name);
 }

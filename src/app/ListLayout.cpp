@@ -54,6 +54,10 @@ void ListLayoutKeeper::setDefaultColumns(QHeaderView* header)
     header->resizeSection(1, fittingTitle(header, 1, 90));
     header->resizeSection(3, fittingTitle(header, 3, 110));
     header->resizeSection(4, fittingTitle(header, 4, 90));
+    // The columns beyond the first five wait in the header's menu.
+    for (int logical = 5; logical < header->count(); ++logical) {
+        header->hideSection(logical);
+    }
 }
 
 ListLayoutKeeper::ListLayoutKeeper(QHeaderView* header, const QStringList& identifiers,
@@ -61,7 +65,15 @@ ListLayoutKeeper::ListLayoutKeeper(QHeaderView* header, const QStringList& ident
     : QObject(header), m_header(header), m_identifiers(identifiers), m_columnsKey(key)
 {
     restoreColumns();
-    connect(m_header, &QHeaderView::sectionResized, this, &ListLayoutKeeper::storeColumns);
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int logical) {
+        // The stretching column's width follows the others and the window, never the user;
+        // a hidden column's goes to 0 whenever the header gets round to it. Who hides one
+        // stores that itself.
+        if (m_header->sectionResizeMode(logical) != QHeaderView::Stretch &&
+            !m_header->isSectionHidden(logical)) {
+            storeColumns();
+        }
+    });
     connect(m_header, &QHeaderView::sectionMoved, this, &ListLayoutKeeper::storeColumns);
 }
 
@@ -71,13 +83,21 @@ void ListLayoutKeeper::restoreColumns()
     if (text.isEmpty()) {
         return;
     }
-    std::vector<std::pair<int, std::optional<int>>> columns; // logical index, width
+    struct StoredColumn
+    {
+        int logical;
+        std::optional<int> width;
+        bool hidden;
+    };
+    std::vector<StoredColumn> columns;
     QSet<int> seen;
     for (const QString& entry : text.split(QLatin1Char(','))) {
         const QStringList parts = entry.trimmed().split(QLatin1Char(':'));
         bool ok = false;
         const int width = parts.size() == 2 ? parts[1].trimmed().toInt(&ok) : 0;
-        if (!ok) {
+        // "magnitudeType:hidden": a column the user hid, kept in its place.
+        const bool hidden = parts.size() == 2 && parts[1].trimmed() == QLatin1String("hidden");
+        if (!ok && !hidden) {
             return; // not our format: nothing of it is trusted
         }
         const int logical = static_cast<int>(m_identifiers.indexOf(parts[0].trimmed()));
@@ -88,15 +108,17 @@ void ListLayoutKeeper::restoreColumns()
             return;
         }
         seen.insert(logical);
-        const bool usable = width >= m_header->minimumSectionSize() && width <= maximumWidth;
-        columns.emplace_back(logical, usable ? std::optional<int>(width) : std::nullopt);
+        const bool usable =
+            !hidden && width >= m_header->minimumSectionSize() && width <= maximumWidth;
+        columns.push_back({logical, usable ? std::optional<int>(width) : std::nullopt, hidden});
     }
     // The stored columns first, in their order; any others keep theirs behind them.
     int visual = 0;
-    for (const auto& [logical, width] : columns) {
-        m_header->moveSection(m_header->visualIndex(logical), visual++);
-        if (width && m_header->sectionResizeMode(logical) != QHeaderView::Stretch) {
-            m_header->resizeSection(logical, *width);
+    for (const StoredColumn& column : columns) {
+        m_header->moveSection(m_header->visualIndex(column.logical), visual++);
+        m_header->setSectionHidden(column.logical, column.hidden);
+        if (column.width && m_header->sectionResizeMode(column.logical) != QHeaderView::Stretch) {
+            m_header->resizeSection(column.logical, *column.width);
         }
     }
 }
@@ -106,9 +128,10 @@ void ListLayoutKeeper::storeColumns()
     QStringList entries;
     for (int visual = 0; visual < m_header->count(); ++visual) {
         const int logical = m_header->logicalIndex(visual);
-        entries.append(QStringLiteral("%1:%2")
-                           .arg(m_identifiers.value(logical))
-                           .arg(m_header->sectionSize(logical)));
+        entries.append(QStringLiteral("%1:%2").arg(
+            m_identifiers.value(logical), m_header->isSectionHidden(logical)
+                                              ? QStringLiteral("hidden")
+                                              : QString::number(m_header->sectionSize(logical))));
     }
     platform::UserDefaults::standard().setValue(entries.join(QLatin1Char(',')), m_columnsKey);
 }

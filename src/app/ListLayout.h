@@ -18,7 +18,8 @@ class ListLayoutKeeper final : public QObject
 {
     Q_OBJECT
 public:
-    // "time:160,magnitude:90,...": identifier and width, in the order shown.
+    // "time:160,magnitude:90,...,status:hidden": identifier and width, in the order shown,
+    // or "hidden" for a column the header's menu hid.
     static const QString columnsKey;
     // "magnitude:desc,time:desc": the sort descriptors, the first deciding.
     static const QString sortKey;
@@ -26,7 +27,8 @@ public:
     static constexpr int maximumWidth = 4000;
 
     // The columns as a list starts before anything is restored: resizable and movable, the
-    // place stretching, the others at their first widths.
+    // place stretching, the others at their first widths, the columns beyond the first five
+    // hidden.
     static void setDefaultColumns(QHeaderView* header);
 
     // The catalogue's results windows keep their columns apart from the main window's.
@@ -41,6 +43,10 @@ public:
     SortDescriptors restoredSortDescriptors(const SortDescriptors& fallback) const;
     void storeSortDescriptors(const SortDescriptors& descriptors);
 
+    // Stores the header's columns as they are now; each resize and move does it on its own,
+    // whoever hides or shows a column calls it.
+    void storeColumns();
+
     // The text form of sort descriptors, and back; only the identifiers count as keys.
     static QString sortDescriptorsText(const SortDescriptors& descriptors);
     static std::optional<SortDescriptors> sortDescriptorsFromText(const QString& text,
@@ -48,7 +54,6 @@ public:
 
 private:
     void restoreColumns();
-    void storeColumns();
 
     QHeaderView* m_header;
     QStringList m_identifiers;

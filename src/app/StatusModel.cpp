@@ -78,6 +78,13 @@ void StatusModel::setSchedule(bool automaticReload, double secondsUntilNextReloa
 {
     m_automaticReload = automaticReload;
     m_secondsUntilNextReload = secondsUntilNextReload;
+    // While automatic reload is on, its tick sets the schedule every minute, which refreshes
+    // the texts as well: a refresh of our own would only wake the program a second time.
+    if (automaticReload) {
+        m_refresh.stop();
+    } else if (!m_refresh.isActive()) {
+        m_refresh.start();
+    }
     emit changed();
 }
 

@@ -4,6 +4,7 @@
 #include "app/ColourMarkDelegate.h"
 #include "app/DistanceSourceMenu.h"
 #include "app/EarthquakeTableModel.h"
+#include "app/ListColumnsMenu.h"
 #include "app/ListLayout.h"
 #include "app/PositionStatus.h"
 #include "app/SearchAssist.h"
@@ -97,6 +98,8 @@ TremlaAppDelegate::TremlaAppDelegate(QNetworkAccessManager& network, QObject* pa
     setUpWindow();
     connect(m_notifier.get(), &notify::EarthquakeNotifier::earthquakeActivated, this,
             &TremlaAppDelegate::showEarthquake);
+    connect(m_notifier.get(), &notify::EarthquakeNotifier::thresholdsCrossed, this,
+            &TremlaAppDelegate::earthquakesAnnounced);
 }
 
 TremlaAppDelegate::~TremlaAppDelegate()
@@ -137,6 +140,7 @@ void TremlaAppDelegate::setUpWindow()
     ListLayoutKeeper::setDefaultColumns(header);
     // Widths, order and sort order as the user left them at the last run.
     m_listLayout = new ListLayoutKeeper(header, EarthquakeTableModel::columnIdentifiers());
+    m_columnsMenu = new ListColumnsMenu(header);
     m_sortDescriptors = m_listLayout->restoredSortDescriptors(defaultSortDescriptors());
     header->setSortIndicator(
         static_cast<int>(
@@ -257,12 +261,20 @@ void TremlaAppDelegate::applicationDidFinishLaunching()
                        [this](const platform::Notification& n) { fetchFailed(n); });
     center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
                        [this](const platform::Notification& n) { handlePreferenceChange(n); });
+    // The Keep watching group announces its own keys; the kept list's copies go when it is
+    // turned off, as they do from any other change of the key.
+    center.addObserver(
+        this, notifications::TremlaKeepWatchingChanged,
+        [this](const platform::Notification& n) { keptListSettingChanged(n.userInfo); });
     center.addObserver(this, notifications::TremlaPositionSourceChanged,
                        [this](const platform::Notification& n) { positionSourceChanged(n); });
     // Another place to measure from sorts the list again and redraws the detail window.
     center.addObserver(
         this, notifications::TremlaWatchedPlacesChanged,
         [this](const platform::Notification&) { tableViewSortDescriptorsDidChange(); });
+    // The table follows a new distance unit or clock by itself; the detail window redraws.
+    center.addObserver(this, notifications::TremlaDisplayChanged,
+                       [this](const platform::Notification&) { selectionHandOver(); });
 
     m_ui->tableView->setAlternatingRowColors(PreferencesController::preferenceAlternateTableRows());
     m_ui->numberOfEarthquakesLabel->setText(QString());
@@ -284,6 +296,7 @@ void TremlaAppDelegate::closeWindow()
 
 void TremlaAppDelegate::reload()
 {
+    m_manualDownload = true;
     refreshLocation();
     // Its failure is told even while the last list stays (a download under way when asked
     // counts as this one).
@@ -338,6 +351,7 @@ void TremlaAppDelegate::updateTime()
     if (m_fetcher &&
         m_fetcher->pollingPolicy().mayReloadAutomatically(
             platform::Clock::timeIntervalSinceReferenceDate(), m_elapsedTime, m_periodInSeconds)) {
+        m_manualDownload = false;
         resetElapsedTime();
         doReload();
     }
@@ -369,7 +383,9 @@ void TremlaAppDelegate::showElapsedTime()
 
 void TremlaAppDelegate::showStatus()
 {
-    m_ui->elapsedTimeLabel->setText(m_status->statusText());
+    // A word of what was just done stands there for a few seconds.
+    m_ui->elapsedTimeLabel->setText(m_transientStatus.isEmpty() ? m_status->statusText()
+                                                                : m_transientStatus);
     m_ui->elapsedTimeLabel->setToolTip(m_status->statusToolTip());
     m_ui->feedLabel->setText(m_status->feedText());
 }
@@ -385,6 +401,11 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure,
         // The server's "not modified" after a new position is still a new list: its distances
         // are.
         m_status->downloadSucceeded(m_lastDownloadUnchanged && !m_positionMovedSinceList);
+        m_manualDownload = false;
+        if (m_heldAlert) {
+            m_heldAlert.reset();
+            emit heldAlertChanged(false);
+        }
         m_model->setNewEventIDs(
             m_newArrivals.downloadFinished(*m_earthquakes, m_status->chosenFeed()));
         m_model->setRevisions(m_revisions.downloadFinished(*m_earthquakes, m_status->chosenFeed(),
@@ -395,6 +416,19 @@ void TremlaAppDelegate::noteDownloadEnd(const platform::Alert* failure,
 }
 
 void TremlaAppDelegate::runAlert(const platform::Alert& alert)
+{
+    const bool manual = std::exchange(m_manualDownload, false);
+    if (m_alertsHeld && !manual) {
+        // Nobody looks at a hidden window: the tray and the status line tell of the failure,
+        // the alert itself comes when the window is shown again.
+        m_heldAlert = alert;
+        emit heldAlertChanged(true);
+        return;
+    }
+    showAlert(alert);
+}
+
+void TremlaAppDelegate::showAlert(const platform::Alert& alert)
 {
     m_status->setAlertOpen(true);
     platform::Alerts::shared().run(alert);
@@ -489,6 +523,10 @@ void TremlaAppDelegate::retireRecords()
     if (m_retired.empty()) {
         // Taking a month of records apart takes a while: after the new ones are painted.
         platform::callAfterPendingPaints(this, [this] { m_retired.clear(); });
+    }
+    // Their document need not wait for them: it would stand beside the next one.
+    for (const RecordPtr& record : *m_earthquakes) {
+        record->releaseFeedText();
     }
     m_retired.push_back(std::make_shared<RecordList>(std::exchange(*m_earthquakes, {})));
     // A search's shown list holds the same records; it is replaced once the new ones are in.
@@ -594,15 +632,9 @@ void TremlaAppDelegate::handlePreferenceChange(const platform::Notification& not
         }
         reloadDue = true;
     }
-    if (info.contains(keys::TremlaKeepLastList) && !info.value(keys::TremlaKeepLastList).toBool()) {
-        // Turned off: the copies it kept go too.
-        if (m_fetcher) {
-            m_fetcher->setSavedCopies(nullptr);
-        }
-        m_savedCopies.reset();
-        FeedCache().clear();
-    }
+    keptListSettingChanged(info);
     if (reloadDue || info.contains(keys::ZKVprefMagnitudeWarningValue)) {
+        m_manualDownload = true;
         doReload();
     }
     if (m_preferencesController) {
@@ -1072,9 +1104,27 @@ void TremlaAppDelegate::exportShownEarthquakes()
 {
     const std::optional<ExportTarget> target =
         m_exportTargetChooser ? m_exportTargetChooser() : chooseExportTarget(m_window.get());
-    if (target) {
-        exportRecords(*m_filteredEarthquakes, *target);
+    if (target && exportRecords(*m_filteredEarthquakes, *target)) {
+        showForAWhile(savedStatusText(static_cast<qsizetype>(m_filteredEarthquakes->size()),
+                                      target->path));
     }
+}
+
+void TremlaAppDelegate::showForAWhile(const QString& text)
+{
+    if (!m_transientStatusTimer) {
+        m_transientStatusTimer = new QTimer(this);
+        m_transientStatusTimer->setObjectName(QStringLiteral("transientStatusTimer"));
+        m_transientStatusTimer->setSingleShot(true);
+        m_transientStatusTimer->setInterval(5000);
+        connect(m_transientStatusTimer, &QTimer::timeout, this, [this] {
+            m_transientStatus.clear();
+            showStatus();
+        });
+    }
+    m_transientStatus = text;
+    m_transientStatusTimer->start();
+    showStatus();
 }
 
 // --- the all-earthquakes map ---------------------------------------------------------------
@@ -1118,6 +1168,18 @@ void TremlaAppDelegate::showMap()
 
 // --- the last list kept ----------------------------------------------------------------------
 
+void TremlaAppDelegate::keptListSettingChanged(const QVariantMap& info)
+{
+    if (info.contains(keys::TremlaKeepLastList) && !info.value(keys::TremlaKeepLastList).toBool()) {
+        // Turned off: the copies it kept go too.
+        if (m_fetcher) {
+            m_fetcher->setSavedCopies(nullptr);
+        }
+        m_savedCopies.reset();
+        FeedCache().clear();
+    }
+}
+
 FeedCache* TremlaAppDelegate::savedCopies()
 {
     if (!PreferencesStore::preferenceKeepLastList()) {
@@ -1156,7 +1218,7 @@ bool TremlaAppDelegate::listSavedCopy(const QUrl& url)
     }
     // The next request for it asks whether it is still current, without reading it again.
     m_fetcher->pollingPolicy().rememberAnswer(url, saved->etag, saved->lastModified, saved->body);
-    sortRecords(*m_earthquakes, m_sortDescriptors);
+    sortRecords(*m_earthquakes, m_sortDescriptors, DistanceSourceMenu::sortOrigin());
     updateFilter();
     m_listUrl = url;
     m_listFrom = saved->savedAt;
@@ -1188,4 +1250,25 @@ TremlaAppDelegate::takeEndedDownload(const platform::Notification& notification)
         return {};
     }
     return m_fetcher->takeEndedDownload().value_or(TremlaFetcher::EndedDownload{});
+}
+
+void TremlaAppDelegate::setAlertsHeld(bool held)
+{
+    m_alertsHeld = held;
+    if (held || !m_heldAlert) {
+        return;
+    }
+    // After the window has come up, and outside whatever showed it (a click in the tray, a
+    // call on the bus): the alert runs an event loop of its own.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_alertsHeld || !m_heldAlert) {
+                return;
+            }
+            const platform::Alert alert = *std::exchange(m_heldAlert, std::nullopt);
+            emit heldAlertChanged(false);
+            showAlert(alert);
+        },
+        Qt::QueuedConnection);
 }

@@ -32,6 +32,7 @@ class QTimer;
 class CatalogSearchWindow;
 class FeedCache;
 class EarthquakeTableModel;
+class ListColumnsMenu;
 class ListLayoutKeeper;
 class LocationServiceProbe;
 class StatusModel;
@@ -168,6 +169,8 @@ public:
     QLabel* feedLabel() const;
     StatusModel* statusModel() const { return m_status.get(); }
     EarthquakeTableModel* tableModel() const { return m_model; }
+    // The list header's context menu; other features add their items to it (addMenuPart).
+    ListColumnsMenu* columnsMenu() const { return m_columnsMenu; }
     const SharedRecordList& earthquakes() const { return m_earthquakes; }
     const SharedRecordList& filteredEarthquakes() const { return m_filteredEarthquakes; }
     QTimer* timer() const { return m_timer.get(); }
@@ -184,8 +187,17 @@ public:
     int selectedRow() const;
     RecordPtr selectedRecord() const;
 
+    // While held (the window waits hidden in the tray), the alert of a failed download that
+    // the user did not start waits too; releasing shows it, unless a good download came since.
+    void setAlertsHeld(bool held);
+    bool hasHeldAlert() const { return m_heldAlert.has_value(); }
+
 signals:
     void elapsedTimeChanged(double elapsedTime);
+    // Earthquakes that cross the notification thresholds came with a download.
+    void earthquakesAnnounced(int count);
+    // A download's alert was held, or the held one went (shown, or no longer true).
+    void heldAlertChanged(bool held);
 
 private:
     void setUpWindow();
@@ -194,12 +206,15 @@ private:
     void reloadTable();
     void showElapsedTime();
     void showStatus();
+    void showForAWhile(const QString& text);
     // Tells the status line and the new-quake marks how a download ended: with a list, or
     // with the alert the user is about to see.
     void noteDownloadEnd(const platform::Alert* failure,
                          std::optional<platform::Date> listShownFrom = std::nullopt);
     // A download's alert; the status line says meanwhile that the reload cycle waits for it.
+    // While alerts are held and the user did not ask for the download, it waits instead.
     void runAlert(const platform::Alert& alert);
+    void showAlert(const platform::Alert& alert);
     // Empties the lists for the next download; their records go later (see m_retired).
     void retireRecords();
     void sortBy(const QString& key, bool ascending);
@@ -213,6 +228,8 @@ private:
     // its detail window open (just the window for a summary, or a quake no longer listed).
     void showEarthquake(const QString& eventId);
 
+    // TremlaKeepLastList turned off, by whichever control: the saved copies are removed.
+    void keptListSettingChanged(const QVariantMap& info);
     // While TremlaKeepLastList is on: the saved copies of the feed documents, which the feed
     // client asks about too; null while it is off.
     FeedCache* savedCopies();
@@ -235,6 +252,10 @@ private:
     QLineEdit* m_searchField = nullptr;
     EarthquakeTableModel* m_model = nullptr;
     ListLayoutKeeper* m_listLayout = nullptr; // owned by the table's header
+    ListColumnsMenu* m_columnsMenu = nullptr; // owned by the table's header
+    // What the status line says for a few seconds after an export, instead of the status.
+    QString m_transientStatus;
+    QTimer* m_transientStatusTimer = nullptr;
     std::unique_ptr<StatusModel> m_status;
     NewArrivals m_newArrivals;
     Revisions m_revisions;
@@ -295,4 +316,8 @@ private:
     // The event id of the selected earthquake, which the selection follows while
     // TremlaKeepSelection is on; kept while no row is selected, until another one is.
     QString m_keptSelectionID;
+    // The download under way was asked for by the user (Reload, a settings change).
+    bool m_manualDownload = false;
+    bool m_alertsHeld = false;
+    std::optional<platform::Alert> m_heldAlert;
 };

@@ -5,6 +5,7 @@
 
 #include "feed/TremlaDetails.h"
 #include "feed/TremlaFetcher.h"
+#include "list/ListExport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,15 +24,16 @@ QString tr(const char* text)
     return QCoreApplication::translate("CommandLine", text);
 }
 
-// "KEY", "KEY:asc" or "KEY:desc", KEY a record property: the descriptors the list has after
+// "KEY", "KEY:asc" or "KEY:desc", KEY an output column or a record property: the descriptors the list has after
 // one click on that column, so the window's default order still breaks ties.
 std::optional<SortDescriptors> parseSort(const QString& text, QString* error)
 {
-    const QString key = text.section(QLatin1Char(':'), 0, 0);
+    const QString name = text.section(QLatin1Char(':'), 0, 0);
     const QString direction = text.section(QLatin1Char(':'), 1);
-    if (!TremlaDetails::fieldForKey(key)) {
-        *error = tr("--sort: \"%1\" is no record property; use one of %2.")
-                     .arg(key, TremlaDetails::propertyNames().join(QStringLiteral(", ")));
+    const std::optional<QString> key = sortKeyForName(name);
+    if (!key) {
+        *error = tr("--sort: \"%1\" is no column or record property; use one of %2.")
+                     .arg(name, sortKeyNames().join(QStringLiteral(", ")));
         return std::nullopt;
     }
     if (!direction.isEmpty() && direction != QLatin1String("asc") &&
@@ -39,7 +41,7 @@ std::optional<SortDescriptors> parseSort(const QString& text, QString* error)
         *error = tr("--sort: the direction \"%1\" is neither asc nor desc.").arg(direction);
         return std::nullopt;
     }
-    return sortDescriptorsAfterClick(defaultSortDescriptors(), key,
+    return sortDescriptorsAfterClick(defaultSortDescriptors(), *key,
                                      direction != QLatin1String("desc"));
 }
 
@@ -133,6 +135,12 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     const QCommandLineOption noTilesOption(
         QStringLiteral("no-tiles"),
         QCoreApplication::translate("CommandLine", "Draw maps from the built-in outlines only."));
+    const QCommandLineOption backgroundOption(
+        QStringLiteral("background"),
+        QCoreApplication::translate("CommandLine",
+                                    "Start with the window hidden in the tray (shown when the "
+                                    "desktop has no tray); when Tremla runs already, leave it "
+                                    "as it is."));
     QCommandLineOption showAboutOption(QStringLiteral("show-about"),
                                        QStringLiteral("Open the about panel at start."));
     showAboutOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -158,8 +166,8 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
         QStringLiteral("TEXT"));
     const QCommandLineOption sortOption(
         QStringLiteral("sort"),
-        tr("With --list or --query: sort by a record property, ascending unless :desc follows "
-           "(default time:desc)."),
+        tr("With --list or --query: sort by an output column or a record property, ascending "
+           "unless :desc follows (default time:desc)."),
         QStringLiteral("KEY[:asc|:desc]"));
     const QCommandLineOption formatOption(
         QStringLiteral("format"), tr("With --list or --query: csv (the default), tsv or geojson."),
@@ -167,6 +175,7 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     parser.addOptions({feedOption, positionOption, sourceOption, demoOption, noTilesOption,
                        listOption, periodOption, minMagnitudeOption, noMagnitudeFilterOption,
                        searchOption, sortOption, formatOption, showAboutOption});
+    parser.addOption(backgroundOption);
     const QueryOptionSet queryOptions;
     parser.addOptions(queryOptions.options());
 
@@ -216,6 +225,11 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
                 return fail(tr("--%1 does not go with --query.").arg(option->names().first()));
             }
         }
+    }
+    if ((options.list || options.query.query) && parser.isSet(backgroundOption)) {
+        // The listing opens no window to keep hidden.
+        return fail(tr("--background does not go with --%1.")
+                        .arg(options.list ? QStringLiteral("list") : QStringLiteral("query")));
     }
     if (!options.list && !options.query.query) {
         for (const QCommandLineOption* option :
@@ -302,6 +316,7 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     options.demo = parser.isSet(demoOption);
     options.noTiles = parser.isSet(noTilesOption);
     options.showAbout = parser.isSet(showAboutOption);
+    options.background = parser.isSet(backgroundOption);
     return options;
 }
 

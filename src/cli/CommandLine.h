@@ -20,6 +20,7 @@ struct CommandLineOptions
     bool demo = false;
     bool noTiles = false;
     bool showAbout = false; // open the about panel at start (screenshots); not in --help
+    bool background = false; // start with the window hidden in the tray (shown without one)
     bool helpShown = false; // --help or --version was answered; exit 0
 
     // --list and the options only it takes.

@@ -96,12 +96,16 @@ void ListCommand::finishIfReady()
     const std::optional<platform::Location> here = m_position.location();
     // The client is done with, and so is its copy of the document (kept for a next request).
     m_fetcher.reset();
-    // The records hold texts of their own: the document goes as it is read.
-    ParseResult parsed = m_mapped
-                             ? parseFeedReleasing(std::exchange(m_mapped, nullptr),
-                                                  m_magnitudeFilter, m_magnitudeFilterValue, here)
-                             : parseFeedReleasing(std::exchange(m_data, QByteArray()),
-                                                  m_magnitudeFilter, m_magnitudeFilterValue, here);
+    // The records hold texts of their own: the document goes as it is read. Only geojson
+    // writes the feed's own objects, and then the records keep the document instead.
+    const bool keepFeedText = m_request.format == ListFormat::GeoJson;
+    // Not counted as a holder: the reading gives the pages back only to a sole holder.
+    const std::weak_ptr<const MappedDocument> mapping = m_mapped;
+    ParseResult parsed =
+        m_mapped ? parseFeedReleasing(std::exchange(m_mapped, nullptr), m_magnitudeFilter,
+                                      m_magnitudeFilterValue, here, keepFeedText)
+                 : parseFeedReleasing(std::exchange(m_data, QByteArray()), m_magnitudeFilter,
+                                      m_magnitudeFilterValue, here, keepFeedText);
     ListOutcome outcome;
     if (parsed.result != ParseResult::read) {
         const platform::Alert alert = parseErrorAlert(parsed.errorDescription, m_httpStatus);
@@ -117,7 +121,17 @@ void ListCommand::finishIfReady()
     outcome.shown = m_request.searchText.isEmpty() ? std::move(records)
                                                    : filterRecords(records, m_request.searchText);
     if (m_request.write) {
-        writeListDocument(outcome.shown, m_request.format, m_request.write);
+        const std::shared_ptr<const MappedDocument> kept = mapping.lock();
+        if (kept) {
+            // Each piece reads the features' own text from the file's pages; given back after
+            // each, they never add up to the document.
+            writeListDocument(outcome.shown, m_request.format, [&](QByteArrayView piece) {
+                m_request.write(piece);
+                kept->releasePages();
+            });
+        } else {
+            writeListDocument(outcome.shown, m_request.format, m_request.write);
+        }
     } else {
         outcome.output = listDocument(outcome.shown, m_request.format);
     }

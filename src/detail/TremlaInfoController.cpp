@@ -1,8 +1,10 @@
 #include "detail/TremlaInfoController.h"
 
+#include "detail/FeedDetailRows.h"
 #include "map/TremlaMapController.h"
 #include "platform/Formatters.h"
 #include "platform/UserDefaults.h"
+#include "settings/DisplaySettings.h"
 #include "settings/SettingsKeys.h"
 #include "settings/WatchedPlaces.h"
 #include "timezone/EpicentreZone.h"
@@ -33,7 +35,6 @@ static void initDetailResources()
 }
 
 namespace {
-const QString distancePattern = QStringLiteral("#,##0.## km");
 // Degrees of latitude and of longitude that a freshly opened map shows around its centre.
 constexpr double mapDelta = 90.0;
 
@@ -96,6 +97,7 @@ TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
     m_ui->fieldsLayout->addWidget(m_revisionNote, row, 1, 1, 2);
     m_revisionTitle->hide();
     m_revisionNote->hide();
+    m_feedRows = new FeedDetailRows(m_window.get(), m_ui->fieldsLayout);
     platform::WindowGeometryKeeper::attach(m_window.get(),
                                            QStringLiteral("TremlaDetailWindowGeometry"));
     // Ctrl+W as in the main window, and Escape as in any panel.
@@ -155,6 +157,7 @@ void TremlaInfoController::setWindowContent()
     m_revisionNote->clear();
     m_revisionNote->hide();
     m_revisionTitle->hide();
+    m_feedRows->show(nullptr);
     if (QWidget* focused = m_window->focusWidget()) {
         focused->clearFocus();
     }
@@ -173,7 +176,6 @@ void TremlaInfoController::setWindowContent()
     // 3. and 4. Settings are read at every redraw, so a change shows at once.
     const float magnitudeWarning =
         platform::UserDefaults::standard().floatForKey(keys::ZKVprefMagnitudeWarningValue);
-    const platform::NumberFormatter distanceFormat(distancePattern);
 
     // 5. and 6.
     m_ui->eventID->setText(record->eventID());
@@ -197,8 +199,10 @@ void TremlaInfoController::setWindowContent()
         m_ui->coordinates->setText(record->gpsPosition());
     }
 
+    m_feedRows->show(record.get());
+
     // 8.
-    m_ui->depth->setText(distanceFormat.format(static_cast<double>(record->depth())));
+    m_ui->depth->setText(display::distanceText(static_cast<double>(record->depth())));
 
     // 9. One formatter, first in UTC; the update time is told in UTC as well. The local time
     // is the feed's fixed offset where it gives one, else the time in the epicentre's zone
@@ -235,7 +239,7 @@ void TremlaInfoController::setWindowContent()
     if (source) {
         const double kilometres =
             *WatchedPlaces::metresFrom(*source, record->latitude(), record->longitude()) / 1000.0;
-        m_ui->distanceFromHere->setText(distanceFormat.format(kilometres));
+        m_ui->distanceFromHere->setText(display::distanceText(kilometres));
         setTextColor(m_ui->distanceFromHere, QPalette::Active);
         // Within the place's radius, as the notifications count it.
         if (kilometres <= WatchedPlaces::radiusKilometres(*source, 0)) {
@@ -250,7 +254,7 @@ void TremlaInfoController::setWindowContent()
         m_ui->distanceWarningImage->clear();
     } else {
         const float kilometres = record->distanceFromHere() / 1000.0f;
-        m_ui->distanceFromHere->setText(distanceFormat.format(static_cast<double>(kilometres)));
+        m_ui->distanceFromHere->setText(display::distanceText(static_cast<double>(kilometres)));
         setTextColor(m_ui->distanceFromHere, QPalette::Active);
         const auto distanceWarning = static_cast<float>(
             platform::UserDefaults::standard().integerForKey(keys::ZKVprefDistanceWarning));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class FeedDetailRows;
 class QLabel;
 class QNetworkAccessManager;
 class QPushButton;
@@ -51,6 +52,8 @@ public:
     }
     // The revision's line, hidden while the record shown has none.
     QLabel* revisionNote() const { return m_revisionNote; }
+    // The rows of what else the feed says.
+    FeedDetailRows* feedRows() const { return m_feedRows; }
 
     // Window callbacks.
     void windowDidLoad();
@@ -109,4 +112,5 @@ private:
     QLabel* m_revisionNote = nullptr;
     QString m_magnitudeMarkName;
     QString m_distanceMarkName;
+    FeedDetailRows* m_feedRows = nullptr; // owned by the window
 };

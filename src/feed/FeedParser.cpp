@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -218,12 +220,13 @@ FeedValue feedValue(const Scalar& scalar)
 struct Properties
 {
     Scalar mag, time, place, updated, tz, felt, cdi, mmi, alert, tsunami, url;
+    Scalar magType, status, type, sig, net;
 
     // A scalar's kind says what it holds; the rest is written with it.
     void clear()
     {
-        for (Scalar* scalar :
-             {&mag, &time, &place, &updated, &tz, &felt, &cdi, &mmi, &alert, &tsunami, &url}) {
+        for (Scalar* scalar : {&mag, &time, &place, &updated, &tz, &felt, &cdi, &mmi, &alert,
+                               &tsunami, &url, &magType, &status, &type, &sig, &net}) {
             scalar->kind = Scalar::Kind::Missing;
         }
     }
@@ -283,6 +286,16 @@ Scalar* propertySlot(Properties& properties, std::uint64_t key)
         return &properties.tsunami;
     case packedKey("url"):
         return &properties.url;
+    case packedKey("magType"):
+        return &properties.magType;
+    case packedKey("status"):
+        return &properties.status;
+    case packedKey("type"):
+        return &properties.type;
+    case packedKey("sig"):
+        return &properties.sig;
+    case packedKey("net"):
+        return &properties.net;
     default:
         return nullptr;
     }
@@ -308,6 +321,11 @@ struct Feature
     std::size_t coordinateCount = 0;
     bool coordinatesAreNumbers = true;
     std::array<std::string_view, 3> coordinateTokens;
+    // The text of the "properties" and "geometry" objects, braces included.
+    const char* propertiesStart = nullptr;
+    std::string_view propertiesText;
+    const char* geometryStart = nullptr;
+    std::string_view geometryText;
 
     void clearCoordinates()
     {
@@ -321,10 +339,91 @@ struct Feature
         id.kind = Scalar::Kind::Missing;
         properties = Shape::Missing;
         values.clear();
+        propertiesText = {};
         geometry = Shape::Missing;
+        geometryText = {};
         clearCoordinates();
     }
 };
+
+// The few texts of one of the feed's short strings ("mww", "reviewed", "earthquake", "us") are
+// made once per document, kept in the reading's share and named there by their place, instead
+// of once per record. Neighbouring features mostly share them: the last one found is tried first.
+class StringInterner
+{
+public:
+    // The place of the text in texts, appended when it is new; 0 for no string.
+    quint32 place(const Scalar& scalar, std::vector<QString>& texts)
+    {
+        if (scalar.kind != Scalar::Kind::String) {
+            return 0;
+        }
+        std::string unescaped;
+        std::string_view raw = scalar.text;
+        if (scalar.escaped) {
+            unescaped = unescapedJsonString(raw);
+            raw = unescaped;
+        }
+        // Most of these texts are at most seven bytes: their word tells them apart at once.
+        const std::uint64_t word = packedKey(raw);
+        const auto matches = [&](const Known& known) {
+            return known.word == word && (word != 0 || known.bytes == raw);
+        };
+        if (m_last < m_known.size() && matches(m_known[m_last])) {
+            return m_known[m_last].place;
+        }
+        for (std::size_t i = 0; i < m_known.size(); ++i) {
+            if (matches(m_known[i])) {
+                m_last = i;
+                return m_known[i].place;
+            }
+        }
+        const auto place = static_cast<quint32>(texts.size());
+        texts.push_back(utf8Text(raw));
+        // A feed with many different values here would make a long search of every one.
+        if (m_known.size() < maxKnown && raw.size() <= 32) {
+            m_last = m_known.size();
+            m_known.push_back({word, std::string(raw), place});
+        }
+        return place;
+    }
+
+private:
+    struct Known
+    {
+        std::uint64_t word; // packedKey, 0 for a longer text
+        std::string bytes;
+        quint32 place;
+    };
+    static constexpr std::size_t maxKnown = 32;
+    std::vector<Known> m_known;
+    std::size_t m_last = 0;
+};
+
+struct FeedStrings
+{
+    StringInterner magnitudeType, status, eventType, network;
+};
+
+// A number of the feed as written, or what stands there instead.
+FeedNumber feedNumber(const Scalar& scalar)
+{
+    switch (scalar.kind) {
+    case Scalar::Kind::Missing:
+        return {};
+    case Scalar::Kind::Null:
+        return FeedNumber::null();
+    case Scalar::Kind::Number:
+        return FeedNumber::number(scalar.text);
+    default:
+        return FeedNumber::other();
+    }
+}
+
+QByteArrayView byteView(std::string_view text)
+{
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct Settings
 {
@@ -335,7 +434,9 @@ struct Settings
 
 // The record of a kept feature, or nothing for a dropped one. A feature without "properties"
 // reads every property as missing; one whose "properties" is null or no object is dropped.
-std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings& settings)
+std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings& settings,
+                                          FeedStrings& strings,
+                                          const std::shared_ptr<FeedShare>& share)
 {
     if (feature.properties == Shape::Other || feature.geometry != Shape::Expected ||
         feature.coordinates != Shape::Expected || feature.coordinateCount < 3 ||
@@ -361,6 +462,7 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setTime(dateReading(p.time));
     if (p.updated.kind != Scalar::Kind::Null) {
         record->setTimeUpdated(dateReading(p.updated));
+        record->setFeedGaveUpdated(p.updated.kind == Scalar::Kind::Number);
     }
     record->setTimeZoneOffset(toInt32(numberReading(p.tz)));
     record->setHasTimeZoneOffset(p.tz.kind == Scalar::Kind::Number);
@@ -370,6 +472,19 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setAlertColor(feedValue(p.alert));
     record->setTsunamiAlert(feedValue(p.tsunami));
     record->setQuakeInfoURL(identifierText(p.url));
+    std::vector<QString>& texts = share->texts;
+    record->setFeedShare(share, {strings.magnitudeType.place(p.magType, texts),
+                                 strings.status.place(p.status, texts),
+                                 strings.eventType.place(p.type, texts),
+                                 strings.network.place(p.net, texts)});
+    record->setFeedFelt(feedNumber(p.felt));
+    record->setFeedCdi(feedNumber(p.cdi));
+    record->setFeedMmi(feedNumber(p.mmi));
+    record->setSignificance(feedNumber(p.sig));
+    if (share->document) {
+        record->setFeedTextInShare(byteView(feature.propertiesText),
+                                   byteView(feature.geometryText));
+    }
 
     const float longitude = toFloat32(numberValue(feature.coordinateTokens[0]));
     const float latitude = toFloat32(numberValue(feature.coordinateTokens[1]));
@@ -506,11 +621,14 @@ struct NoRelease
 template <typename Releaser> class FeedReader
 {
 public:
+    // With textOwner, each record keeps the text of its feature's two objects, which textOwner
+    // keeps alive.
     FeedReader(std::string_view text, const Settings& settings, ParseResult& result,
-               Releaser& releaser)
+               Releaser& releaser, std::shared_ptr<const void> textOwner)
         : m_textEnd(text.data() + text.size()), m_settings(settings), m_result(result),
-          m_releaser(releaser)
+          m_releaser(releaser), m_share(std::make_shared<FeedShare>())
     {
+        m_share->document = std::move(textOwner);
     }
 
     void beginObject()
@@ -527,10 +645,12 @@ public:
             return;
         case Slot::Properties:
             m_feature.properties = Shape::Expected;
+            m_feature.propertiesStart = m_objectStart;
             push(Context::Properties);
             return;
         case Slot::Geometry:
             m_feature.geometry = Shape::Expected;
+            m_feature.geometryStart = m_objectStart;
             push(Context::Geometry);
             return;
         default:
@@ -540,10 +660,22 @@ public:
         }
     }
 
+    void objectOpensAt(const char* at) { m_objectStart = at; }
+    void objectClosesAt(const char* after) { m_objectEnd = after; }
+
     void endObject()
     {
-        if (pop() == Context::Feature) {
-            if (auto record = makeRecord(m_feature, m_settings)) {
+        const Context context = pop();
+        if (context == Context::Properties) {
+            m_feature.propertiesText = std::string_view(
+                m_feature.propertiesStart,
+                static_cast<std::size_t>(m_objectEnd - m_feature.propertiesStart));
+        } else if (context == Context::Geometry) {
+            m_feature.geometryText = std::string_view(
+                m_feature.geometryStart,
+                static_cast<std::size_t>(m_objectEnd - m_feature.geometryStart));
+        } else if (context == Context::Feature) {
+            if (auto record = makeRecord(m_feature, m_settings, m_strings, m_share)) {
                 m_result.records.push_back(std::move(record));
             }
             // What the feature's values pointed to is in its record now.
@@ -696,9 +828,11 @@ private:
                 m_slot = Slot::Properties;
                 m_feature.properties = Shape::Missing;
                 m_feature.values.clear();
+                m_feature.propertiesText = {};
             } else if (contents == "geometry") {
                 m_slot = Slot::Geometry;
                 m_feature.geometry = Shape::Missing;
+                m_feature.geometryText = {};
                 m_feature.clearCoordinates();
             }
             return;
@@ -823,6 +957,11 @@ private:
     Slot m_slot = Slot::TopLevel;
     Scalar* m_property = nullptr;
     Feature m_feature;
+    FeedStrings m_strings;
+    std::shared_ptr<FeedShare> m_share;
+    // Where the last object heard opened, and where the last one closed.
+    const char* m_objectStart = nullptr;
+    const char* m_objectEnd = nullptr;
     ValueKind m_topLevel = ValueKind::None;
     ValueKind m_features = ValueKind::None;
 };
@@ -840,10 +979,11 @@ ParseResult refused(QString description)
 namespace {
 
 template <typename Releaser>
-ParseResult parse(std::string_view text, const Settings& settings, Releaser& releaser)
+ParseResult parse(std::string_view text, const Settings& settings, Releaser& releaser,
+                  std::shared_ptr<const void> textOwner = nullptr)
 {
     ParseResult result;
-    FeedReader<Releaser> reader(text, settings, result, releaser);
+    FeedReader<Releaser> reader(text, settings, result, releaser, std::move(textOwner));
     if (const auto error = scanJson(text, reader)) {
         if constexpr (Releaser::releases) {
             return refused(describeJsonSyntaxError(text, *error, releaser.mark()));
@@ -879,14 +1019,24 @@ ParseResult parseFeed(const QByteArray& bytes, bool magnitudeFilterOn, float mag
                       const std::optional<platform::Location>& lastLocation)
 {
     NoRelease none;
-    return parse(textOf(bytes), settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation),
-                 none);
+    // The records keep the feed's own text of their objects: a share of the same bytes.
+    auto kept = std::make_shared<const QByteArray>(bytes);
+    const std::string_view text = textOf(*kept);
+    return parse(text, settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation), none,
+                 std::move(kept));
 }
 
 ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float magnitudeFilterValue,
-                               const std::optional<platform::Location>& lastLocation)
+                               const std::optional<platform::Location>& lastLocation,
+                               bool keepFeedText)
 {
     const Settings settings = settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation);
+    if (keepFeedText) {
+        NoRelease none;
+        auto kept = std::make_shared<const QByteArray>(std::move(bytes));
+        const std::string_view text = textOf(*kept);
+        return parse(text, settings, none, std::move(kept));
+    }
     // Bytes that anything else holds are read as they are.
     if (!bytes.isDetached()) {
         NoRelease none;
@@ -899,12 +1049,25 @@ ParseResult parseFeedReleasing(QByteArray bytes, bool magnitudeFilterOn, float m
 
 ParseResult parseFeedReleasing(std::shared_ptr<const MappedDocument> document,
                                bool magnitudeFilterOn, float magnitudeFilterValue,
-                               const std::optional<platform::Location>& lastLocation)
+                               const std::optional<platform::Location>& lastLocation,
+                               bool keepFeedText)
 {
     const Settings settings = settingsOf(magnitudeFilterOn, magnitudeFilterValue, lastLocation);
     const std::string_view text = document->text();
     ParseResult result;
-    if (document.use_count() == 1) {
+    if (keepFeedText) {
+        // A file's pages come back from the file's cache when they are read again: they can be
+        // given back all the same.
+        const bool released = document.use_count() == 1;
+        std::shared_ptr<const void> kept = document;
+        if (released) {
+            MappingReleaser releaser(text);
+            result = parse(text, settings, releaser, std::move(kept));
+        } else {
+            NoRelease none;
+            result = parse(text, settings, none, std::move(kept));
+        }
+    } else if (document.use_count() == 1) {
         MappingReleaser releaser(text);
         result = parse(text, settings, releaser);
     } else {

@@ -87,6 +87,15 @@ bool isUtf8(std::string_view text);
 // Where the first byte lies that does not belong to well-formed UTF-8; the size if none.
 qsizetype firstInvalidUtf8(std::string_view text);
 
+// A handler that also wants to know where each object stands in the text: objectOpensAt(p) with
+// p at its '{' right before beginObject(), objectClosesAt(p) with p right after its '}' right
+// before endObject().
+template <typename Handler>
+concept HearsObjectPlaces = requires(Handler& handler, const char* p) {
+    handler.objectOpensAt(p);
+    handler.objectClosesAt(p);
+};
+
 // A one-pass check of the grammar that tells a handler what it passes, in document order:
 //   beginObject(), then key(contents, escaped) before each member's value, endObject();
 //   beginArray(), endArray(); string(contents, escaped), number(token), literal(JsonLiteral).
@@ -195,6 +204,9 @@ private:
         case '{':
             if (!open(true)) {
                 return false;
+            }
+            if constexpr (HearsObjectPlaces<Handler>) {
+                m_handler.objectOpensAt(reinterpret_cast<const char*>(m_p));
             }
             m_handler.beginObject();
             ++m_p;
@@ -310,6 +322,9 @@ private:
         --m_depth;
         m_inObject = m_depth > 0 && ((m_objects[(m_depth - 1) / 64] >> ((m_depth - 1) % 64)) & 1);
         if (object) {
+            if constexpr (HearsObjectPlaces<Handler>) {
+                m_handler.objectClosesAt(reinterpret_cast<const char*>(m_p));
+            }
             m_handler.endObject();
         } else {
             m_handler.endArray();

@@ -146,6 +146,13 @@ MappedDocument::~MappedDocument()
     registration.taken.store(false);
 }
 
+void MappedDocument::releasePages() const
+{
+#if defined(MADV_DONTNEED)
+    ::madvise(m_begin, mappedLength(m_size), MADV_DONTNEED);
+#endif
+}
+
 bool MappedDocument::wasCut() const
 {
     return registrations[m_slot].cut.load(std::memory_order_acquire);

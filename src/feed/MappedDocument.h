@@ -28,6 +28,9 @@ public:
     std::string_view text() const { return {m_begin, static_cast<std::size_t>(m_size)}; }
     // Whether a part of the text was gone from the file when it was read.
     bool wasCut() const;
+    // Gives every page back to the system; the text stays readable, from the file's cache, at
+    // the cost of a fault for each page read again.
+    void releasePages() const;
 
 private:
     MappedDocument(char* begin, qsizetype size, int slot);

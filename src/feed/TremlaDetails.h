@@ -1,8 +1,11 @@
 #pragma once
 
+#include "feed/FeedNumber.h"
 #include "feed/FeedValue.h"
 #include "platform/Date.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,6 +14,20 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
+
+// What the records of one reading of a document share: the document itself, so that each can
+// keep the text of its feature's objects without a copy, and the few texts of the feed's short
+// strings ("mww", "reviewed", "earthquake", "us"), which each record names by their place in
+// texts. Shared by reference; nothing changes it once the reading is done.
+struct FeedShare
+{
+    // Keeps the document's bytes alive; none when the records keep no feed text, or once
+    // they have given it up (TremlaDetails::releaseFeedText), all of them at once.
+    mutable std::shared_ptr<const void> document;
+    // texts[0] is the null QString: no such value.
+    std::vector<QString> texts{QString()};
+};
 
 // One earthquake of the feed: what the parser read from one feature, plus the coordinate text
 // and the distance from the user's position. Shared by reference (std::shared_ptr) between the
@@ -38,12 +55,31 @@ public:
         Depth,
         GpsPosition,
         DistanceFromHere,
+        // Our own, beside the seventeen: more of what the feed says, under the names of
+        // addedPropertyNames().
+        MagnitudeType,
+        Status,
+        EventType,
+        FeedFelt,
+        FeedCdi,
+        FeedMmi,
+        Significance,
+        Network,
+        LocalTime,
     };
 
     static constexpr float unknownDistance = -1.0f;
 
+    // Every field has its initial value from its own initialiser: a record is never cleared
+    // as a whole first, which a month of records would pay for in time.
+    TremlaDetails() noexcept {}
+
     // The seventeen field names, in field order.
     static const QStringList& propertyNames();
+    // The names of the fields of our own that follow them, in field order: "magnitudeType",
+    // "status", "eventType", "feedFelt", "feedCdi", "feedMmi", "significance", "network" and
+    // "localTime" (the moment of the earthquake, which the list tells in the epicentre's zone).
+    static const QStringList& addedPropertyNames();
     static std::optional<Field> fieldForKey(const QString& key);
 
     // A field by name, for table columns and sorting: numbers as QVariants of their own type
@@ -70,6 +106,10 @@ public:
     void setTime(const std::optional<platform::Date>& time) { m_time = time; }
 
     const std::optional<platform::Date>& timeUpdated() const { return m_timeUpdated; }
+    // Whether the feed gave "updated" as a number: a missing key reads as 1970-01-01 in
+    // timeUpdated all the same, but the listing's "updated" column is then empty.
+    bool feedGaveUpdated() const { return !m_updatedNotGiven; }
+    void setFeedGaveUpdated(bool given) { m_updatedNotGiven = !given; }
     void setTimeUpdated(const std::optional<platform::Date>& timeUpdated)
     {
         m_timeUpdated = timeUpdated;
@@ -134,7 +174,61 @@ public:
     void setDistanceFromPosition(double latitude, double longitude);
     bool isUnknownDistance() const { return distanceFromHere() == unknownDistance; }
 
+    // The feed's "magType" (mww, ml, md, ...), "status" (reviewed, automatic), "type"
+    // (earthquake, quarry blast, explosion, ...) and "net"; a null QString when the feed gave
+    // null, no such key or no string.
+    const QString& magnitudeType() const { return sharedText(m_magnitudeType); }
+    const QString& status() const { return sharedText(m_status); }
+    const QString& eventType() const { return sharedText(m_eventType); }
+    // Whether the feed calls the event something other than an earthquake (a quarry blast, an
+    // explosion); an event without a type counts as an earthquake.
+    bool isOtherThanEarthquake() const;
+    const QString& network() const { return sharedText(m_network); }
+    // The share of the reading that made the record, and the places of the four texts in it.
+    struct SharedTexts
+    {
+        quint32 magnitudeType = 0;
+        quint32 status = 0;
+        quint32 eventType = 0;
+        quint32 network = 0;
+    };
+    void setFeedShare(std::shared_ptr<const FeedShare> share, const SharedTexts& texts);
+
+    // "felt", "cdi", "mmi" and "sig" as the feed gave them: null kept, decimals kept. The
+    // integer readings felt(), cdi() and mmi() are made from the same keys.
+    const FeedNumber& feedFelt() const { return m_feedFelt; }
+    void setFeedFelt(const FeedNumber& value) { m_feedFelt = value; }
+    const FeedNumber& feedCdi() const { return m_feedCdi; }
+    void setFeedCdi(const FeedNumber& value) { m_feedCdi = value; }
+    const FeedNumber& feedMmi() const { return m_feedMmi; }
+    void setFeedMmi(const FeedNumber& value) { m_feedMmi = value; }
+    const FeedNumber& significance() const { return m_significance; }
+    void setSignificance(const FeedNumber& value) { m_significance = value; }
+
+    // The feed's own text of the feature's "properties" and "geometry" objects, as they stood
+    // in the document: every key, in the feed's order, with the feed's values. Empty for a
+    // record that was not read from a GeoJSON document (or had no such object), or read by a
+    // reader that gives the document up as it goes. The views point into the document that
+    // the record's share keeps: the record copies nothing.
+    void setFeedTextInShare(QByteArrayView properties, QByteArrayView geometry);
+    // Gives up the document for every record of the same reading: their feed texts are empty
+    // from then on. For records that are on their way out while a new document is read.
+    void releaseFeedText() const;
+    QByteArrayView feedPropertiesText() const;
+    QByteArrayView feedGeometryText() const;
+    // One key of the feed's properties object, read from that text: "code", "ids", "sources",
+    // "nst", "dmin", "rms", "gap", "title", "detail" and every other. A missing key (or no
+    // text) gives an absent value; an object or an array gives an absent value too. Where a
+    // key occurs twice the last one counts.
+    FeedValue feedProperty(QStringView key) const;
+
 private:
+    const QString& sharedText(quint32 index) const
+    {
+        static const QString none;
+        return m_share && index < m_share->texts.size() ? m_share->texts[index] : none;
+    }
+
     // Ordered by size, so that a month of records wastes nothing on padding.
     QString m_eventID;
     std::optional<QString> m_placeDescription;
@@ -159,10 +253,24 @@ private:
     qint32 m_mmi = 0;
     float m_depth = 0.0f;
     mutable float m_distanceFromHere = 0.0f;
+    std::shared_ptr<const FeedShare> m_share;
+    const char* m_feedProperties = nullptr;
+    const char* m_feedGeometry = nullptr;
+    FeedNumber m_feedFelt;
+    FeedNumber m_feedCdi;
+    FeedNumber m_feedMmi;
+    FeedNumber m_significance;
+    quint32 m_feedPropertiesSize = 0;
+    quint32 m_feedGeometrySize = 0;
+    quint32 m_magnitudeType = 0;
+    quint32 m_status = 0;
+    quint32 m_eventType = 0;
+    quint32 m_network = 0;
     mutable bool m_foldedPlacePending = false;
     mutable bool m_gpsPositionPending = false;
     mutable bool m_distancePending = false;
     bool m_hasTimeZoneOffset = false;
+    bool m_updatedNotGiven = false;
 };
 
 using TremlaDetailsPtr = std::shared_ptr<TremlaDetails>;

@@ -2,6 +2,8 @@
 
 #include "platform/Formatters.h"
 #include "platform/TextMatch.h"
+#include "settings/DisplaySettings.h"
+#include "timezone/EpicentreZone.h"
 
 #include <unicode/ucol.h>
 
@@ -25,6 +27,8 @@ struct NumberKey
     {
         return d ? of(d->secondsSince1970) : NumberKey{};
     }
+    // A null, a missing key and a string where the number belongs all come first.
+    static NumberKey of(const FeedNumber& n) { return n.isNumber() ? of(n.value()) : NumberKey{}; }
 
     int compare(const NumberKey& other) const
     {
@@ -80,6 +84,18 @@ NumberOf numberOfKey(const QString& key)
          [](const TremlaDetails& r) { return NumberKey::of(r.latitude()); }},
         {QStringLiteral("longitude"),
          [](const TremlaDetails& r) { return NumberKey::of(r.longitude()); }},
+        {QStringLiteral("feedFelt"), [](const TremlaDetails& r) { return NumberKey::of(r.feedFelt()); }},
+        {QStringLiteral("feedCdi"), [](const TremlaDetails& r) { return NumberKey::of(r.feedCdi()); }},
+        {QStringLiteral("feedMmi"), [](const TremlaDetails& r) { return NumberKey::of(r.feedMmi()); }},
+        {QStringLiteral("significance"),
+         [](const TremlaDetails& r) { return NumberKey::of(r.significance()); }},
+        {QStringLiteral("localTime"), [](const TremlaDetails& r) { return NumberKey::of(r.time()); }},
+        // By the level's rank, none first: green, yellow, orange, red.
+        {QStringLiteral("alertColor"),
+         [](const TremlaDetails& r) {
+             const int level = pagerAlertLevel(r.alertColor());
+             return level < 0 ? NumberKey{} : NumberKey::of(static_cast<double>(level));
+         }},
     };
     const auto it = extractors.find(key);
     return it == extractors.end() ? nullptr : it->second;
@@ -88,13 +104,20 @@ NumberOf numberOfKey(const QString& key)
 bool isTextKey(const QString& key)
 {
     return key == QLatin1String("placeDescription") || key == QLatin1String("eventID") ||
-           key == QLatin1String("quakeInfoURL") || key == QLatin1String("gpsPosition");
+           key == QLatin1String("quakeInfoURL") || key == QLatin1String("gpsPosition") ||
+           key == QLatin1String("magnitudeType") || key == QLatin1String("status") ||
+           key == QLatin1String("eventType") || key == QLatin1String("network") ||
+           key == QLatin1String("timeZone");
 }
 
 std::optional<QString> textOf(const TremlaDetails& record, const QString& key)
 {
     if (key == QLatin1String("placeDescription")) {
         return record.placeDescription();
+    }
+    if (key == QLatin1String("timeZone")) {
+        const std::optional<EpicentreZone> zone = EpicentreZone::of(record);
+        return zone ? std::optional<QString>(zone->name()) : std::nullopt;
     }
     const QVariant value = record.valueForKey(key);
     return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
@@ -214,6 +237,20 @@ struct PreparedDescriptor
 };
 
 } // namespace
+
+int pagerAlertLevel(const FeedValue& alert)
+{
+    if (!alert.isString()) {
+        return -1;
+    }
+    static const char* const levels[] = {"green", "yellow", "orange", "red"};
+    for (int i = 0; i < 4; ++i) {
+        if (alert.toString() == QLatin1String(levels[i])) {
+            return i + 1;
+        }
+    }
+    return 0; // a level this program does not know: below green
+}
 
 SortDescriptors defaultSortDescriptors()
 {
@@ -350,20 +387,5 @@ QString distanceCellText(float metres)
     if (metres == -1.0f) {
         return QString();
     }
-    // Built once per locale, not per cell.
-    struct Cached
-    {
-        QString locale;
-        std::unique_ptr<platform::NumberFormatter> formatter;
-    };
-    static Cached cached;
-    const QString locale = platform::formattingLocale();
-    if (!cached.formatter || cached.locale != locale) {
-        cached.formatter =
-            std::make_unique<platform::NumberFormatter>(QStringLiteral("#,##0.## km"), locale);
-        cached.formatter->setMaximumFractionDigits(2);
-        cached.formatter->setMinimumFractionDigits(2);
-        cached.locale = locale;
-    }
-    return cached.formatter->format(static_cast<double>(metres / 1000.0f));
+    return display::distanceText(static_cast<double>(metres / 1000.0f), 2, 2);
 }

@@ -25,6 +25,10 @@ struct SortDescriptor
 };
 using SortDescriptors = QList<SortDescriptor>;
 
+// The PAGER alert level's rank: 1 green, 2 yellow, 3 orange, 4 red, 0 for another text, -1 for
+// none (null, or no such key).
+int pagerAlertLevel(const FeedValue& alert);
+
 // Newest first.
 SortDescriptors defaultSortDescriptors();
 // The descriptors after a click on a column: that column's key first in the given direction,
@@ -34,9 +38,10 @@ SortDescriptors sortDescriptorsAfterClick(const SortDescriptors& current, const 
 
 // Sorts in place by the descriptors: the first decides, each later one only among records
 // that all earlier ones find equal. Compares raw values: numbers as numbers, dates as dates,
-// text with the user's collation. Absent values come first in ascending order. With a
-// distance origin, "distanceFromHere" sorts by the distance from that point instead of from
-// the user's position.
+// text with the user's collation, the PAGER alert level by its rank. Absent values come first
+// in ascending order. Beside the record's property names, "timeZone" sorts by the name of the
+// epicentre's zone. With a distance origin, "distanceFromHere" sorts by the distance from that
+// point instead of from the user's position.
 void sortRecords(RecordList& records, const SortDescriptors& descriptors,
                  const std::optional<platform::Coordinate2D>& distanceOrigin = std::nullopt);
 
@@ -63,6 +68,6 @@ bool boundsContain(const GeoBounds& bounds, double latitude, double longitude);
 // The records whose epicentre lies within the bounds, in their order.
 RecordList filterRecordsInBounds(const RecordList& records, const GeoBounds& bounds);
 
-// The distance cell: empty for the unknown distance, else kilometres with two fraction
-// digits, e.g. "1,234.57 km".
+// The distance cell: empty for the unknown distance, else the distance with two fraction
+// digits in the chosen unit, e.g. "1,234.57 km".
 QString distanceCellText(float metres);

@@ -1,9 +1,11 @@
 #include "list/ListExport.h"
 
 #include "feed/CoordinateText.h"
+#include "feed/JsonScanner.h"
 #include "timezone/EpicentreZone.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QTimeZone>
 
 #if defined(__SSE2__)
@@ -129,6 +131,23 @@ QString fixed(double value, int decimals)
 {
     char text[fixedTextCapacity];
     return QString::fromLatin1(text, static_cast<qsizetype>(fixedText(value, decimals, text)));
+}
+
+// Kilometres with two decimals, "3150.26", whatever the user's locale: the distance of the
+// window's list (metres / 1000 in 32 bits), as a plain number that other programs read.
+double distanceKilometres(float metres)
+{
+    return static_cast<double>(metres / 1000.0f);
+}
+
+QString distanceNumberText(const TremlaDetails& record)
+{
+    return record.isUnknownDistance() ? QString() : fixed(distanceKilometres(record.distanceFromHere()), 2);
+}
+
+QString feedNumberText(const FeedNumber& number)
+{
+    return number.text();
 }
 
 QString alertText(const FeedValue& value)
@@ -425,7 +444,7 @@ void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Deli
     appendFixed(out, static_cast<double>(record.depth()), 2);
     out.append(separator);
     if (!record.isUnknownDistance()) {
-        appendCell(out, distanceCellText(record.distanceFromHere()), style);
+        appendFixed(out, distanceKilometres(record.distanceFromHere()), 2);
     }
     out.append(separator);
     out.append(record.hasTsunamiAlert() ? '1' : '0');
@@ -443,6 +462,32 @@ void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Deli
     } else {
         out.append(separator);
     }
+    out.append(separator);
+    appendCell(out, record.magnitudeType(), style);
+    out.append(separator);
+    appendCell(out, record.status(), style);
+    out.append(separator);
+    appendCell(out, record.eventType(), style);
+    for (const FeedNumber* number :
+         {&record.feedFelt(), &record.feedCdi(), &record.feedMmi(), &record.significance()}) {
+        out.append(separator);
+        // A number's text is plain ASCII without anything to quote.
+        const std::string_view text = number->textUtf8();
+        out.append(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    out.append(separator);
+    if (record.timeUpdated() && record.feedGaveUpdated()) {
+        const std::optional<qint64> ms = record.timeUpdated()->wholeMilliseconds();
+        char* p = out.room(platform::isoDateTimeLength + 1);
+        if (ms && platform::isoDateTimeText(*ms, p)) {
+            p[platform::isoDateTimeLength] = 'Z';
+            out.wrote(p + platform::isoDateTimeLength + 1);
+        } else {
+            appendCell(out, isoTimeText(record.timeUpdated()), style);
+        }
+    }
+    out.append(separator);
+    appendCell(out, record.network(), style);
     out.append('\n');
 }
 
@@ -605,16 +650,159 @@ void appendFeedValue(QByteArray& out, const char* key, const FeedValue& value)
     }
 }
 
-void appendFeature(QByteArray& out, const TremlaDetails& record)
+// The feed's text of an object, as it stood, with DEL and C1 escaped as appendJsonChars escapes
+// them: the same JSON values, nothing a terminal may act on. In JSON text those bytes can only
+// stand inside strings, where an escape means the same character.
+void appendFeedJson(QByteArray& out, QByteArrayView text)
 {
-    out += "{\"type\":\"Feature\"";
-    if (!record.eventID().isNull()) {
-        out += ",\"id\":";
-        appendJsonString(out, record.eventID());
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* q = p;
+        while (q < end && *q != '\x7f' && *q != '\xc2') {
+            ++q;
+        }
+        out.append(p, q - p);
+        if (q == end) {
+            return;
+        }
+        const auto next = q + 1 < end ? static_cast<unsigned char>(q[1]) : 0u;
+        if (*q == '\x7f' || (next >= 0x80 && next <= 0x9f)) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", *q == '\x7f' ? 0x7fu : next);
+            out += escape;
+            p = q + (*q == '\x7f' ? 1 : 2);
+        } else {
+            out += *q;
+            p = q + 1;
+        }
     }
-    // First the feed's own keys with the feed's values, so that the document reads back
-    // as a summary document; then the list's columns that the feed has no key for.
-    out += ",\"properties\":{\"mag\":";
+}
+
+// The list's columns that a feature's properties carry after the feed's own keys, by the name
+// they have there: the feed's "time" and "tsunami" keep their names, so those columns are
+// "isoTime" and "tsunamiFlag"; the columns that are themselves keys the feed has (place, alert,
+// url, status, felt, cdi, mmi, updated) are the feed's values already.
+enum GeoJsonColumn : unsigned
+{
+    IdColumn = 1u << 0,
+    IsoTimeColumn = 1u << 1,
+    MagnitudeColumn = 1u << 2,
+    CoordinatesColumn = 1u << 3,
+    LatitudeColumn = 1u << 4,
+    LongitudeColumn = 1u << 5,
+    DepthColumn = 1u << 6,
+    DistanceColumn = 1u << 7,
+    TsunamiFlagColumn = 1u << 8,
+    LocalTimeColumn = 1u << 9,
+    TimeZoneColumn = 1u << 10,
+    MagnitudeTypeColumn = 1u << 11,
+    EventTypeColumn = 1u << 12,
+    SignificanceColumn = 1u << 13,
+    NetworkColumn = 1u << 14,
+};
+
+unsigned geoJsonColumnOfKey(std::string_view key)
+{
+    static const std::pair<std::string_view, unsigned> names[] = {
+        {"id", IdColumn},
+        {"isoTime", IsoTimeColumn},
+        {"magnitude", MagnitudeColumn},
+        {"coordinates", CoordinatesColumn},
+        {"latitude", LatitudeColumn},
+        {"longitude", LongitudeColumn},
+        {"depth", DepthColumn},
+        {"distance", DistanceColumn},
+        {"tsunamiFlag", TsunamiFlagColumn},
+        {"localTime", LocalTimeColumn},
+        {"timeZone", TimeZoneColumn},
+        {"magnitudeType", MagnitudeTypeColumn},
+        {"eventType", EventTypeColumn},
+        {"significance", SignificanceColumn},
+        {"network", NetworkColumn},
+    };
+    for (const auto& [name, column] : names) {
+        if (name == key) {
+            return column;
+        }
+    }
+    return 0;
+}
+
+// Hears the keys of the object's own members.
+struct KeysOfObject
+{
+    int depth = 0;
+    unsigned columns = 0;
+
+    void beginObject() { ++depth; }
+    void endObject() { --depth; }
+    void beginArray() { ++depth; }
+    void endArray() { --depth; }
+    void key(std::string_view contents, bool escaped)
+    {
+        if (depth == 1) {
+            columns |= escaped ? geoJsonColumnOfKey(unescapedJsonString(contents))
+                               : geoJsonColumnOfKey(contents);
+        }
+    }
+    void string(std::string_view, bool) {}
+    void number(std::string_view) {}
+    void literal(JsonLiteral) {}
+};
+
+// The columns that a feed's properties text already has keys for.
+unsigned columnsTheFeedNames(QByteArrayView properties)
+{
+    KeysOfObject keys;
+    scanJson(std::string_view(properties.data(), static_cast<std::size_t>(properties.size())),
+             keys);
+    return keys.columns;
+}
+
+// Nothing for a number the record never had, so that the document reads back as it was.
+void appendFeedNumber(QByteArray& out, const char* key, const FeedNumber& number)
+{
+    if (number.kind() == FeedNumber::Kind::Absent) {
+        return;
+    }
+    out += ",\"";
+    out += key;
+    out += "\":";
+    if (number.isNumber()) {
+        const std::string_view text = number.textUtf8();
+        out.append(text.data(), static_cast<qsizetype>(text.size()));
+    } else {
+        out += "null";
+    }
+}
+
+void appendJsonTextOrNull(QByteArray& out, const QString& text)
+{
+    if (text.isNull()) {
+        out += "null";
+    } else {
+        appendJsonString(out, text);
+    }
+}
+
+void appendFeedString(QByteArray& out, const char* key, const QString& text)
+{
+    if (text.isNull()) {
+        return;
+    }
+    out += ",\"";
+    out += key;
+    out += "\":";
+    appendJsonString(out, text);
+}
+
+// The feed's keys made from the record, for one that has no feed text of its own (from a
+// catalogue's text answer, say), so that the document reads back as a summary document all the
+// same. Ends without the closing brace.
+void appendPropertiesFromRecord(QByteArray& out, const TremlaDetails& record)
+{
+    out += "{\"mag\":";
     appendJsonFloat(out, record.magnitude());
     out += ",\"place\":";
     if (record.placeDescription()) {
@@ -638,67 +826,142 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
     // would fix the zone to UTC.
     out += ",\"tz\":";
     out += record.hasTimeZoneOffset() ? QByteArray::number(record.timeZoneOffset()) : "null";
-    out += ",\"felt\":" + QByteArray::number(record.felt());
-    out += ",\"cdi\":" + QByteArray::number(record.cdi());
-    out += ",\"mmi\":" + QByteArray::number(record.mmi());
+    appendFeedNumber(out, "felt", record.feedFelt());
+    appendFeedNumber(out, "cdi", record.feedCdi());
+    appendFeedNumber(out, "mmi", record.feedMmi());
     appendFeedValue(out, "alert", record.alertColor());
     appendFeedValue(out, "tsunami", record.tsunamiAlert());
     if (!record.quakeInfoURL().isNull()) {
         out += ",\"url\":";
         appendJsonString(out, record.quakeInfoURL());
     }
-    // The list's columns, as listRowTexts gives them.
-    out += ",\"id\":";
-    appendJsonString(out, record.eventID());
-    out += ",\"isoTime\":";
-    const std::optional<qint64> ms =
-        record.time() ? record.time()->wholeMilliseconds() : std::nullopt;
-    char digits[platform::isoDateTimeLength + 1];
-    if (ms && platform::isoDateTimeText(*ms, digits)) {
-        digits[platform::isoDateTimeLength] = 'Z';
-        appendJsonChars(out, digits, sizeof digits);
-    } else {
-        appendJsonString(out, isoTimeText(record.time()));
+    appendFeedString(out, "status", record.status());
+    appendFeedString(out, "magType", record.magnitudeType());
+    appendFeedString(out, "type", record.eventType());
+    appendFeedString(out, "net", record.network());
+    appendFeedNumber(out, "sig", record.significance());
+}
+
+void appendFeature(QByteArray& out, const TremlaDetails& record)
+{
+    out += "{\"type\":\"Feature\"";
+    if (!record.eventID().isNull()) {
+        out += ",\"id\":";
+        appendJsonString(out, record.eventID());
     }
-    out += ",\"magnitude\":";
-    appendJsonDecimal(out, static_cast<double>(record.magnitude()), 2);
-    out += ",\"coordinates\":";
-    char coordinates[coordinateTextUtf8Capacity];
-    if (const auto size = record.pendingGpsPositionUtf8(coordinates)) {
-        appendJsonChars(out, coordinates, *size);
+    // First the feed's own keys with the feed's values, as the feed wrote them, so that the
+    // document reads back as the summary document did; then the list's columns that the feed
+    // has no key for.
+    out += ",\"properties\":";
+    const QByteArrayView feedProperties = record.feedPropertiesText();
+    unsigned named = 0;
+    bool empty = false;
+    if (feedProperties.size() >= 2) {
+        named = columnsTheFeedNames(feedProperties);
+        // All but the closing brace, and whether anything stands between the braces.
+        const QByteArrayView open = feedProperties.first(feedProperties.size() - 1);
+        appendFeedJson(out, open);
+        empty = open.sliced(1).trimmed().isEmpty();
     } else {
-        appendJsonString(out, record.gpsPosition());
+        appendPropertiesFromRecord(out, record);
     }
-    out += ",\"latitude\":";
-    appendJsonDecimal(out, record.latitude(), 6);
-    out += ",\"longitude\":";
-    appendJsonDecimal(out, record.longitude(), 6);
-    out += ",\"depth\":";
-    appendJsonDecimal(out, static_cast<double>(record.depth()), 2);
-    out += ",\"distance\":";
-    if (record.isUnknownDistance()) {
-        out += "null";
-    } else {
-        appendJsonString(out, distanceCellText(record.distanceFromHere()));
+    // The first column written after an empty object takes no comma.
+    auto column = [&](GeoJsonColumn which, const char* key) {
+        if (named & which) {
+            return false;
+        }
+        out += empty ? "\"" : ",\"";
+        empty = false;
+        out += key;
+        out += "\":";
+        return true;
+    };
+    if (column(IdColumn, "id")) {
+        appendJsonString(out, record.eventID());
     }
-    out += ",\"tsunamiFlag\":";
-    out += record.hasTsunamiAlert() ? '1' : '0';
+    if (column(IsoTimeColumn, "isoTime")) {
+        const std::optional<qint64> ms =
+            record.time() ? record.time()->wholeMilliseconds() : std::nullopt;
+        char digits[platform::isoDateTimeLength + 1];
+        if (ms && platform::isoDateTimeText(*ms, digits)) {
+            digits[platform::isoDateTimeLength] = 'Z';
+            appendJsonChars(out, digits, sizeof digits);
+        } else {
+            appendJsonString(out, isoTimeText(record.time()));
+        }
+    }
+    if (column(MagnitudeColumn, "magnitude")) {
+        appendJsonDecimal(out, static_cast<double>(record.magnitude()), 2);
+    }
+    if (column(CoordinatesColumn, "coordinates")) {
+        char coordinates[coordinateTextUtf8Capacity];
+        if (const auto size = record.pendingGpsPositionUtf8(coordinates)) {
+            appendJsonChars(out, coordinates, *size);
+        } else {
+            appendJsonString(out, record.gpsPosition());
+        }
+    }
+    if (column(LatitudeColumn, "latitude")) {
+        appendJsonDecimal(out, record.latitude(), 6);
+    }
+    if (column(LongitudeColumn, "longitude")) {
+        appendJsonDecimal(out, record.longitude(), 6);
+    }
+    if (column(DepthColumn, "depth")) {
+        appendJsonDecimal(out, static_cast<double>(record.depth()), 2);
+    }
+    if (column(DistanceColumn, "distance")) {
+        if (record.isUnknownDistance()) {
+            out += "null";
+        } else {
+            appendJsonDecimal(out, distanceKilometres(record.distanceFromHere()), 2);
+        }
+    }
+    if (column(TsunamiFlagColumn, "tsunamiFlag")) {
+        out += record.hasTsunamiAlert() ? '1' : '0';
+    }
     const std::optional<EpicentreZone> zone = EpicentreZone::of(record);
-    out += ",\"localTime\":";
-    char local[localIsoTimeCapacity];
-    appendJsonChars(out, local,
-                    zone ? static_cast<qsizetype>(localIsoTimeText(record.time(), *zone, local))
-                         : 0);
-    out += ",\"timeZone\":";
-    const std::string_view zoneName = zone ? zone->nameUtf8() : std::string_view();
-    appendJsonChars(out, zoneName.data(), static_cast<qsizetype>(zoneName.size()));
-    out += "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[";
-    appendJsonFloat(out, static_cast<float>(record.longitude()));
-    out += ',';
-    appendJsonFloat(out, static_cast<float>(record.latitude()));
-    out += ',';
-    appendJsonFloat(out, record.depth());
-    out += "]}}";
+    if (column(LocalTimeColumn, "localTime")) {
+        char local[localIsoTimeCapacity];
+        appendJsonChars(out, local,
+                        zone ? static_cast<qsizetype>(localIsoTimeText(record.time(), *zone, local))
+                             : 0);
+    }
+    if (column(TimeZoneColumn, "timeZone")) {
+        const std::string_view zoneName = zone ? zone->nameUtf8() : std::string_view();
+        appendJsonChars(out, zoneName.data(), static_cast<qsizetype>(zoneName.size()));
+    }
+    if (column(MagnitudeTypeColumn, "magnitudeType")) {
+        appendJsonTextOrNull(out, record.magnitudeType());
+    }
+    if (column(EventTypeColumn, "eventType")) {
+        appendJsonTextOrNull(out, record.eventType());
+    }
+    if (column(SignificanceColumn, "significance")) {
+        const std::string_view text = record.significance().textUtf8();
+        if (text.empty()) {
+            out += "null";
+        } else {
+            out.append(text.data(), static_cast<qsizetype>(text.size()));
+        }
+    }
+    if (column(NetworkColumn, "network")) {
+        appendJsonTextOrNull(out, record.network());
+    }
+    out += "},\"geometry\":";
+    const QByteArrayView feedGeometry = record.feedGeometryText();
+    if (!feedGeometry.isEmpty()) {
+        appendFeedJson(out, feedGeometry);
+    } else {
+        out += "{\"type\":\"Point\",\"coordinates\":[";
+        appendJsonFloat(out, static_cast<float>(record.longitude()));
+        out += ',';
+        appendJsonFloat(out, static_cast<float>(record.latitude()));
+        out += ',';
+        appendJsonFloat(out, record.depth());
+        out += "]}";
+    }
+    out += '}';
 }
 
 // The whole document, or with write set, handed over in pieces of about pieceSize bytes.
@@ -751,7 +1014,55 @@ const QStringList& listColumnNames()
         QStringLiteral("place"),     QStringLiteral("coordinates"), QStringLiteral("latitude"),
         QStringLiteral("longitude"), QStringLiteral("depth"),       QStringLiteral("distance"),
         QStringLiteral("tsunami"),   QStringLiteral("alert"),       QStringLiteral("url"),
-        QStringLiteral("localTime"), QStringLiteral("timeZone")};
+        QStringLiteral("localTime"), QStringLiteral("timeZone"),    QStringLiteral("magnitudeType"),
+        QStringLiteral("status"),    QStringLiteral("eventType"),   QStringLiteral("felt"),
+        QStringLiteral("cdi"),       QStringLiteral("mmi"),         QStringLiteral("significance"),
+        QStringLiteral("updated"),   QStringLiteral("network")};
+    return names;
+}
+
+namespace {
+// The record property each column shows, where its name is none.
+const QHash<QString, QString>& keysOfColumns()
+{
+    static const QHash<QString, QString> keys{
+        {QStringLiteral("id"), QStringLiteral("eventID")},
+        {QStringLiteral("place"), QStringLiteral("placeDescription")},
+        {QStringLiteral("coordinates"), QStringLiteral("gpsPosition")},
+        {QStringLiteral("distance"), QStringLiteral("distanceFromHere")},
+        {QStringLiteral("tsunami"), QStringLiteral("tsunamiAlert")},
+        {QStringLiteral("alert"), QStringLiteral("alertColor")},
+        {QStringLiteral("url"), QStringLiteral("quakeInfoURL")},
+        {QStringLiteral("timeZone"), QStringLiteral("timeZone")},
+        {QStringLiteral("updated"), QStringLiteral("timeUpdated")},
+    };
+    return keys;
+}
+} // namespace
+
+std::optional<QString> sortKeyForName(const QString& name)
+{
+    if (TremlaDetails::fieldForKey(name)) {
+        return name;
+    }
+    const auto it = keysOfColumns().constFind(name);
+    if (it != keysOfColumns().cend()) {
+        return *it;
+    }
+    return std::nullopt;
+}
+
+const QStringList& sortKeyNames()
+{
+    static const QStringList names = [] {
+        QStringList list = TremlaDetails::propertyNames() + TremlaDetails::addedPropertyNames();
+        for (const QString& column : listColumnNames()) {
+            if (!list.contains(column)) {
+                list.append(column);
+            }
+        }
+        return list;
+    }();
     return names;
 }
 
@@ -766,12 +1077,21 @@ QStringList listRowTexts(const TremlaDetails& record)
             fixed(record.latitude(), 6),
             fixed(record.longitude(), 6),
             fixed(static_cast<double>(record.depth()), 2),
-            distanceCellText(record.distanceFromHere()),
+            distanceNumberText(record),
             record.hasTsunamiAlert() ? QStringLiteral("1") : QStringLiteral("0"),
             alertText(record.alertColor()),
             record.quakeInfoURL(),
             zone ? localIsoTimeText(record.time(), *zone) : QString(),
-            zone ? zone->name() : QString()};
+            zone ? zone->name() : QString(),
+            record.magnitudeType(),
+            record.status(),
+            record.eventType(),
+            feedNumberText(record.feedFelt()),
+            feedNumberText(record.feedCdi()),
+            feedNumberText(record.feedMmi()),
+            feedNumberText(record.significance()),
+            record.feedGaveUpdated() ? isoTimeText(record.timeUpdated()) : QString(),
+            record.network()};
 }
 
 QString isoTimeText(const std::optional<platform::Date>& date)

@@ -27,6 +27,14 @@ std::optional<ListFormat> listFormatFromName(QStringView name);
 // The columns of the csv and tsv header, in order.
 const QStringList& listColumnNames();
 
+// The sort key that a name given to sort by stands for: a column name of the header (place,
+// distance, url, eventType, ...) the record property it shows, a record property name itself;
+// nothing for any other name.
+std::optional<QString> sortKeyForName(const QString& name);
+// Every name sortKeyForName takes: the record's property names, then the column names that
+// are none.
+const QStringList& sortKeyNames();
+
 // One record's texts, one per column: id, time (ISO 8601 UTC with milliseconds), magnitude
 // ("%.2f"), place, coordinates (the coordinate text), latitude and longitude ("%.6f"), depth
 // ("%.2f"), distance (the list's distance cell), tsunami ("1" or "0"), alert, url, localTime

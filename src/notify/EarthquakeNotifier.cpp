@@ -35,6 +35,9 @@ void EarthquakeNotifier::downloadFinished(const std::vector<TremlaDetailsPtr>& r
     }
     NotificationSound::apply(notifications);
     m_desktop.show(notifications);
+    if (const size_t count = announced.size() + m_tracker.revisions().size(); count > 0) {
+        emit thresholdsCrossed(static_cast<int>(count));
+    }
 }
 
 } // namespace notify

@@ -27,6 +27,9 @@ public:
 signals:
     // The user chose a notification: show that earthquake (an empty id: just the list).
     void earthquakeActivated(const QString& eventId);
+    // A download brought earthquakes (or revisions) that cross the thresholds: count of them,
+    // whether or not a notification service shows them.
+    void thresholdsCrossed(int count);
 
 private:
     NewEarthquakeTracker m_tracker;

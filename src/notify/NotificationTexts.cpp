@@ -3,6 +3,7 @@
 #include "notify/WatchedPlaceAlerts.h"
 
 #include "platform/Formatters.h"
+#include "settings/DisplaySettings.h"
 
 #include <QCoreApplication>
 
@@ -49,9 +50,8 @@ DesktopNotification single(const TremlaDetails& record, const NotificationRules&
     }
     notification.bodyLines << utc.format(*record.time());
     if (!record.isUnknownDistance()) {
-        const platform::NumberFormatter distance(QStringLiteral("#,##0.## km"));
         notification.bodyLines << QCoreApplication::translate("NotificationTexts", "%1 from here")
-                                      .arg(distance.format(
+                                      .arg(display::distanceText(
                                           static_cast<double>(record.distanceFromHere()) / 1000.0));
     }
     // The alert level where it is one of the reasons to tell.

@@ -7,6 +7,7 @@
 #include "notify/WatchedPlacesEditor.h"
 #include "platform/Formatters.h"
 #include "platform/NotificationCenter.h"
+#include "settings/DisplaySettings.h"
 #include "settings/PreferencesStore.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,9 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
     // The thresholds are the warning settings, which the labels name.
     center.addObserver(this, notifications::ZKVPreferenceChangedNotification,
                        [this](const platform::Notification&) { refill(); });
+    // The distance's label follows the unit.
+    center.addObserver(this, notifications::TremlaDisplayChanged,
+                       [this](const platform::Notification&) { refill(); });
     connect(&NotificationConditions::shared(), &NotificationConditions::changed, this,
             &NotificationsGroup::showConditions);
     refill();
@@ -132,10 +136,9 @@ void NotificationsGroup::refill()
     m_tsunami->setChecked(rules.tsunami);
     m_alertLevel->setCurrentIndex(rules.alertLevel);
     m_magnitude->setText(tr("Magnitude %1 or more").arg(magnitudeText(rules.magnitudeWarning)));
-    const platform::NumberFormatter kilometres(QStringLiteral("#,##0 km"));
-    m_distance->setText(
-        tr("Within %1 of your position")
-            .arg(kilometres.format(static_cast<double>(rules.distanceWarningKilometres))));
+    m_distance->setText(tr("Within %1 of your position")
+                            .arg(display::distanceText(
+                                static_cast<double>(rules.distanceWarningKilometres), 0, 0)));
     if (otherPlacesWatched()) {
         m_distance->setText(tr("Within the radius of a watched place"));
     }

@@ -1,5 +1,7 @@
 #include "notify/WatchedPlaceDialog.h"
 
+#include "settings/DisplaySettings.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -57,11 +59,15 @@ WatchedPlaceDialog::WatchedPlaceDialog(const WatchedPlace& place, qint64 warning
     m_pickOnMap->setToolTip(tr("Choose the position with a click on a map"));
     m_radius = new QSpinBox(this);
     m_radius->setObjectName(QStringLiteral("watchedPlaceRadius"));
-    m_radius->setRange(1, longestRadiusKilometres);
+    // Shown and entered in the user's distance unit, kept in kilometres.
+    const display::DistanceUnit unit = display::distanceUnit();
+    m_radius->setRange(1, static_cast<int>(std::lround(
+                              display::inUnit(double(longestRadiusKilometres), unit))));
     m_radius->setSuffix(WatchedPlaces::distanceUnitSuffix());
-    m_radius->setValue(static_cast<int>(
-        std::lround(std::min(WatchedPlaces::radiusKilometres(place, warningKilometres),
-                             double(longestRadiusKilometres)))));
+    m_radiusKilometres = std::min(WatchedPlaces::radiusKilometres(place, warningKilometres),
+                                  double(longestRadiusKilometres));
+    m_radius->setValue(static_cast<int>(std::lround(display::inUnit(m_radiusKilometres, unit))));
+    m_radiusShown = m_radius->value();
     m_warningDistance = new QCheckBox(tr("Same as the warning distance"), this);
     m_warningDistance->setObjectName(QStringLiteral("watchedPlaceWarningDistance"));
     m_warningDistance->setChecked(place.myPosition && !place.radiusKilometres);
@@ -133,10 +139,20 @@ void WatchedPlaceDialog::pickOnMap()
     }
     if (const std::optional<platform::Coordinate2D> picked =
             mapPicker()(this, {m_latitude->value(), m_longitude->value()},
-                        static_cast<double>(m_radius->value()))) {
+                        radiusKilometres())) {
         m_latitude->setValue(picked->latitude);
         m_longitude->setValue(picked->longitude);
     }
+}
+
+double WatchedPlaceDialog::radiusKilometres() const
+{
+    // A radius left as it was shown keeps its kilometres, whatever the rounding to the unit.
+    if (m_radius->value() == m_radiusShown) {
+        return m_radiusKilometres;
+    }
+    return display::kilometresFrom(static_cast<double>(m_radius->value()),
+                                   display::distanceUnit());
 }
 
 WatchedPlace WatchedPlaceDialog::place() const
@@ -146,7 +162,7 @@ WatchedPlace WatchedPlaceDialog::place() const
     if (place.myPosition && m_warningDistance->isChecked()) {
         place.radiusKilometres.reset();
     } else {
-        place.radiusKilometres = m_radius->value();
+        place.radiusKilometres = radiusKilometres();
     }
     if (!place.myPosition) {
         place.name = m_name->text().trimmed();

@@ -54,12 +54,17 @@ public:
 private:
     void pickOnMap();
     void enableOk();
+    // The radius field's value in kilometres.
+    double radiusKilometres() const;
 
     WatchedPlace m_place;
     QLineEdit* m_name = nullptr;
     QDoubleSpinBox* m_latitude = nullptr;
     QDoubleSpinBox* m_longitude = nullptr;
     QSpinBox* m_radius = nullptr;
+    // The radius as the dialog opened, in kilometres and as the field showed it.
+    double m_radiusKilometres = 0.0;
+    int m_radiusShown = 0;
     QCheckBox* m_warningDistance = nullptr;
     QCheckBox* m_on = nullptr;
     QPushButton* m_pickOnMap = nullptr;

@@ -5,11 +5,15 @@
 #include "platform/Formatters.h"
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/DisplayPreferencesGroup.h"
+#include "preferences/KeepWatchingGroup.h"
 #include "preferences/Stepper.h"
+#include "settings/DisplaySettings.h"
 
 #include "ui_Preferences.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QSignalBlocker>
 
@@ -265,6 +269,19 @@ void PreferencesController::close()
 
 void PreferencesController::windowDidLoad()
 {
+    // The Keep watching group follows the notifications.
+    if (auto* column = qobject_cast<QBoxLayout*>(m_window->layout())) {
+        m_keepWatching = new KeepWatchingGroup(m_window.get());
+        column->insertWidget(column->indexOf(m_ui->notificationsGroup) + 1, m_keepWatching);
+    }
+    // The units and the clock, a group of our own after the warnings.
+    m_displayGroup = new DisplayPreferencesGroup(m_window.get());
+    if (auto* column = qobject_cast<QBoxLayout*>(m_window->layout())) {
+        column->insertWidget(column->indexOf(m_ui->warningGroup) + 1, m_displayGroup);
+    }
+    // The warning distance is shown and entered in the chosen unit.
+    connect(m_displayGroup, &DisplayPreferencesGroup::changed, this,
+            [this] { setDistanceControls(preferenceDistanceWarning()); });
     wireControls();
     setPreferenceWindowOptions();
     setPositionSourceOptions();
@@ -407,14 +424,42 @@ void PreferencesController::setMagnitudeControls(float value)
 
 void PreferencesController::setDistanceControls(qint64 kilometres)
 {
-    m_ui->distanceTextField->setText(QString::number(kilometres));
-    m_ui->distanceWarningStepper->setValue(static_cast<double>(kilometres));
+    const qint64 shown = distanceInUnit(kilometres);
+    m_ui->distanceTextField->setText(QString::number(shown));
+    m_ui->distanceWarningStepper->setValue(static_cast<double>(shown));
+    const bool miles = display::distanceUnit() == display::DistanceUnit::Miles;
+    m_ui->distanceWarningTitle->setText(
+        miles ? tr("Within (mi):") : QCoreApplication::translate("Preferences", "Within (km):"));
+    m_ui->distanceTextField->setAccessibleName(
+        miles ? tr("Distance in miles within which to warn")
+              : QCoreApplication::translate("Preferences",
+                                            "Distance in kilometres within which to warn"));
+}
+
+qint64 PreferencesController::distanceInUnit(qint64 kilometres)
+{
+    return std::llround(display::inUnit(static_cast<double>(kilometres), display::distanceUnit()));
+}
+
+qint64 PreferencesController::kilometresOfEntry(qint64 entered)
+{
+    // What the field shows for the stored distance stands for that distance itself: in miles
+    // a round trip would move it by a kilometre.
+    const qint64 stored = preferenceDistanceWarning();
+    if (entered == distanceInUnit(stored)) {
+        return stored;
+    }
+    return std::llround(
+        display::kilometresFrom(static_cast<double>(entered), display::distanceUnit()));
 }
 
 void PreferencesController::setPreferenceWindowOptions()
 {
     if (!m_ui) {
         return;
+    }
+    if (m_keepWatching) {
+        m_keepWatching->refresh();
     }
     Ui::Preferences& ui = *m_ui;
     // Showing the stored values is no user's choice: nothing may fire an action meanwhile.
@@ -578,9 +623,9 @@ void PreferencesController::distanceWarningChanged(QObject* sender)
     }
     qint64 kilometres = 0;
     if (sender == m_ui->distanceWarningStepper) {
-        kilometres = m_ui->distanceWarningStepper->integerValue();
+        kilometres = kilometresOfEntry(m_ui->distanceWarningStepper->integerValue());
     } else if (sender == m_ui->distanceTextField) {
-        kilometres = integerFromText(m_ui->distanceTextField->text());
+        kilometres = kilometresOfEntry(integerFromText(m_ui->distanceTextField->text()));
     } else {
         return;
     }
@@ -614,7 +659,7 @@ void PreferencesController::okButtonAction()
     QVariantMap changed;
     const std::optional<float> value = floatFromText(m_ui->magnitudeTextField->text());
     const qint64 minutes = reloadMinutesFromText(m_ui->periodTextField->text());
-    const qint64 kilometres = integerFromText(m_ui->distanceTextField->text());
+    const qint64 kilometres = kilometresOfEntry(integerFromText(m_ui->distanceTextField->text()));
     // A value beyond the float range is left out: it changes nothing.
     if (value && !(*value == preferenceMagnitudeFilterValue())) {
         setPreferenceMagnitudeFilterValue(*value);

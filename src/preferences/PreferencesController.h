@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DisplayPreferencesGroup;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -25,6 +26,8 @@ class Preferences;
 
 // Runs the preferences window. The settings store's class-level operations are its own
 // (PreferencesController::preferenceReloadMinutes() and the rest), inherited from the store.
+class KeepWatchingGroup;
+
 class PreferencesController : public QObject, public PreferencesStore
 {
     Q_OBJECT
@@ -89,6 +92,8 @@ public:
     QLabel* magnitudeWarningLabel() const;
     QSlider* magnitudeWarningSlider() const;
     Stepper* distanceWarningStepper() const;
+    // The group of the distance unit and the list's clock; null before the window exists.
+    DisplayPreferencesGroup* displayGroup() const { return m_displayGroup; }
     QLineEdit* distanceTextField() const;
 
     QButtonGroup* positionSource() const { return m_positionSource; }
@@ -97,6 +102,8 @@ public:
     QLabel* positionNote() const;
     QWidget* resetButton() const;
     QWidget* okButton() const;
+    // The "Keep watching" group (made with the window).
+    KeepWatchingGroup* keepWatchingGroup() const { return m_keepWatching; }
 
     // Radio ids of the position group.
     enum PositionChoice
@@ -110,6 +117,11 @@ public:
     static constexpr int sliderStepsPerMagnitude = 10;
 
 private:
+    // The warning distance in the chosen unit, and what an entry in that unit stands for in
+    // kilometres.
+    static qint64 distanceInUnit(qint64 kilometres);
+    static qint64 kilometresOfEntry(qint64 entered);
+
     void windowDidLoad();
     void wireControls();
     // Hands an edited field's text to its action once, when its editing ends.
@@ -123,9 +135,11 @@ private:
 
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<Ui::Preferences> m_ui;
+    DisplayPreferencesGroup* m_displayGroup = nullptr; // owned by the window
     QButtonGroup* m_periodicOnOff = nullptr;
     QButtonGroup* m_historicalData = nullptr;
     QButtonGroup* m_magnitudeFilter = nullptr;
     QButtonGroup* m_positionSource = nullptr;
     bool m_positionSourceOverridden = false;
+    KeepWatchingGroup* m_keepWatching = nullptr;
 };

@@ -148,6 +148,26 @@ void PreferencesStore::setPreferenceKeepSelection(bool on)
     UserDefaults::standard().setBool(on, keys::TremlaKeepSelection);
 }
 
+bool PreferencesStore::runInBackground()
+{
+    return UserDefaults::standard().boolForKey(keys::TremlaRunInBackground);
+}
+
+void PreferencesStore::setRunInBackground(bool on)
+{
+    UserDefaults::standard().setBool(on, keys::TremlaRunInBackground);
+}
+
+bool PreferencesStore::startAtLogin()
+{
+    return UserDefaults::standard().boolForKey(keys::TremlaStartAtLogin);
+}
+
+void PreferencesStore::setStartAtLogin(bool on)
+{
+    UserDefaults::standard().setBool(on, keys::TremlaStartAtLogin);
+}
+
 void PreferencesStore::resetPreferences()
 {
     UserDefaults& defaults = UserDefaults::standard();

@@ -49,6 +49,11 @@ public:
     static void setPreferenceKeepLastList(bool on);
     static bool preferenceKeepSelection();
     static void setPreferenceKeepSelection(bool on);
+    // Keep watching, under keys of our own; false unless stored.
+    static bool runInBackground();
+    static void setRunInBackground(bool on);
+    static bool startAtLogin();
+    static void setStartAtLogin(bool on);
 
 protected:
     PreferencesStore() = default;

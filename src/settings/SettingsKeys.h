@@ -23,6 +23,17 @@ inline const QString TremlaKeepLastList = QStringLiteral("TremlaKeepLastList");
 // The selection follows its earthquake, by event id, rather than its row (bool, false unless
 // set).
 inline const QString TremlaKeepSelection = QStringLiteral("TremlaKeepSelection");
+// Closing the main window leaves the program running in the tray; the desktop starts it at
+// login (in the background). Both off unless stored.
+inline const QString TremlaRunInBackground = QStringLiteral("TremlaRunInBackground");
+inline const QString TremlaStartAtLogin = QStringLiteral("TremlaStartAtLogin");
+// Set once the user has been told that a closed window leaves Tremla running in the tray.
+inline const QString TremlaRunInBackgroundTold = QStringLiteral("TremlaRunInBackgroundTold");
+
+// How the windows show distances ("km" or "mi") and the list's times ("utc", "local",
+// "epicentre" or "relative"); see settings/DisplaySettings.h.
+inline const QString TremlaDistanceUnit = QStringLiteral("TremlaDistanceUnit");
+inline const QString TremlaTimeDisplay = QStringLiteral("TremlaTimeDisplay");
 } // namespace keys
 
 // Notification names.
@@ -34,4 +45,9 @@ inline const QString ZKVPreferenceChangedNotification =
 inline const QString ZKVselectionChanged = QStringLiteral("ZKVselectionChanged");
 // Posted (synchronously, no user info) after the stored position source has changed.
 inline const QString TremlaPositionSourceChanged = QStringLiteral("TremlaPositionSourceChanged");
+// Posted (synchronously, the changed key as "key") after a setting of the Keep watching group
+// has changed.
+inline const QString TremlaKeepWatchingChanged = QStringLiteral("TremlaKeepWatchingChanged");
+// Posted (synchronously, no user info) after the distance unit or the time display has changed.
+inline const QString TremlaDisplayChanged = QStringLiteral("TremlaDisplayChanged");
 } // namespace notifications

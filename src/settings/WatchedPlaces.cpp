@@ -3,6 +3,7 @@
 #include "platform/Formatters.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "settings/DisplaySettings.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -199,11 +200,11 @@ double WatchedPlaces::radiusKilometres(const WatchedPlace& place, qint64 warning
 
 QString WatchedPlaces::distanceText(double kilometres)
 {
-    static const platform::NumberFormatter format(QStringLiteral("#,##0 km"));
-    return format.format(kilometres);
+    return display::distanceText(kilometres, 0, 0);
 }
 
 QString WatchedPlaces::distanceUnitSuffix()
 {
-    return QStringLiteral(" km");
+    return display::distanceUnit() == display::DistanceUnit::Miles ? QStringLiteral(" mi")
+                                                                   : QStringLiteral(" km");
 }

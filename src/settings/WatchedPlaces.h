@@ -80,8 +80,8 @@ public:
     // it has one.
     static double radiusKilometres(const WatchedPlace& place, qint64 warningKilometres);
 
-    // Every distance and radius these places show is written here, in kilometres: "40 km";
-    // the radius fields take their unit from distanceUnitSuffix.
+    // Every distance and radius these places show is written here, in the distance unit the
+    // user chose: "40 km", "25 mi"; the radius fields take their unit from distanceUnitSuffix.
     static QString distanceText(double kilometres);
     static QString distanceUnitSuffix();
 };

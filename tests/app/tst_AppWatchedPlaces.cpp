@@ -15,7 +15,9 @@
 #include "platform/Date.h"
 #include "platform/Formatters.h"
 #include "platform/Location.h"
+#include "platform/UserDefaults.h"
 #include "preferences/PreferencesController.h"
+#include "settings/SettingsKeys.h"
 #include "settings/WatchedPlaces.h"
 
 #include "AppFixture.h"
@@ -382,6 +384,36 @@ private slots:
         QCOMPARE(editor->list()->topLevelItemCount(), 1);
         QCOMPARE(notificationsGroup()->distanceCheckBox()->text(),
                  QStringLiteral("Within 1,000 km of your position"));
+    }
+
+    // Under miles the radius is shown and entered in miles and still kept in kilometres; one
+    // left as it was shown keeps its kilometres exactly.
+    void theRadiusFollowsTheDistanceUnit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<double>("storedKilometres");
+        QTest::newRow("km, untouched") << QStringLiteral("km") << 100 << 100 << 100.0;
+        QTest::newRow("km, entered") << QStringLiteral("km") << 100 << 50 << 50.0;
+        QTest::newRow("mi, untouched") << QStringLiteral("mi") << 62 << 62 << 100.0;
+        QTest::newRow("mi, entered") << QStringLiteral("mi") << 62 << 50 << 80.4672;
+    }
+    void theRadiusFollowsTheDistanceUnit()
+    {
+        QFETCH(QString, unit);
+        QFETCH(int, shown);
+        QFETCH(int, entered);
+        QFETCH(double, storedKilometres);
+        launch();
+        platform::UserDefaults::standard().setValue(unit, keys::TremlaDistanceUnit);
+        notify::WatchedPlaceDialog dialog(izmir(), 1000);
+        QCOMPARE(dialog.radiusField()->suffix(), QStringLiteral(" ") + unit);
+        QCOMPARE(dialog.radiusField()->value(), shown);
+        dialog.radiusField()->setValue(entered);
+        QVERIFY(dialog.place().radiusKilometres);
+        QVERIFY(qAbs(*dialog.place().radiusKilometres - storedKilometres) < 1e-9);
+        platform::UserDefaults::standard().removeObjectForKey(keys::TremlaDistanceUnit);
     }
 
     // Without a position the distance rule still works for the other places, and says so.

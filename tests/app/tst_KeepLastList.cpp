@@ -408,9 +408,10 @@ private slots:
         run(firstRun);
         QCOMPARE(savedFiles().size(), 1);
 
+        // As the preferences' Keep watching group stores and announces it.
         PreferencesStore::setPreferenceKeepLastList(false);
         platform::NotificationCenter::defaultCenter().post(
-            notifications::ZKVPreferenceChangedNotification, nullptr,
+            notifications::TremlaKeepWatchingChanged, nullptr,
             {{keys::TremlaKeepLastList, false}});
         QVERIFY(!QFileInfo::exists(feedFolder()));
         download(firstRun + 60, true);

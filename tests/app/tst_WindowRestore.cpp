@@ -26,6 +26,9 @@ QString layoutText(const QHeaderView* header)
     QStringList entries;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
+        if (header->isSectionHidden(logical)) {
+            continue; // what the list shows
+        }
         const QString id = EarthquakeTableModel::columnIdentifiers().value(logical);
         entries << (header->sectionResizeMode(logical) == QHeaderView::Stretch
                         ? id

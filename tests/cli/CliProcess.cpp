@@ -1,6 +1,7 @@
 #include "CliProcess.h"
 
 #include "TestHttpServer.h"
+#include "TestSessionBus.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -37,6 +38,13 @@ CliProcess::CliProcess()
     m_environment.insert(QStringLiteral("TREMLA_FEED_BASE_URL"), m_refusing->url().toString());
     // No desktop location service is asked unless a test says so.
     m_environment.insert(QStringLiteral("TREMLA_POSITION_SOURCE"), QStringLiteral("off"));
+    // A window run must meet no Tremla of the machine's session to hand over to: its bus and
+    // its runtime folder (the socket without a bus) are the test's own.
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_config.path());
+    if (!testsupport::TestSessionBus::isRunning()) {
+        m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                             QStringLiteral("unix:path=") + m_config.filePath("no-session-bus"));
+    }
 }
 
 CliProcess::~CliProcess() = default;

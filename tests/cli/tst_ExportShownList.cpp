@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -88,6 +89,8 @@ private slots:
                                                      << "guadeloupe" << 4 << true << "depth:asc";
         QTest::newRow("geojson, everything, by place") << "geojson"
                                                        << "" << 2 << true << "placeDescription";
+        QTest::newRow("tsv, searched, by place") << "tsv"
+                                                 << "alaska" << 2 << false << "place:desc";
     }
     void exportWritesWhatTheCommandLineLists()
     {
@@ -107,6 +110,18 @@ private slots:
         });
         app()->window()->findChild<QAction*>(QStringLiteral("actionExport"))->trigger();
         QCOMPARE(m_alerts->alerts.size(), 0);
+        // The status line says so for a while, then is the status again.
+        QLabel* status = app()->elapsedTimeLabel();
+        QCOMPARE(status->text(),
+                 QStringLiteral("Saved %1 earthquakes to shown.%2")
+                     .arg(QLocale(QLocale::English).toString(
+                              static_cast<qlonglong>(app()->filteredEarthquakes()->size())),
+                          format));
+        auto* timer = app()->findChild<QTimer*>(QStringLiteral("transientStatusTimer"));
+        QVERIFY(timer && timer->isActive());
+        timer->start(1);
+        QTRY_VERIFY(!status->text().startsWith(QLatin1String("Saved")));
+        QVERIFY(status->text().startsWith(QLatin1String("Updated at")));
         const QByteArray exported = readFile(path);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("shown.") + format});
 
@@ -125,6 +140,40 @@ private slots:
         if (!search.isEmpty()) {
             QVERIFY(app()->filteredEarthquakes()->size() < app()->earthquakes()->size());
         }
+    }
+
+    // The list's records keep their document for the export; after a reload the old ones,
+    // on their way out, give theirs up, so that two documents never stand side by side.
+    void aReloadGivesUpTheOldDocument()
+    {
+        const RecordPtr before = app()->earthquakes()->front();
+        QVERIFY(!before->feedPropertiesText().isEmpty());
+        const int downloads = m_fixture->downloads();
+        app()->reload();
+        m_fixture->waitForDownloads(downloads + 1);
+        QTRY_VERIFY(!app()->earthquakes()->empty() && app()->earthquakes()->front() != before);
+        QVERIFY(before->feedPropertiesText().isEmpty());
+        QVERIFY(before->feedGeometryText().isEmpty());
+        QVERIFY(!app()->earthquakes()->front()->feedPropertiesText().isEmpty());
+        // The export still writes the feed's own objects.
+        QVERIFY(listDocument(*app()->filteredEarthquakes(), ListFormat::GeoJson).contains("\"ids\":"));
+    }
+
+    void savedStatusNamesTheCountAndTheFile_data()
+    {
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("many") << qsizetype(1318) << "/home/u/shown.csv"
+                              << "Saved 1,318 earthquakes to shown.csv";
+        QTest::newRow("one") << qsizetype(1) << "/tmp/one.geojson" << "Saved 1 earthquake to one.geojson";
+        QTest::newRow("none") << qsizetype(0) << "none.tsv" << "Saved 0 earthquakes to none.tsv";
+    }
+    void savedStatusNamesTheCountAndTheFile()
+    {
+        QFETCH(qsizetype, count);
+        QFETCH(QString, path);
+        QTEST(savedStatusText(count, path), "text");
     }
 
     void exportActionIsOfferedWithItsShortcut()
@@ -149,7 +198,7 @@ private slots:
     void saveDialogTakesTheFormatFromTheNameOrTheType_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("type"); // 0 CSV, 1 GeoJSON
+        QTest::addColumn<int>("type"); // 0 CSV, 1 GeoJSON, 2 TSV
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("format");
         QTest::newRow("csv name, csv type") << "a.csv" << 0 << "a.csv"
@@ -164,6 +213,12 @@ private slots:
                                              << "csv";
         QTest::newRow("csv name, geojson type") << "a.csv" << 1 << "a.csv"
                                                 << "csv";
+        QTest::newRow("bare name, tsv type") << "a" << 2 << "a.tsv"
+                                             << "tsv";
+        QTest::newRow("tsv name, csv type") << "a.tsv" << 0 << "a.tsv"
+                                            << "tsv";
+        QTest::newRow("tab name, geojson type") << "a.tab" << 1 << "a.tab"
+                                                << "tsv";
     }
     void saveDialogTakesTheFormatFromTheNameOrTheType()
     {
@@ -178,7 +233,8 @@ private slots:
                 QTimer::singleShot(10, answer);
                 return;
             }
-            QCOMPARE(dialog->nameFilters(), (QStringList{"CSV (*.csv)", "GeoJSON (*.geojson)"}));
+            QCOMPARE(dialog->nameFilters(),
+                     (QStringList{"CSV (*.csv)", "GeoJSON (*.geojson)", "TSV (*.tsv)"}));
             dialog->setDirectory(m_folder->path());
             auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             QVERIFY(types);

@@ -112,15 +112,15 @@ int column(const char* name)
 {
     static const QStringList header{"id",       "time",      "magnitude", "place",    "coordinates",
                                     "latitude", "longitude", "depth",     "distance", "tsunami",
-                                    "alert",    "url",       "localTime", "timeZone"};
+                                    "alert",    "url",       "localTime", "timeZone",
+                                    "magnitudeType", "status", "eventType", "felt", "cdi", "mmi",
+                                    "significance", "updated", "network"};
     return static_cast<int>(header.indexOf(QLatin1String(name)));
 }
 
-// "12,345.67 km" as kilometres.
-double kilometres(QString cell)
+// "12345.67": kilometres, a plain number whatever the locale.
+double kilometres(const QString& cell)
 {
-    cell.remove(QLatin1Char(','));
-    cell.chop(3);
     bool ok = false;
     const double value = cell.toDouble(&ok);
     return ok ? value : std::nan("");
@@ -258,10 +258,11 @@ private slots:
         QCOMPARE(records.size(), expected.size() + 1);
         QCOMPARE(records.first().join(QLatin1Char(',')),
                  QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                                "distance,tsunami,alert,url,localTime,timeZone"));
+                                "distance,tsunami,alert,url,localTime,timeZone,magnitudeType,status,"
+                                "eventType,felt,cdi,mmi,significance,updated,network"));
         for (qsizetype i = 0; i < expected.size(); ++i) {
             const QStringList& row = records[i + 1];
-            QCOMPARE(row.size(), 14);
+            QCOMPARE(row.size(), 23);
             QCOMPARE(row[column("id")], expected[i].id);
             QCOMPARE(row[column("magnitude")], QString::asprintf("%.2f", expected[i].mag));
             QCOMPARE(row[column("place")], expected[i].place);
@@ -288,12 +289,15 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("end");
         QTest::newRow("California") << "nc75256241"
-                                    << ",2025-10-29T10:28:11.240-07:00,America/Los_Angeles";
+                                    << ",2025-10-29T10:28:11.240-07:00,America/Los_Angeles,md,"
+                                       "automatic,earthquake,,,,100,2025-10-29T17:52:16.360Z,nc";
         QTest::newRow("Alaska") << "ak025dvromz5"
-                                << ",2025-10-29T11:12:09.224-08:00,America/Anchorage";
+                                << ",2025-10-29T11:12:09.224-08:00,America/Anchorage,ml,"
+                                   "automatic,earthquake,,,2.018,199,2025-10-29T19:51:46.040Z,ak";
         QTest::newRow("at sea south of Alaska")
             << "us6000rka0"
-            << ",2025-10-29T11:03:17.889-08:00,America/Anchorage";
+            << ",2025-10-29T11:03:17.889-08:00,America/Anchorage,mb,reviewed,earthquake,,,2.855,"
+               "222,2025-10-29T19:57:57.040Z,us";
     }
     void currentFeedTellsTheEpicentresZone()
     {
@@ -323,7 +327,7 @@ private slots:
             return r.value(column("place")) == place;
         });
         QVERIFY(row != records.end());
-        QCOMPARE(row->size(), 14);
+        QCOMPARE(row->size(), 23);
         QCOMPARE(row->at(column("id")), QStringLiteral("usb000j4jx"));
     }
 
@@ -518,7 +522,110 @@ private slots:
                                   << "time" << true;
         QTest::newRow("latitude:desc") << "latitude:desc"
                                        << "latitude" << false;
+        // The feed's own numbers: decimals count, nulls (empty cells) come first.
+        QTest::newRow("significance") << "significance"
+                                      << "significance" << true;
+        QTest::newRow("feedMmi:desc") << "feedMmi:desc"
+                                      << "mmi" << false;
+        QTest::newRow("feedCdi") << "feedCdi"
+                                 << "cdi" << true;
     }
+    // What a script gets never depends on the user's locale: the same bytes in every format,
+    // a distance among them.
+    void outputIsTheSameInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("German") << "de_DE.UTF-8";
+        QTest::newRow("French") << "fr_FR.UTF-8";
+        QTest::newRow("Arabic, Egypt") << "ar_EG.UTF-8";
+    }
+    void outputIsTheSameInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        serve(QStringLiteral("/2.5_month.geojson"), monthFixture);
+        for (const char* format : {"csv", "tsv", "geojson"}) {
+            const QStringList options{"--period=month", "--position=35.6895,139.6917",
+                                      "--format", QString::fromLatin1(format)};
+            const CliRun english = list(options);
+            QCOMPARE(english.exitStatus, 0);
+            // A distance of thousands of kilometres, which a locale would group and mark.
+            QVERIFY(english.out.contains("."));
+            for (const char* variable : {"LC_ALL", "LANG", "LC_NUMERIC"}) {
+                m_cli->environment().insert(QString::fromLatin1(variable), locale);
+            }
+            const CliRun local = list(options);
+            m_cli->environment().insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+            m_cli->environment().insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+            m_cli->environment().remove(QStringLiteral("LC_NUMERIC"));
+            QCOMPARE(local.exitStatus, 0);
+            QVERIFY2(local.out == english.out, format);
+        }
+    }
+
+    // A column's name sorts as the record property it shows; the same bytes come out.
+    void columnNamesSortAsTheirProperties_data()
+    {
+        QTest::addColumn<QString>("columnName");
+        QTest::addColumn<QString>("property");
+        QTest::newRow("place") << "place:desc" << "placeDescription:desc";
+        QTest::newRow("distance") << "distance" << "distanceFromHere";
+        QTest::newRow("url") << "url" << "quakeInfoURL";
+        QTest::newRow("id") << "id:desc" << "eventID:desc";
+        QTest::newRow("updated") << "updated" << "timeUpdated";
+        QTest::newRow("alert") << "alert:desc" << "alertColor:desc";
+        QTest::newRow("localTime") << "localTime" << "time";
+    }
+    void columnNamesSortAsTheirProperties()
+    {
+        QFETCH(QString, columnName);
+        QFETCH(QString, property);
+        serve(QStringLiteral("/all_week.geojson"), weekFixture);
+        const QStringList options{"--period=week", "--no-magnitude-filter",
+                                  "--position=35.6895,139.6917", "--sort"};
+        const CliRun byColumn = list(options + QStringList{columnName});
+        const CliRun byProperty = list(options + QStringList{property});
+        QCOMPARE(byColumn.exitStatus, 0);
+        QCOMPARE(byProperty.exitStatus, 0);
+        QVERIFY(byColumn.out.count('\n') > 100);
+        QCOMPARE(byColumn.out, byProperty.out);
+        // And it is an order of its own, not the default one.
+        const CliRun byDefault = list(QStringList{"--period=week", "--no-magnitude-filter",
+                                                  "--position=35.6895,139.6917"});
+        if (property != QLatin1String("time")) {
+            QVERIFY(byColumn.out != byDefault.out);
+        }
+    }
+
+    // The texts of the feed sort as texts: every value's rows stand together, in order.
+    void textColumnsSortTheirValuesTogether_data()
+    {
+        QTest::addColumn<QString>("columnName");
+        QTest::newRow("eventType") << "eventType";
+        QTest::newRow("magnitudeType") << "magnitudeType";
+        QTest::newRow("status") << "status";
+        QTest::newRow("network") << "network";
+        QTest::newRow("timeZone") << "timeZone";
+    }
+    void textColumnsSortTheirValuesTogether()
+    {
+        QFETCH(QString, columnName);
+        serve(QStringLiteral("/all_week.geojson"), weekFixture);
+        const CliRun run = list({"--period=week", "--no-magnitude-filter", "--sort", columnName});
+        QCOMPARE(run.exitStatus, 0);
+        const QList<QStringList> records = run.csvRecords();
+        const int c = column(columnName.toLatin1().constData());
+        QStringList seen;
+        for (qsizetype i = 1; i < records.size(); ++i) {
+            const QString& value = records[i][c];
+            if (seen.isEmpty() || seen.last() != value) {
+                QVERIFY2(!seen.contains(value), qPrintable(value + " comes twice"));
+                seen.append(value);
+            }
+        }
+        QVERIFY2(seen.size() >= 2, qPrintable(seen.join(',')));
+    }
+
     void sortOrdersTheRows()
     {
         QFETCH(QString, sort);
@@ -568,7 +675,7 @@ private slots:
         const QList<Feature> expected = expectedFeatures(testsupport::fixture(monthFixture), 2.5f);
         const QList<QStringList> records = run.csvRecords();
         QCOMPARE(records.size(), expected.size() + 1);
-        const QRegularExpression shape(QStringLiteral("^\\d{1,3}(,\\d{3})*\\.\\d\\d km$"));
+        const QRegularExpression shape(QStringLiteral("^\\d+\\.\\d\\d$"));
         const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
         for (qsizetype i = 0; i < expected.size(); ++i) {
             const QString cell = records[i + 1][column("distance")];
@@ -763,7 +870,7 @@ private slots:
         QTest::newRow("magnitude not finite") << QStringList{"--list", "--min-magnitude=inf"};
         QTest::newRow("magnitude and no filter")
             << QStringList{"--list", "--min-magnitude=3", "--no-magnitude-filter"};
-        QTest::newRow("sort key") << QStringList{"--list", "--sort", "place"};
+        QTest::newRow("sort key") << QStringList{"--list", "--sort", "shaking"};
         QTest::newRow("sort direction") << QStringList{"--list", "--sort=time:up"};
         QTest::newRow("format") << QStringList{"--list", "--format", "kml"};
         QTest::newRow("position") << QStringList{"--list", "--position", "91,0"};
@@ -781,6 +888,8 @@ private slots:
             << QStringList{"--list", "--feed-base-url", "ftp://127.0.0.1/feeds"};
         QTest::newRow("NMEA file missing")
             << QStringList{"--list", "--position-source", "nmea:/nonexistent/track.nmea"};
+        // A listing has no window to keep in the tray.
+        QTest::newRow("background with --list") << QStringList{"--list", "--background"};
     }
     void unusableOptionsExitWith64()
     {
@@ -807,6 +916,38 @@ private slots:
         for (const char* option : {"--list", "--period", "--min-magnitude", "--no-magnitude-filter",
                                    "--search", "--sort", "--format"}) {
             QVERIFY2(run.out.contains(option), option);
+        }
+    }
+
+    // A file read where it lies (its pages given back as they are read and written) lists as
+    // the same document downloaded does; the geojson with the feed's own objects.
+    void aFileListsAsItsDownloadDoes_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("geojson") << "geojson";
+    }
+    void aFileListsAsItsDownloadDoes()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(testsupport::fixturesDir() + "/" + weekFixture,
+                            folder.filePath("all_week.geojson")));
+        serve(QStringLiteral("/all_week.geojson"), weekFixture);
+        const QStringList options{"--period", "week", "--no-magnitude-filter",
+                                  "--position-source", "off", "--format", format};
+        const CliRun downloaded = list(options);
+        const CliRun read = m_cli->run(QStringList{"--list", "--feed-base-url", folder.path()} +
+                                       options);
+        QCOMPARE(read.exitStatus, 0);
+        QCOMPARE(downloaded.exitStatus, 0);
+        // More than a piece of the output, so that pages are read again after being given back.
+        QVERIFY(read.out.size() > 1024 * 1024 || format == QLatin1String("csv"));
+        QVERIFY(read.out == downloaded.out);
+        if (format == QLatin1String("geojson")) {
+            const qsizetype features = read.out.count("\"type\":\"Feature\"");
+            QVERIFY(features > 1000);
+            QCOMPARE(read.out.count("\"ids\":"), features);
         }
     }
 
@@ -955,7 +1096,7 @@ private slots:
         }
     }
 
-    void tsvHasFourteenFieldsALine()
+    void tsvHasEveryFieldOnEachLine()
     {
         serve(QStringLiteral("/2.5_day.geojson"), weekFixture);
         const CliRun run = list({"--format", "tsv"});
@@ -965,7 +1106,7 @@ private slots:
         QCOMPARE(lines.size(),
                  expectedFeatures(testsupport::fixture(weekFixture), 2.5f).size() + 1);
         for (const QString& line : lines) {
-            QCOMPARE(line.count(QLatin1Char('\t')), 13);
+            QCOMPARE(line.count(QLatin1Char('\t')), 22);
         }
     }
 

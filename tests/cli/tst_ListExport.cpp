@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -54,6 +55,27 @@ void compareRecords(const TremlaDetails& a, const TremlaDetails& b)
     QCOMPARE(a.depth(), b.depth());
     QCOMPARE(a.gpsPosition(), b.gpsPosition());
     QCOMPARE(a.distanceFromHere(), b.distanceFromHere());
+    QCOMPARE(a.magnitudeType(), b.magnitudeType());
+    QCOMPARE(a.status(), b.status());
+    QCOMPARE(a.eventType(), b.eventType());
+    QCOMPARE(a.network(), b.network());
+    QVERIFY(a.feedFelt() == b.feedFelt());
+    QVERIFY(a.feedCdi() == b.feedCdi());
+    QVERIFY(a.feedMmi() == b.feedMmi());
+    QVERIFY(a.significance() == b.significance());
+}
+
+// The text of each "properties" (or "geometry") object of a compact summary document, in
+// document order; neither holds a nested object there.
+QList<QByteArray> objectTexts(const QByteArray& document, const char* key)
+{
+    QList<QByteArray> texts;
+    const QRegularExpression object(QStringLiteral("\"%1\":(\\{[^{}]*\\})").arg(key));
+    const QString text = QString::fromUtf8(document);
+    for (auto it = object.globalMatch(text); it.hasNext();) {
+        texts.append(it.next().captured(1).toUtf8());
+    }
+    return texts;
 }
 
 void compareLists(const RecordList& expected, const RecordList& actual)
@@ -105,12 +127,15 @@ private slots:
                                    QStringLiteral("37.774899"),
                                    QStringLiteral("-122.419403"),
                                    QStringLiteral("10.12"),
-                                   QStringLiteral("1,234.57 km"),
+                                   QStringLiteral("1234.57"),
                                    QStringLiteral("1"),
                                    QStringLiteral("green"),
                                    QStringLiteral("https://example.org/us7000abcd"),
                                    QStringLiteral("2026-12-18T07:04:05.123-08:00"),
-                                   QStringLiteral("America/Los_Angeles")};
+                                   QStringLiteral("America/Los_Angeles"),
+                                   // magnitudeType to network: a record made here has none
+                                   QString(), QString(), QString(), QString(), QString(),
+                                   QString(), QString(), QString(), QString()};
         QCOMPARE(listRowTexts(record), expected);
         QCOMPARE(listColumnNames().size(), expected.size());
     }
@@ -125,10 +150,10 @@ private slots:
                                           << "";
         QTest::newRow("850 m") << "distance"
                                << "distance 850"
-                               << "0.85 km";
+                               << "0.85";
         QTest::newRow("0 m") << "distance"
                              << "distance 0"
-                             << "0.00 km";
+                             << "0.00";
         QTest::newRow("tsunami string 1") << "tsunami"
                                           << "tsunami \"1\""
                                           << "0";
@@ -401,7 +426,9 @@ private slots:
                 .toObject();
         QCOMPARE(properties.value(QLatin1String("localTime")).toString(), localTime);
         QCOMPARE(properties.value(QLatin1String("timeZone")).toString(), timeZone);
-        QCOMPARE(properties.value(QLatin1String("tz")).isNull(), tz.isEmpty() || tz == "null");
+        // A missing "tz" stays missing, as every key the feed did or did not give.
+        QCOMPARE(properties.value(QLatin1String("tz")).isNull(), tz == "null");
+        QCOMPARE(properties.value(QLatin1String("tz")).isUndefined(), tz.isEmpty());
     }
 
     void isoTimeIsRoundedToTheMillisecond_data()
@@ -520,14 +547,15 @@ private slots:
         const QByteArray document = listDocument({record}, ListFormat::Csv);
         QCOMPARE(QString::fromUtf8(document),
                  QStringLiteral("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                                "distance,tsunami,alert,url,localTime,timeZone\n"
+                                "distance,tsunami,alert,url,localTime,timeZone,"
+                                "magnitudeType,status,eventType,felt,cdi,mmi,significance,updated,network\n"
                                 "x,1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
-                                "1970-01-01T00:00:00.000+00:00,UTC+00:00\n")
+                                "1970-01-01T00:00:00.000+00:00,UTC+00:00,,,,,,,,,\n")
                      .arg(field));
         QCOMPARE(
             QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
             QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\t%1\t\t0.000000\t0.000000\t0.00\t"
-                           "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00\n")
+                           "\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00\t\t\t\t\t\t\t\t\t\n")
                 .arg(tsvField));
     }
 
@@ -575,7 +603,7 @@ private slots:
         record->setEventID(place); // every text cell goes the same way
         const QString tail =
             QStringLiteral(",1970-01-01T00:00:00.000Z,1.00,%1,,0.000000,0.000000,0.00,,0,,,"
-                           "1970-01-01T00:00:00.000+00:00,UTC+00:00");
+                           "1970-01-01T00:00:00.000+00:00,UTC+00:00,,,,,,,,,");
         QCOMPARE(QString::fromUtf8(listDocument({record}, ListFormat::Csv)).section('\n', 1),
                  field + tail.arg(field) + "\n");
         QCOMPARE(QString::fromUtf8(listDocument({record}, ListFormat::Tsv)).section('\n', 1),
@@ -608,7 +636,8 @@ private slots:
         QCOMPARE(
             secondLine(document),
             QStringLiteral("x\t1970-01-01T00:00:00.000Z\t1.00\ta b c  d, \"e\"\t\t0.000000\t"
-                           "0.000000\t0.00\t\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00"));
+                           "0.000000\t0.00\t\t0\t\t\t1970-01-01T00:00:00.000+00:00\tUTC+00:00"
+                           "\t\t\t\t\t\t\t\t\t"));
     }
 
     void rowsKeepTheGivenOrder()
@@ -631,7 +660,8 @@ private slots:
     {
         QCOMPARE(listDocument({}, ListFormat::Csv),
                  QByteArray("id,time,magnitude,place,coordinates,latitude,longitude,depth,"
-                            "distance,tsunami,alert,url,localTime,timeZone\n"));
+                            "distance,tsunami,alert,url,localTime,timeZone,"
+                                "magnitudeType,status,eventType,felt,cdi,mmi,significance,updated,network\n"));
         const QJsonDocument json = QJsonDocument::fromJson(listDocument({}, ListFormat::GeoJson));
         QCOMPARE(json.object().value(QLatin1String("type")).toString(),
                  QStringLiteral("FeatureCollection"));
@@ -697,6 +727,192 @@ private slots:
         compareLists(original, parse(document, here));
     }
 
+    // Every key of the feed's properties, in its order and with its very text (numbers, nulls,
+    // keys the program never reads), then the list's columns; the geometry as it was.
+    void geoJsonKeepsTheFeedsOwnObjects_data() { geoJsonReadsBackAsTheSameRecords_data(); }
+    void geoJsonKeepsTheFeedsOwnObjects()
+    {
+        QFETCH(QString, name);
+        const QByteArray feed = testsupport::fixture(name);
+        const RecordList records = parse(feed, platform::Location(35.6895, 139.6917));
+        const QByteArray document = listDocument(records, ListFormat::GeoJson);
+        // The features kept: those with a magnitude and a time.
+        const QJsonArray allInput =
+            QJsonDocument::fromJson(feed).object().value("features").toArray();
+        const QList<QByteArray> allProperties = objectTexts(feed, "properties");
+        const QList<QByteArray> allGeometries = objectTexts(feed, "geometry");
+        QCOMPARE(allProperties.size(), allInput.size());
+        QJsonArray input;
+        QList<QByteArray> properties;
+        QList<QByteArray> geometries;
+        for (qsizetype i = 0; i < allInput.size(); ++i) {
+            const QJsonObject p = allInput[i].toObject().value("properties").toObject();
+            if (!p.value("mag").isNull() && !p.value("time").isNull()) {
+                input.append(allInput[i]);
+                properties.append(allProperties[i]);
+                geometries.append(allGeometries[i]);
+            }
+        }
+        QCOMPARE(properties.size(), qsizetype(records.size()));
+        const QList<QByteArray> written = objectTexts(document, "properties");
+        const QList<QByteArray> writtenGeometries = objectTexts(document, "geometry");
+        QCOMPARE(written.size(), properties.size());
+        const QJsonArray features =
+            QJsonDocument::fromJson(document).object().value("features").toArray();
+        for (qsizetype i = 0; i < properties.size(); ++i) {
+            QVERIFY2(written[i].startsWith(properties[i].chopped(1) + ','),
+                     written[i].constData());
+            QCOMPARE(writtenGeometries[i], geometries[i]);
+            // Read back as JSON values, the feed's keys hold the feed's values.
+            const QJsonObject in = input[i].toObject().value("properties").toObject();
+            const QJsonObject out = features[i].toObject().value("properties").toObject();
+            for (auto it = in.begin(); it != in.end(); ++it) {
+                QVERIFY2(out.contains(it.key()), qPrintable(it.key()));
+                QCOMPARE(out.value(it.key()), it.value());
+            }
+            QCOMPARE(out.value("eventType").toString(), in.value("type").toString());
+        }
+    }
+
+    // A feed value through the record and the export: the feed's own number text, null and
+    // missing told apart, the Part's integer reading beside it.
+    void feedNumbersKeepWhatTheFeedWrote_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value"); // empty: no such key
+        QTest::addColumn<QString>("cell");     // csv, tsv
+        QTest::addColumn<int>("reading");      // felt(), cdi(), mmi(); -1 for sig
+        QTest::addColumn<QByteArray>("json");  // the geojson's member, empty for none
+        QTest::newRow("felt missing") << QByteArray("felt") << QByteArray() << "" << 0
+                                      << QByteArray();
+        QTest::newRow("felt null") << QByteArray("felt") << QByteArray("null") << "" << 0
+                                   << QByteArray("\"felt\":null");
+        QTest::newRow("felt integer") << QByteArray("felt") << QByteArray("12") << "12" << 12
+                                      << QByteArray("\"felt\":12");
+        QTest::newRow("felt as a string") << QByteArray("felt") << QByteArray("\"12\"") << "" << 0
+                                          << QByteArray("\"felt\":\"12\"");
+        QTest::newRow("cdi decimal") << QByteArray("cdi") << QByteArray("7.9") << "7.9" << 7
+                                     << QByteArray("\"cdi\":7.9");
+        QTest::newRow("mmi decimal") << QByteArray("mmi") << QByteArray("8.806") << "8.806" << 8
+                                     << QByteArray("\"mmi\":8.806");
+        QTest::newRow("mmi with a zero after") << QByteArray("mmi") << QByteArray("4.50") << "4.50"
+                                               << 4 << QByteArray("\"mmi\":4.50");
+        QTest::newRow("sig integer") << QByteArray("sig") << QByteArray("1013") << "1013" << -1
+                                     << QByteArray("\"sig\":1013");
+        QTest::newRow("sig null") << QByteArray("sig") << QByteArray("null") << "" << -1
+                                  << QByteArray("\"sig\":null");
+    }
+    void feedNumbersKeepWhatTheFeedWrote()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, cell);
+        QFETCH(int, reading);
+        QFETCH(QByteArray, json);
+        const QByteArray member = value.isEmpty() ? QByteArray() : ",\"" + key + "\":" + value;
+        const QByteArray feed = "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":"
+                                "\"Feature\",\"id\":\"a\",\"properties\":{\"mag\":3,\"time\":1" +
+                                member +
+                                "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[1,2,3]}}]}";
+        const RecordList records = parse(feed, std::nullopt);
+        QCOMPARE(records.size(), size_t(1));
+        const TremlaDetails& record = *records[0];
+        const QString column = key == "sig" ? QStringLiteral("significance") : QString(key);
+        QCOMPARE(listRowTexts(record).at(listColumnNames().indexOf(column)), cell);
+        const QStringList tsv = QString::fromUtf8(listDocument(records, ListFormat::Tsv))
+                                    .section('\n', 1, 1)
+                                    .split('\t');
+        QCOMPARE(tsv.at(listColumnNames().indexOf(column)), cell);
+        if (key == "felt") {
+            QCOMPARE(record.felt(), reading);
+        } else if (key == "cdi") {
+            QCOMPARE(record.cdi(), reading);
+        } else if (key == "mmi") {
+            QCOMPARE(record.mmi(), reading);
+        }
+        const QByteArray document = listDocument(records, ListFormat::GeoJson);
+        if (json.isEmpty()) {
+            QVERIFY(!document.contains("\"" + key + "\":"));
+        } else {
+            QVERIFY2(document.contains("{\"mag\":3,\"time\":1," + json + ","), document.constData());
+        }
+        // And the document reads back into the same values.
+        compareLists(records, parse(document, std::nullopt));
+    }
+
+    // The "updated" column: the feed's time of the last update, empty when it gives none.
+    void updatedColumnIsEmptyWithoutAnUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("a number") << QByteArray(",\"updated\":1761767506040")
+                                  << "2025-10-29T19:51:46.040Z";
+        QTest::newRow("null") << QByteArray(",\"updated\":null") << "";
+        QTest::newRow("missing") << QByteArray() << "";
+        QTest::newRow("text") << QByteArray(",\"updated\":\"soon\"") << "";
+    }
+    void updatedColumnIsEmptyWithoutAnUpdate()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(QString, cell);
+        const QByteArray feed = "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":"
+                                "\"Feature\",\"properties\":{\"mag\":3,\"time\":1" +
+                                member +
+                                "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[1,2,3]}}]}";
+        const RecordList records = parse(feed, std::nullopt);
+        QCOMPARE(records.size(), size_t(1));
+        const int column = static_cast<int>(listColumnNames().indexOf(QLatin1String("updated")));
+        QCOMPARE(listRowTexts(*records[0]).at(column), cell);
+        QCOMPARE(QString::fromUtf8(listDocument(records, ListFormat::Tsv))
+                     .section('\n', 1, 1)
+                     .split('\t')
+                     .at(column),
+                 cell);
+    }
+
+    // The feed's short texts: a string is kept, anything else is no value.
+    void feedTextsAreStringsOrNothing_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("magType") << QByteArray("magType") << "magnitudeType" << QByteArray("\"mww\"")
+                                 << "mww";
+        QTest::newRow("magType null") << QByteArray("magType") << "magnitudeType"
+                                      << QByteArray("null") << "";
+        QTest::newRow("magType missing") << QByteArray("magType") << "magnitudeType"
+                                         << QByteArray() << "";
+        QTest::newRow("status") << QByteArray("status") << "status" << QByteArray("\"reviewed\"")
+                                << "reviewed";
+        QTest::newRow("type, escaped") << QByteArray("type") << "eventType"
+                                       << QByteArray("\"quarry\\u0020blast\"") << "quarry blast";
+        QTest::newRow("type a number") << QByteArray("type") << "eventType" << QByteArray("5") << "";
+        QTest::newRow("net") << QByteArray("net") << "network" << QByteArray("\"us\"") << "us";
+    }
+    void feedTextsAreStringsOrNothing()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QString, column);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, cell);
+        const QByteArray member = value.isEmpty() ? QByteArray() : ",\"" + key + "\":" + value;
+        // Two features with the same text: both get it.
+        const QByteArray one = "{\"type\":\"Feature\",\"properties\":{\"mag\":3,\"time\":1" +
+                               member +
+                               "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[1,2,3]}}";
+        const RecordList records =
+            parse("{\"type\":\"FeatureCollection\",\"features\":[" + one + "," + one + "]}",
+                  std::nullopt);
+        QCOMPARE(records.size(), size_t(2));
+        for (const RecordPtr& record : records) {
+            QCOMPARE(listRowTexts(*record).at(listColumnNames().indexOf(column)), cell);
+            QCOMPARE(record->valueForKey(column).toString(), cell);
+            QCOMPARE(record->valueForKey(column).isValid(), !cell.isEmpty());
+        }
+        compareLists(records, parse(listDocument(records, ListFormat::GeoJson), std::nullopt));
+    }
+
     void geoJsonKeepsAwkwardValues()
     {
         // Texts JSON must escape, fractional milliseconds, numbers where strings usually
@@ -749,7 +965,7 @@ private slots:
         QCOMPARE(properties.value(QLatin1String("latitude")).toDouble(), row[5].toDouble());
         QCOMPARE(properties.value(QLatin1String("longitude")).toDouble(), row[6].toDouble());
         QCOMPARE(properties.value(QLatin1String("depth")).toDouble(), row[7].toDouble());
-        QCOMPARE(properties.value(QLatin1String("distance")).toString(), row[8]);
+        QCOMPARE(properties.value(QLatin1String("distance")).toDouble(), row[8].toDouble());
         QVERIFY(!row[8].isEmpty());
         QCOMPARE(properties.value(QLatin1String("tsunamiFlag")).toInt(), row[9].toInt());
         QCOMPARE(properties.value(QLatin1String("url")).toString(), row[11]);

@@ -66,6 +66,8 @@ void tst_QueryCommandLine::optionErrors_data()
         << QStringList{"--list", "--query"} << "--list and --query exclude each other.";
     QTest::newRow("--period with --query")
         << QStringList{"--query", "--period", "week"} << "--period is only valid with --list.";
+    QTest::newRow("--background with --query")
+        << QStringList{"--query", "--background"} << "--background does not go with --query.";
     QTest::newRow("--feed-base-url with --query")
         << QStringList{"--query", "--feed-base-url", "/tmp"}
         << "--feed-base-url does not go with --query.";

@@ -1,4 +1,7 @@
+#include "detail/FeedDetailRows.h"
 #include "detail/TremlaInfoController.h"
+#include "feed/FeedParser.h"
+#include "settings/DisplaySettings.h"
 #include "map/MapView.h"
 #include "map/TremlaMapController.h"
 #include "platform/UserDefaults.h"
@@ -45,6 +48,18 @@ TremlaDetailsPtr makeRecord()
     record->setLongitude(-129.5374);
     record->setDistanceFromHere(954891.0f);
     return record;
+}
+
+// The one record of a document whose properties hold these members besides mag and time.
+TremlaDetailsPtr recordWith(const QByteArray& members)
+{
+    const QByteArray feed =
+        "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"id\":\"a\","
+        "\"properties\":{\"mag\":6.1,\"time\":1700000000000" +
+        (members.isEmpty() ? QByteArray() : "," + members) +
+        "},\"geometry\":{\"type\":\"Point\",\"coordinates\":[139.6917,35.6895,10]}}]}";
+    ParseResult parsed = parseFeed(feed, false, 0.0f, std::nullopt);
+    return parsed.records.size() == 1 ? parsed.records.front() : nullptr;
 }
 
 bool hasImage(const QLabel* view)
@@ -97,6 +112,108 @@ private slots:
     }
 
     void cleanup() { m_controller.reset(); }
+
+    // The rows of what else the feed says: a value where the feed gives one of the right
+    // kind, blank for a missing key, a null or a string where a number belongs.
+    void feedRowsShowWhatTheFeedSays_data()
+    {
+        QTest::addColumn<QByteArray>("members");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("magnitude type") << QByteArray("\"magType\":\"mww\"") << "magnitudeType"
+                                        << "mww";
+        QTest::newRow("magnitude type missing") << QByteArray() << "magnitudeType" << "";
+        QTest::newRow("reviewed") << QByteArray("\"status\":\"reviewed\"") << "status"
+                                  << "reviewed";
+        QTest::newRow("quarry blast") << QByteArray("\"type\":\"quarry blast\"") << "eventType"
+                                      << "quarry blast";
+        QTest::newRow("felt reports") << QByteArray("\"felt\":1318") << "felt" << "1318";
+        QTest::newRow("felt null") << QByteArray("\"felt\":null") << "felt" << "";
+        QTest::newRow("felt as a string") << QByteArray("\"felt\":\"12\"") << "felt" << "";
+        QTest::newRow("both intensities") << QByteArray("\"cdi\":7.9,\"mmi\":8.806")
+                                          << "intensities" << "CDI VIII (7.9), MMI IX (8.806)";
+        QTest::newRow("CDI alone, an integer") << QByteArray("\"cdi\":3,\"mmi\":null")
+                                               << "intensities" << "CDI III (3)";
+        QTest::newRow("MMI below I") << QByteArray("\"mmi\":0.2") << "intensities" << "MMI 0.2";
+        QTest::newRow("no intensity") << QByteArray("\"cdi\":null") << "intensities" << "";
+        QTest::newRow("alert level") << QByteArray("\"alert\":\"yellow\"") << "alertLevel"
+                                     << "yellow";
+        QTest::newRow("alert null") << QByteArray("\"alert\":null") << "alertLevel" << "";
+    }
+    void feedRowsShowWhatTheFeedSays()
+    {
+        QFETCH(QByteArray, members);
+        QFETCH(QString, row);
+        QFETCH(QString, text);
+        const TremlaDetailsPtr record = recordWith(members);
+        QVERIFY(record);
+        show(record);
+        const FeedDetailRows* rows = m_controller->feedRows();
+        const QHash<QString, QLabel*> labels{
+            {"magnitudeType", rows->magnitudeType()}, {"status", rows->status()},
+            {"eventType", rows->eventType()},         {"felt", rows->felt()},
+            {"intensities", rows->intensities()},     {"alertLevel", rows->alertLevel()}};
+        QCOMPARE(labels.value(row)->text(), text);
+        // No record blanks them again.
+        show(nullptr);
+        QCOMPARE(labels.value(row)->text(), QString());
+    }
+
+    void intensitiesInRomanNumerals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("roman");
+        QTest::newRow("7.9") << 7.9 << "VIII";
+        QTest::newRow("8.806") << 8.806 << "IX";
+        QTest::newRow("4.4") << 4.4 << "IV";
+        QTest::newRow("1") << 1.0 << "I";
+        QTest::newRow("12.4") << 12.4 << "XII";
+        QTest::newRow("below I") << 0.4 << "";
+        QTest::newRow("beyond XII") << 12.6 << "";
+        QTest::newRow("NaN") << std::nan("") << "";
+    }
+    void intensitiesInRomanNumerals()
+    {
+        QFETCH(double, value);
+        QTEST(FeedDetailRows::romanIntensity(value), "roman");
+    }
+
+    // The feed's flag is no warning: a flagged earthquake leads to those who give them.
+    void tsunamiFlagLeadsToTsunamiGov()
+    {
+        auto& workspace = testsupport::RecordingWorkspace::install();
+        m_controller->window()->show();
+        QLabel* link = m_controller->feedRows()->tsunamiLink();
+        show(recordWith("\"tsunami\":0"));
+        QVERIFY(link->isHidden());
+        show(recordWith("\"tsunami\":1"));
+        QVERIFY(!link->isHidden());
+        QVERIFY(link->text().contains(QStringLiteral("Check tsunami.gov for warnings")));
+        emit link->linkActivated(FeedDetailRows::tsunamiWarningsAddress);
+        QCOMPARE(workspace.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.tsunami.gov/"))});
+        show(recordWith("\"tsunami\":\"1\""));
+        QVERIFY(link->isHidden());
+    }
+
+    // In miles, the window's distances are miles; the warning still compares kilometres.
+    void distancesFollowTheUnit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("depth");
+        QTest::newRow("km") << "km" << "954.89 km" << "10 km";
+        QTest::newRow("mi") << "mi" << "593.34 mi" << "6.21 mi";
+    }
+    void distancesFollowTheUnit()
+    {
+        QFETCH(QString, unit);
+        UserDefaults::standard().setValue(unit, keys::TremlaDistanceUnit);
+        UserDefaults::standard().setInteger(1000, keys::ZKVprefDistanceWarning);
+        show(makeRecord());
+        QTEST(m_controller->distanceFromHere()->text(), "distance");
+        QTEST(m_controller->depth()->text(), "depth");
+        QVERIFY(hasImage(m_controller->distanceWarningImage()));
+    }
 
     void showsEveryFieldOfTheRecord()
     {

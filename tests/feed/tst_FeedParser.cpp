@@ -221,6 +221,8 @@ private slots:
     void stringFields();
     void feedValues_data();
     void feedValues();
+    void everyOtherPropertyIsKept_data();
+    void everyOtherPropertyIsKept();
     void coordinates_data();
     void coordinates();
     void malformedFeaturesAreSkipped();
@@ -412,7 +414,9 @@ void TestFeedParser::releasingReadingGivesTheSameResult()
     const ParseResult expected = parseFeed(document, false, 0.0f, here);
     QCOMPARE(expected.result, refused ? ParseResult::notJson : ParseResult::read);
 
-    const auto sameAsExpected = [&](const ParseResult& released) {
+    // Records of a reading that gives the document up keep no feed text; asked to keep it,
+    // the reading keeps the document, and the texts are those of the plain reading.
+    const auto sameAsExpected = [&](const ParseResult& released, bool keepsText = false) {
         QCOMPARE(released.result, expected.result);
         QCOMPARE(released.errorDescription, expected.errorDescription);
         QCOMPARE(released.records.size(), expected.records.size());
@@ -425,10 +429,23 @@ void TestFeedParser::releasingReadingGivesTheSameResult()
             QCOMPARE(r.time()->secondsSince1970, e.time()->secondsSince1970);
             QCOMPARE(r.gpsPosition(), e.gpsPosition());
             QCOMPARE(r.distanceFromHere(), e.distanceFromHere());
+            QVERIFY(!e.feedPropertiesText().isEmpty());
+            if (keepsText) {
+                QVERIFY(r.feedPropertiesText() == e.feedPropertiesText());
+                QVERIFY(r.feedGeometryText() == e.feedGeometryText());
+            } else {
+                QVERIFY(r.feedPropertiesText().isEmpty());
+            }
         }
     };
     sameAsExpected(
         parseFeedReleasing(QByteArray(document.constData(), document.size()), false, 0.0f, here));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    sameAsExpected(parseFeedReleasing(QByteArray(document.constData(), document.size()), false,
+                                      0.0f, here, true),
+                   true);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -449,6 +466,15 @@ void TestFeedParser::releasingReadingGivesTheSameResult()
     }
     sameAsExpected(parseFeedReleasing(held, false, 0.0f, here));
     QVERIFY(held->text() == std::string_view(document.constData(), document.size()));
+    {
+        std::shared_ptr<const MappedDocument> again =
+            MappedDocument::open(file.fileName(), 1 << 30);
+        QVERIFY(again);
+        sameAsExpected(parseFeedReleasing(std::move(again), false, 0.0f, here, true), true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
 
     // Bytes that the caller still holds are read as they are, and left so.
     const QByteArray kept(document.constData(), document.size());
@@ -795,6 +821,53 @@ void TestFeedParser::feedValues()
     QVERIFY(record->tsunamiAlert() == tsunami);
     QCOMPARE(record->hasTsunamiAlert(), tsunamiAlert);
     QCOMPARE(record->valueForKey("alertColor").isValid(), !alert.isAbsent());
+}
+
+
+// The keys the parser does not read are kept all the same, read from the feed's own text.
+void TestFeedParser::everyOtherPropertyIsKept_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<FeedValue>("expected");
+    const QByteArray usual =
+        "\"code\":\"7000abcd\",\"ids\":\",us7000abcd,at0001,\",\"sources\":\",us,at,\","
+        "\"nst\":null,\"dmin\":1.237,\"rms\":0.8,\"gap\":23,"
+        "\"title\":\"M 6.1 - 84 km SSE of Sand Point, Alaska\","
+        "\"detail\":\"https://earthquake.usgs.gov/x.geojson\"";
+    QTest::newRow("code") << usual << "code" << FeedValue::string("7000abcd");
+    QTest::newRow("ids") << usual << "ids" << FeedValue::string(",us7000abcd,at0001,");
+    QTest::newRow("sources") << usual << "sources" << FeedValue::string(",us,at,");
+    QTest::newRow("nst null") << usual << "nst" << FeedValue::null();
+    QTest::newRow("dmin decimal") << usual << "dmin" << FeedValue::number(1.237);
+    QTest::newRow("rms") << usual << "rms" << FeedValue::number(0.8);
+    QTest::newRow("gap integer") << usual << "gap" << FeedValue::number(23);
+    QTest::newRow("title") << usual << "title"
+                           << FeedValue::string("M 6.1 - 84 km SSE of Sand Point, Alaska");
+    QTest::newRow("detail") << usual << "detail"
+                            << FeedValue::string("https://earthquake.usgs.gov/x.geojson");
+    QTest::newRow("missing") << usual << "types" << FeedValue();
+    QTest::newRow("a read key too") << usual << "mag" << FeedValue::number(6.1);
+    QTest::newRow("escaped key and text") << QByteArray("\"t\\u0069tle\":\"a\\\"b\"") << "title"
+                                          << FeedValue::string("a\"b");
+    QTest::newRow("twice: the last") << QByteArray("\"gap\":1,\"gap\":2") << "gap"
+                                     << FeedValue::number(2);
+    QTest::newRow("an object is no value") << QByteArray("\"products\":{\"gap\":5}") << "products"
+                                           << FeedValue();
+    QTest::newRow("nested keys are not the object's")
+        << QByteArray("\"products\":{\"gap\":5}") << "gap" << FeedValue();
+    QTest::newRow("true") << QByteArray("\"reviewed\":true") << "reviewed" << FeedValue::number(1);
+}
+
+void TestFeedParser::everyOtherPropertyIsKept()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(QString, key);
+    QFETCH(FeedValue, expected);
+    const auto record = onlyRecord(oneFeature("\"mag\":6.1,\"time\":1," + members));
+    QVERIFY(record);
+    const FeedValue value = record->feedProperty(key);
+    QVERIFY2(value == expected, qPrintable(value.toVariant().toString()));
 }
 
 void TestFeedParser::coordinates_data()

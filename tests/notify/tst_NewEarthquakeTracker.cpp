@@ -1,6 +1,8 @@
 // Which earthquakes of a download are announced, and the texts of their notifications.
 #include "notify/NewEarthquakeTracker.h"
 #include "notify/NotificationTexts.h"
+#include "platform/UserDefaults.h"
+#include "settings/SettingsKeys.h"
 
 #include "TestEnvironment.h"
 
@@ -258,6 +260,27 @@ private slots:
         QCOMPARE(shown[0].eventId, quake.id);
         QCOMPARE(shown[1].eventId, QStringLiteral("x"));
         QCOMPARE(shown[2].eventId, QStringLiteral("y"));
+    }
+
+    // A notification's distance is in the unit the windows show.
+    void notificationDistanceFollowsTheUnit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("km") << "km" << "1,234.57 km from here";
+        QTest::newRow("mi") << "mi" << "767.12 mi from here";
+    }
+    void notificationDistanceFollowsTheUnit()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, line);
+        platform::UserDefaults::standard().setValue(unit, keys::TremlaDistanceUnit);
+        const std::vector<DesktopNotification> shown = notify::desktopNotificationsFor(
+            records({{"us1", 6.1f, 600.0, 1234.567f, false, QStringLiteral("Sand Point")}}),
+            NotificationRules{});
+        platform::UserDefaults::standard().removeObjectForKey(keys::TremlaDistanceUnit);
+        QCOMPARE(shown.size(), size_t(1));
+        QVERIFY2(shown[0].bodyLines.contains(line), qPrintable(shown[0].bodyLines.join('|')));
     }
 
     void moreThanThreeMakeOneSummary_data()

@@ -6,6 +6,7 @@
 #include "platform/Date.h"
 #include "platform/Location.h"
 #include "platform/UserDefaults.h"
+#include "settings/SettingsKeys.h"
 #include "settings/WatchedPlaces.h"
 
 #include "TestEnvironment.h"
@@ -94,6 +95,10 @@ class TestWatchedPlaces final : public QObject
 
 private slots:
     void initTestCase() { testsupport::useTemporarySettings(); }
+    void cleanup()
+    {
+        platform::UserDefaults::standard().removeObjectForKey(keys::TremlaDistanceUnit);
+    }
 
     void theNearestPlaceThatHoldsTheQuakeCounts_data()
     {
@@ -165,31 +170,41 @@ private slots:
         QTest::addColumn<QString>("placeText");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("unit");
 
         const QString karaburun = QStringLiteral("12 km W of Karaburun, Turkey");
         QTest::newRow("near a watched place, position unknown")
             << WatchedPlaceList{myPosition(), izmir(100)} << -1.0f << karaburun
             << QStringLiteral("M5.2 · %1 km from Izmir (Family) · 12 km W of Karaburun, Turkey")
                    .arg(qRound(izmirKm))
-            << QStringLiteral("2026-03-01 11:50:00 UTC");
+            << QStringLiteral("2026-03-01 11:50:00 UTC") << QStringLiteral("km");
         QTest::newRow("near a watched place, far from here")
             << WatchedPlaceList{myPosition(), izmir(100)} << 1234.5f << karaburun
             << QStringLiteral("M5.2 · %1 km from Izmir (Family) · 12 km W of Karaburun, Turkey")
                    .arg(qRound(izmirKm))
-            << QStringLiteral("2026-03-01 11:50:00 UTC\n1,234.5 km from here");
+            << QStringLiteral("2026-03-01 11:50:00 UTC\n1,234.5 km from here")
+            << QStringLiteral("km");
         QTest::newRow("a quake without a place")
             << WatchedPlaceList{myPosition(), izmir(100)} << -1.0f << QString()
             << QStringLiteral("M5.2 · %1 km from Izmir (Family)").arg(qRound(izmirKm))
-            << QStringLiteral("2026-03-01 11:50:00 UTC");
+            << QStringLiteral("2026-03-01 11:50:00 UTC") << QStringLiteral("km");
         QTest::newRow("nearer here than the watched place")
             << WatchedPlaceList{myPosition(), izmir(100)} << 20.0f << karaburun
             << QStringLiteral("M5.2 · 12 km W of Karaburun, Turkey")
-            << QStringLiteral("2026-03-01 11:50:00 UTC\n20 km from here");
+            << QStringLiteral("2026-03-01 11:50:00 UTC\n20 km from here") << QStringLiteral("km");
         QTest::newRow("near no watched place")
             << WatchedPlaceList{myPosition(), izmir(10)} << 3000.0f << karaburun
             << QStringLiteral("M5.2 · 12 km W of Karaburun, Turkey")
-            << QStringLiteral("2026-03-01 11:50:00 UTC\n3,000 km from here");
+            << QStringLiteral("2026-03-01 11:50:00 UTC\n3,000 km from here")
+            << QStringLiteral("km");
+        QTest::newRow("near a watched place, in miles")
+            << WatchedPlaceList{myPosition(), izmir(100)} << 1234.5f << karaburun
+            << QStringLiteral("M5.2 · %1 mi from Izmir (Family) · 12 km W of Karaburun, Turkey")
+                   .arg(qRound(izmirKm / 1.609344))
+            << QStringLiteral("2026-03-01 11:50:00 UTC\n767.08 mi from here")
+            << QStringLiteral("mi");
     }
+
     void theNotificationNamesThePlace()
     {
         QFETCH(WatchedPlaceList, places);
@@ -197,6 +212,8 @@ private slots:
         QFETCH(QString, placeText);
         QFETCH(QString, summary);
         QFETCH(QString, body);
+        QFETCH(QString, unit);
+        platform::UserDefaults::standard().setValue(unit, keys::TremlaDistanceUnit);
         const std::vector<notify::DesktopNotification> shown = notify::desktopNotificationsFor(
             {quake(QStringLiteral("q"), 5.2f, kilometresFromHere, placeText)}, rulesWith(places));
         QCOMPARE(shown.size(), size_t(1));

@@ -3,7 +3,9 @@
 #include "platform/LocationManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "preferences/DisplayPreferencesGroup.h"
 #include "preferences/Stepper.h"
+#include "settings/DisplaySettings.h"
 
 #include "TestEnvironment.h"
 
@@ -11,9 +13,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QtTest>
 
@@ -178,7 +182,10 @@ class TestPreferencesController final : public QObject
         for (QWidget* w : c.window()->findChildren<QWidget*>()) {
             if (w->objectName() != QLatin1String("latitudeTextField") &&
                 w->objectName() != QLatin1String("longitudeTextField") &&
-                !w->objectName().endsWith(QLatin1String("itudeLabel"))) {
+                !w->objectName().endsWith(QLatin1String("itudeLabel")) &&
+                // Without a tray on the desktop there is no background to keep running in.
+                !(w->objectName() == QLatin1String("runInBackground") &&
+                  !QSystemTrayIcon::isSystemTrayAvailable())) {
                 QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
             }
         }
@@ -695,6 +702,109 @@ private slots:
         // Ending the edit again without typing delivers nothing more.
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(m_recorder->changes().size(), written.isValid() ? 1 : 0);
+    }
+
+    // In miles the warning distance is shown and entered in miles, and stored in kilometres
+    // under its own key; what is shown for the stored distance stands for it unchanged.
+    void warningDistanceIsEnteredInTheChosenUnit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("typed"); // empty: OK without typing
+        QTest::addColumn<qint64>("written");
+        QTest::newRow("km, typed") << "km" << qint64(1000) << "1000" << "Within (km):" << "250"
+                                   << qint64(250);
+        QTest::newRow("mi, typed") << "mi" << qint64(1000) << "621" << "Within (mi):" << "100"
+                                   << qint64(161);
+        QTest::newRow("mi, OK alone keeps the kilometres")
+            << "mi" << qint64(1000) << "621" << "Within (mi):" << "" << qint64(1000);
+        QTest::newRow("mi, the shown value typed again keeps them")
+            << "mi" << qint64(1000) << "621" << "Within (mi):" << "621" << qint64(1000);
+        QTest::newRow("mi, 0") << "mi" << qint64(0) << "0" << "Within (mi):" << "0" << qint64(0);
+    }
+    void warningDistanceIsEnteredInTheChosenUnit()
+    {
+        QFETCH(QString, unit);
+        QFETCH(qint64, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, title);
+        QFETCH(QString, typed);
+        QFETCH(qint64, written);
+        platform::UserDefaults::standard().setValue(unit, keys::TremlaDistanceUnit);
+        PreferencesController::setPreferenceDistanceWarning(stored);
+        PreferencesController& c = loaded();
+        QCOMPARE(c.distanceTextField()->text(), shown);
+        QCOMPARE(c.distanceWarningStepper()->integerValue(), shown.toLongLong());
+        QCOMPARE(c.window()->findChild<QLabel*>(QStringLiteral("distanceWarningTitle"))->text(),
+                 title);
+        if (!typed.isEmpty()) {
+            QLineEdit* field = c.distanceTextField();
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        c.okButtonAction();
+        QCOMPARE(PreferencesController::preferenceDistanceWarning(), written);
+    }
+
+    // The group of our own: the stored choices, each choice stored and announced at once; the
+    // warning distance follows the unit.
+    void displayGroupStoresAndAnnouncesTheChoices_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QString>("storedUnit");
+        QTest::addColumn<QString>("storedTime");
+        QTest::addColumn<QString>("distanceShown");
+        QTest::newRow("miles") << 1 << -1 << "mi"
+                               << "" << "621";
+        QTest::newRow("the user's clock") << -1 << 1 << ""
+                                          << "local" << "1000";
+        QTest::newRow("the epicentre's") << -1 << 2 << ""
+                                         << "epicentre" << "1000";
+        QTest::newRow("how long ago, in miles") << 1 << 3 << "mi"
+                                                << "relative" << "621";
+        QTest::newRow("kilometres chosen") << 0 << -1 << "km"
+                                           << "" << "1000";
+    }
+    void displayGroupStoresAndAnnouncesTheChoices()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, time);
+        QFETCH(QString, storedUnit);
+        QFETCH(QString, storedTime);
+        QFETCH(QString, distanceShown);
+        PreferencesController& c = loaded();
+        DisplayPreferencesGroup* group = c.displayGroup();
+        QVERIFY(group);
+        QVERIFY(c.window()->isAncestorOf(group));
+        // At first: kilometres and UTC, nothing stored.
+        QCOMPARE(group->distanceUnitBox()->currentIndex(), 0);
+        QCOMPARE(group->timeDisplayBox()->currentIndex(), 0);
+        int announced = 0;
+        QObject listener;
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &listener, notifications::TremlaDisplayChanged,
+            [&](const Notification&) { ++announced; });
+        for (auto [box, index] : {std::pair{group->distanceUnitBox(), unit},
+                                  std::pair{group->timeDisplayBox(), time}}) {
+            if (index >= 0) {
+                box->setCurrentIndex(index);
+                emit box->activated(index);
+            }
+        }
+        QCOMPARE(announced, (unit >= 0 ? 1 : 0) + (time >= 0 ? 1 : 0));
+        const auto stored = [](const QString& key) {
+            return platform::UserDefaults::standard().valueForKey(key).toString();
+        };
+        QCOMPARE(stored(keys::TremlaDistanceUnit), storedUnit);
+        QCOMPARE(stored(keys::TremlaTimeDisplay), storedTime);
+        QCOMPARE(c.distanceTextField()->text(), distanceShown);
+        // The Part's eight settings are untouched.
+        QVERIFY(m_recorder->changes().isEmpty());
+        QCOMPARE(PreferencesController::preferenceDistanceWarning(), qint64(1000));
     }
 
     void textChangeFromAnotherObjectDoesNothing()
