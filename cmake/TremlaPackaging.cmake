@@ -71,7 +71,8 @@ the user's position to every earthquake.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6positioning6-plugins")
 # bash-completion loads the completion; without it only the shell's own completion applies.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "geoclue-2.0, bash-completion")
+# Qt's own translations give its standard buttons and dialogs the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "geoclue-2.0, bash-completion, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
