@@ -12,8 +12,8 @@
 #include "platform/LocationManager.h"
 #include "platform/TerminationSignals.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
@@ -75,7 +75,8 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     delegate.setPositionSourceOverridden(positionSourceSetForRun(options));
     if (demo) {
         // The bundled document stands for every feed the settings could choose.
-        delegate.statusModel()->setFeedName(QCoreApplication::translate("Application", "Demo feed"));
+        delegate.statusModel()->setFeedName(
+            QCoreApplication::translate("Application", "Demo feed"));
     }
     // Window managers match windows with their desktop entry by the X11 window class, which Qt
     // takes from the application's name when it makes the first window: the desktop id then,

@@ -9,8 +9,8 @@
 #include "timezone/EpicentreZone.h"
 #include "widgets/MagnitudeScale.h"
 
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -385,7 +385,8 @@ QString EarthquakeTableModel::toolTip(const TremlaDetails& record, const QString
             lines << tr("Not an earthquake: %1").arg(record.eventType());
         }
         if (isNew(record)) {
-            lines << QCoreApplication::translate("EarthquakeTableModel", "New since the previous download");
+            lines << QCoreApplication::translate("EarthquakeTableModel",
+                                                 "New since the previous download");
         }
         return lines.join(QLatin1Char('\n'));
     }
@@ -443,7 +444,8 @@ QString EarthquakeTableModel::accessibleDescription(const TremlaDetails& record,
     // What the tooltip and the bold type tell the eye, as plain text for screen readers.
     QStringList parts;
     if (isNew(record) && identifier != QLatin1String("placeDescription")) {
-        parts << QCoreApplication::translate("EarthquakeTableModel", "New since the previous download");
+        parts << QCoreApplication::translate("EarthquakeTableModel",
+                                             "New since the previous download");
     }
     const QString tip = toolTip(record, identifier);
     if (!tip.isEmpty()) {

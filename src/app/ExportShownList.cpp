@@ -31,9 +31,11 @@ std::optional<ListFormat> formatFromSuffix(const QString& path)
 std::optional<ExportTarget> chooseExportTarget(QWidget* parent)
 {
     const QString csvFilter = QCoreApplication::translate("ExportShownList", "CSV (*.csv)");
-    const QString geoJsonFilter = QCoreApplication::translate("ExportShownList", "GeoJSON (*.geojson)");
+    const QString geoJsonFilter =
+        QCoreApplication::translate("ExportShownList", "GeoJSON (*.geojson)");
     const QString tsvFilter = QCoreApplication::translate("ExportShownList", "TSV (*.tsv)");
-    QFileDialog dialog(parent, QCoreApplication::translate("ExportShownList", "Export Shown Earthquakes"));
+    QFileDialog dialog(parent,
+                       QCoreApplication::translate("ExportShownList", "Export Shown Earthquakes"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({csvFilter, geoJsonFilter, tsvFilter});
@@ -78,9 +80,11 @@ bool exportRecords(const RecordList& records, const ExportTarget& target)
     if (written) {
         return true;
     }
-    platform::Alerts::shared().run({QCoreApplication::translate("ExportShownList", "The earthquakes could not be exported."),
-                                    QCoreApplication::translate("ExportShownList", "%1: %2").arg(QDir::toNativeSeparators(target.path), reason),
-                                    platform::AlertStyle::Warning});
+    platform::Alerts::shared().run(
+        {QCoreApplication::translate("ExportShownList", "The earthquakes could not be exported."),
+         QCoreApplication::translate("ExportShownList", "%1: %2")
+             .arg(QDir::toNativeSeparators(target.path), reason),
+         platform::AlertStyle::Warning});
     return false;
 }
 
@@ -91,5 +95,6 @@ QString savedStatusText(qsizetype count, const QString& path)
         return QCoreApplication::translate("ExportShownList", "Saved 1 earthquake to %1").arg(name);
     }
     const platform::NumberFormatter grouped(QStringLiteral("#,##0"));
-    return QCoreApplication::translate("ExportShownList", "Saved %1 earthquakes to %2").arg(grouped.format(static_cast<double>(count)), name);
+    return QCoreApplication::translate("ExportShownList", "Saved %1 earthquakes to %2")
+        .arg(grouped.format(static_cast<double>(count)), name);
 }

@@ -13,7 +13,8 @@ QString agoText(double seconds)
         return QCoreApplication::translate("ListCellHints", "less than a minute ago");
     }
     if (seconds >= 1e15) {
-        return QCoreApplication::translate("ListCellHints", "long ago"); // tens of millions of years: no feed time
+        // Tens of millions of years: no feed time.
+        return QCoreApplication::translate("ListCellHints", "long ago");
     }
     const auto minutes = static_cast<qint64>(seconds / 60.0);
     if (minutes < 60) {
@@ -21,11 +22,17 @@ QString agoText(double seconds)
     }
     const qint64 hours = minutes / 60;
     if (hours < 24) {
-        return minutes % 60 == 0 ? QCoreApplication::translate("ListCellHints", "%1 h ago").arg(hours)
-                                 : QCoreApplication::translate("ListCellHints", "%1 h %2 min ago").arg(hours).arg(minutes % 60);
+        return minutes % 60 == 0
+                   ? QCoreApplication::translate("ListCellHints", "%1 h ago").arg(hours)
+                   : QCoreApplication::translate("ListCellHints", "%1 h %2 min ago")
+                         .arg(hours)
+                         .arg(minutes % 60);
     }
-    return hours % 24 == 0 ? QCoreApplication::translate("ListCellHints", "%1 d ago").arg(hours / 24)
-                           : QCoreApplication::translate("ListCellHints", "%1 d %2 h ago").arg(hours / 24).arg(hours % 24);
+    return hours % 24 == 0
+               ? QCoreApplication::translate("ListCellHints", "%1 d ago").arg(hours / 24)
+               : QCoreApplication::translate("ListCellHints", "%1 d %2 h ago")
+                     .arg(hours / 24)
+                     .arg(hours % 24);
 }
 
 QString timeToolTip(const platform::Date& time, const platform::Date& now, const QTimeZone& zone)
@@ -74,16 +81,19 @@ QStringList revisionLines(const Revision& revision, const platform::Date& now,
                                               : sameYear ? QStringLiteral("MMMdjm")
                                                          : QStringLiteral("yMMMdjm"));
     const auto level = [](const QString& alert) {
-        return alert.isEmpty() ? QCoreApplication::translate("AlertLevel", "none")
-                               : QCoreApplication::translate("AlertLevel", alert.toUtf8().constData());
+        return alert.isEmpty()
+                   ? QCoreApplication::translate("AlertLevel", "none")
+                   : QCoreApplication::translate("AlertLevel", alert.toUtf8().constData());
     };
     QStringList lines;
     if (revision.magnitudeChanged) {
-        lines << QCoreApplication::translate("ListCellHints", "Magnitude revised from %1 to %2 at %3")
+        lines << QCoreApplication::translate("ListCellHints",
+                                             "Magnitude revised from %1 to %2 at %3")
                      .arg(revision.magnitudeFrom, revision.magnitudeTo, at);
     }
     if (revision.alertChanged) {
-        lines << QCoreApplication::translate("ListCellHints", "Alert level revised from %1 to %2 at %3")
+        lines << QCoreApplication::translate("ListCellHints",
+                                             "Alert level revised from %1 to %2 at %3")
                      .arg(level(revision.alertFrom), level(revision.alertTo), at);
     }
     if (revision.tsunamiSet) {

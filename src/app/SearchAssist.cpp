@@ -1,16 +1,17 @@
 #include "app/SearchAssist.h"
 
-#include <QCoreApplication>
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QItemSelectionModel>
 #include <QTableView>
 
 SearchAssist::SearchAssist(QLineEdit* field, QTableView* table)
     : QObject(field), m_field(field), m_table(table), m_viewport(table->viewport()),
-      m_noMatch(new QLabel(QCoreApplication::translate("SearchAssist", "No earthquakes match"), table->viewport()))
+      m_noMatch(new QLabel(QCoreApplication::translate("SearchAssist", "No earthquakes match"),
+                           table->viewport()))
 {
     m_noMatch->setObjectName(QStringLiteral("noMatchLabel"));
     m_noMatch->setAlignment(Qt::AlignCenter);

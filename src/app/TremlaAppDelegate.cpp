@@ -39,8 +39,8 @@
 #include "ui_AboutPanel.h"
 #include "ui_MainWindow.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -315,8 +315,9 @@ void TremlaAppDelegate::toggleAutoReload()
 void TremlaAppDelegate::setAutoReloadButton(bool on)
 {
     m_ui->actionAutoReload->setChecked(on);
-    m_ui->actionAutoReload->setToolTip(on ? QCoreApplication::translate("TremlaAppDelegate", "Disable automatic reload")
-                                          : QCoreApplication::translate("TremlaAppDelegate", "Enable automatic reload"));
+    m_ui->actionAutoReload->setToolTip(
+        on ? QCoreApplication::translate("TremlaAppDelegate", "Disable automatic reload")
+           : QCoreApplication::translate("TremlaAppDelegate", "Enable automatic reload"));
 }
 
 void TremlaAppDelegate::stopGo()
@@ -1086,16 +1087,18 @@ void TremlaAppDelegate::closeAboutPanel()
 
 void TremlaAppDelegate::emailDeveloperAction()
 {
-    platform::openUrlOrExplain(QUrl(platform::feedbackMailtoString(
-                                   m_linkAddresses.feedback, platform::bundleShortVersionString(),
-                                   platform::bundleVersion())),
-                               QCoreApplication::translate("TremlaAppDelegate", "the feedback mail"));
+    platform::openUrlOrExplain(
+        QUrl(platform::feedbackMailtoString(m_linkAddresses.feedback,
+                                            platform::bundleShortVersionString(),
+                                            platform::bundleVersion())),
+        QCoreApplication::translate("TremlaAppDelegate", "the feedback mail"));
 }
 
 void TremlaAppDelegate::openMASAction()
 {
-    platform::openUrlOrExplain(QUrl(m_linkAddresses.storePage),
-                               QCoreApplication::translate("TremlaAppDelegate", "Tremla's page in the software centre"));
+    platform::openUrlOrExplain(
+        QUrl(m_linkAddresses.storePage),
+        QCoreApplication::translate("TremlaAppDelegate", "Tremla's page in the software centre"));
 }
 
 // ---- export of the shown list ---------------------------------------------------------------
@@ -1160,7 +1163,8 @@ void TremlaAppDelegate::showMap()
         }
     }
     m_tremlaMapController->setEarthquakes(*m_filteredEarthquakes);
-    m_tremlaMapController->setWindowTitle(QCoreApplication::translate("TremlaAppDelegate", "All Earthquakes Map"));
+    m_tremlaMapController->setWindowTitle(
+        QCoreApplication::translate("TremlaAppDelegate", "All Earthquakes Map"));
     m_tremlaMapController->setCenterAndDelta(center, 90.0);
     m_tremlaMapController->update();
     m_tremlaMapController->showWindow(this);

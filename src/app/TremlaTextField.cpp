@@ -58,7 +58,8 @@ void TremlaTextField::changeEvent(QEvent* event)
 void TremlaTextField::activate()
 {
     if (!m_link.isEmpty()) {
-        platform::openUrlOrExplain(m_link, QCoreApplication::translate("TremlaTextField", "this link"));
+        platform::openUrlOrExplain(m_link,
+                                   QCoreApplication::translate("TremlaTextField", "this link"));
     }
 }
 

@@ -169,7 +169,8 @@ void CatalogSearch::send(const Piece& piece)
     m_connection = platform::UrlConnection::start(m_network, url, *this, m_timeout, m_bodyLimit);
     if (!m_connection) {
         fail(CatalogOutcome::Status::Failed,
-             QCoreApplication::translate("CatalogSearch", "No request can be made for the address"), url.toString());
+             QCoreApplication::translate("CatalogSearch", "No request can be made for the address"),
+             url.toString());
     }
 }
 
@@ -211,7 +212,9 @@ void CatalogSearch::connectionDidFinishLoading()
                 m_status == httpNoContent ? std::optional<qint64>(0) : countValue(body);
             if (!n) {
                 fail(CatalogOutcome::Status::Unreadable,
-                     QCoreApplication::translate("CatalogSearch", "The service's count is no number"), url.toString());
+                     QCoreApplication::translate("CatalogSearch",
+                                                 "The service's count is no number"),
+                     url.toString());
                 return;
             }
             counted(*n);
@@ -242,7 +245,8 @@ void CatalogSearch::connectionDidFinishLoading()
     }
     QString message = serviceMessage(m_body);
     if (message.isEmpty()) {
-        message = QCoreApplication::translate("CatalogSearch", "The service answered %1").arg(m_status);
+        message =
+            QCoreApplication::translate("CatalogSearch", "The service answered %1").arg(m_status);
     }
     fail(CatalogOutcome::Status::Failed, message, url.toString());
 }

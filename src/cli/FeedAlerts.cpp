@@ -135,7 +135,8 @@ platform::Alert fetchErrorAlert(const QVariantMap& userInfo)
 {
     const QString title = userInfo.value(QStringLiteral("errorTitle")).toString();
     const QString message = userInfo.value(QStringLiteral("errorMsg")).toString();
-    return {title, QCoreApplication::translate("TremlaAppDelegate", "Download error: %1").arg(message),
+    return {title,
+            QCoreApplication::translate("TremlaAppDelegate", "Download error: %1").arg(message),
             platform::AlertStyle::Warning};
 }
 
@@ -154,7 +155,8 @@ platform::Alert parseErrorAlert(const QString& description, int httpStatus,
             QCoreApplication::translate("TremlaAppDelegate", "\n\nNo automatic reload before %1.")
                 .arg(localClockText(*nextAutomaticReload));
     }
-    return {QCoreApplication::translate("TremlaAppDelegate", "Error parsing data"), detail, platform::AlertStyle::Warning};
+    return {QCoreApplication::translate("TremlaAppDelegate", "Error parsing data"), detail,
+            platform::AlertStyle::Warning};
 }
 
 bool isRateLimitStatus(int httpStatus)

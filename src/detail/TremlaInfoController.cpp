@@ -85,7 +85,8 @@ TremlaInfoController::TremlaInfoController(QNetworkAccessManager* network)
     initDetailResources();
     m_ui->setupUi(m_window.get());
     // A line of its own below the fields, for what the feed revised.
-    m_revisionTitle = new QLabel(QCoreApplication::translate("TremlaInfoController", "Revised:"), m_window.get());
+    m_revisionTitle =
+        new QLabel(QCoreApplication::translate("TremlaInfoController", "Revised:"), m_window.get());
     m_revisionTitle->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_revisionNote = new QLabel(m_window.get());
     m_revisionNote->setObjectName(QStringLiteral("revisionNote"));
@@ -224,7 +225,8 @@ void TremlaInfoController::setWindowContent()
 
     // 10.
     if (record->hasTsunamiAlert()) {
-        m_ui->tsunamiInfo->setText(QCoreApplication::translate("TremlaInfoController", "Tsunami Alert"));
+        m_ui->tsunamiInfo->setText(
+            QCoreApplication::translate("TremlaInfoController", "Tsunami Alert"));
         m_ui->tsunamiImage->setPixmap(pixmapFor(tsunamiHazardSign(), m_ui->tsunamiImage));
     } else {
         m_ui->tsunamiInfo->setText(QString());
@@ -250,7 +252,8 @@ void TremlaInfoController::setWindowContent()
         }
     } else if (record->isUnknownDistance()) {
         setTextColor(m_ui->distanceFromHere, QPalette::Disabled);
-        m_ui->distanceFromHere->setText(QCoreApplication::translate("TremlaInfoController", "Current Location Unknown"));
+        m_ui->distanceFromHere->setText(
+            QCoreApplication::translate("TremlaInfoController", "Current Location Unknown"));
         m_ui->distanceWarningImage->clear();
     } else {
         const float kilometres = record->distanceFromHere() / 1000.0f;
@@ -350,7 +353,8 @@ void TremlaInfoController::showInBrowser()
     }
     const QUrl url(record->quakeInfoURL(), QUrl::StrictMode);
     if (isWebPage(url)) {
-        platform::openUrlOrExplain(url, QCoreApplication::translate("TremlaInfoController", "the event page"));
+        platform::openUrlOrExplain(
+            url, QCoreApplication::translate("TremlaInfoController", "the event page"));
     }
 }
 

@@ -8,9 +8,9 @@
 #include "widgets/MagnitudeScale.h"
 #include "widgets/Workspace.h"
 
-#include <QCoreApplication>
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLocale>

@@ -8,8 +8,8 @@
 
 #include "ui_TremlaMapController.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -255,7 +255,8 @@ void TremlaMapController::windowDidLoad()
 
 void TremlaMapController::setWindowTitle(const QString& title)
 {
-    m_window->setWindowTitle(title.isEmpty() ? QCoreApplication::translate("TremlaMapController", defaultTitle) : title);
+    m_window->setWindowTitle(
+        title.isEmpty() ? QCoreApplication::translate("TremlaMapController", defaultTitle) : title);
 }
 
 void TremlaMapController::setEarthquakes(const std::vector<TremlaDetailsPtr>& earthquakes)

@@ -180,7 +180,8 @@ void DesktopNotifications::send(const std::vector<DesktopNotification>& notifica
         if (!notification.soundName.isEmpty()) {
             hints.insert(QStringLiteral("sound-name"), notification.soundName);
         }
-        const QStringList actions{QStringLiteral("default"), QCoreApplication::translate("DesktopNotifications", "Show")};
+        const QStringList actions{QStringLiteral("default"),
+                                  QCoreApplication::translate("DesktopNotifications", "Show")};
         auto* watcher = new QDBusPendingCallWatcher(
             m_interface->asyncCall(QStringLiteral("Notify"), applicationName, uint(0), desktopEntry,
                                    notification.summary,

@@ -56,7 +56,8 @@ DesktopNotification single(const TremlaDetails& record, const NotificationRules&
     }
     // The alert level where it is one of the reasons to tell.
     if (const int rank = alertRankOf(record); alertLevel > 0 && rank >= alertLevel) {
-        notification.bodyLines << QCoreApplication::translate("NotificationTexts", "Alert level %1").arg(shownAlertLevel(rank));
+        notification.bodyLines << QCoreApplication::translate("NotificationTexts", "Alert level %1")
+                                      .arg(shownAlertLevel(rank));
     }
     if (record.hasTsunamiAlert()) {
         notification.bodyLines << QCoreApplication::translate("NotificationTexts", "Tsunami flag");
@@ -82,21 +83,25 @@ DesktopNotification summary(const std::vector<TremlaDetailsPtr>& announced, floa
                      });
     DesktopNotification notification;
     if (following) {
-        notification.summary = QCoreApplication::translate("NotificationTexts", "%n more new earthquakes above M%1, the strongest %2",
-                                                         nullptr, int(announced.size()))
-                                   .arg(summaryMagnitude(announced, magnitudeWarning),
-                                        magnitudeAndPlace(*strongest.front()));
+        notification.summary =
+            QCoreApplication::translate("NotificationTexts",
+                                        "%n more new earthquakes above M%1, the strongest %2",
+                                        nullptr, int(announced.size()))
+                .arg(summaryMagnitude(announced, magnitudeWarning),
+                     magnitudeAndPlace(*strongest.front()));
     } else {
-        notification.summary = QCoreApplication::translate("NotificationTexts", "%n new earthquakes above M%1", nullptr,
-                                                         int(announced.size()))
-                                   .arg(summaryMagnitude(announced, magnitudeWarning));
+        notification.summary =
+            QCoreApplication::translate("NotificationTexts", "%n new earthquakes above M%1",
+                                        nullptr, int(announced.size()))
+                .arg(summaryMagnitude(announced, magnitudeWarning));
     }
     const size_t lines = std::min(strongest.size(), maximumSingleNotifications);
     for (size_t i = 0; i < lines; ++i) {
         notification.bodyLines << magnitudeAndPlace(*strongest[i]);
     }
     if (strongest.size() > lines) {
-        notification.bodyLines << QCoreApplication::translate("NotificationTexts", "and %n more", nullptr, int(strongest.size() - lines));
+        notification.bodyLines << QCoreApplication::translate(
+            "NotificationTexts", "and %n more", nullptr, int(strongest.size() - lines));
     }
     notification.critical =
         std::any_of(announced.begin(), announced.end(),
@@ -133,16 +138,19 @@ DesktopNotification revisionNotification(const RevisedEarthquake& revised,
                             magnitudeText(revised.previousMagnitude));
     }
     if (revised.alertRaised) {
-        QString change = QCoreApplication::translate("NotificationTexts", "alert level %1").arg(shownAlertLevel(alertRankOf(record)));
+        QString change = QCoreApplication::translate("NotificationTexts", "alert level %1")
+                             .arg(shownAlertLevel(alertRankOf(record)));
         if (revised.previousAlertRank > 0) {
-            change += QCoreApplication::translate("NotificationTexts", ", was %1").arg(shownAlertLevel(revised.previousAlertRank));
+            change += QCoreApplication::translate("NotificationTexts", ", was %1")
+                          .arg(shownAlertLevel(revised.previousAlertRank));
         }
         changes << change;
     }
     if (revised.tsunamiSet) {
         changes << QCoreApplication::translate("NotificationTexts", "tsunami flag set");
     }
-    notification.summary = QCoreApplication::translate("NotificationTexts", "Revised: %1").arg(changes.join(QStringLiteral(", ")));
+    notification.summary = QCoreApplication::translate("NotificationTexts", "Revised: %1")
+                               .arg(changes.join(QStringLiteral(", ")));
     const std::optional<QString>& place = record.placeDescription();
     if (place && !place->trimmed().isEmpty()) {
         notification.summary += QStringLiteral(" · ") + place->trimmed();

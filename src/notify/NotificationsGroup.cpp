@@ -10,9 +10,9 @@
 #include "settings/DisplaySettings.h"
 #include "settings/PreferencesStore.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +41,8 @@ NotificationsGroup::NotificationsGroup(QWidget* parent) : QGroupBox(tr("Notifica
     m_alertLevel->setObjectName(QStringLiteral("notifyAlertLevelComboBox"));
     for (int rank = 0; rank <= highestAlertRank; ++rank) {
         m_alertLevel->addItem(
-            QCoreApplication::translate("AlertLevel", alertLevelName(rank).toUtf8().constData()), rank);
+            QCoreApplication::translate("AlertLevel", alertLevelName(rank).toUtf8().constData()),
+            rank);
     }
     alertLabel->setBuddy(m_alertLevel);
     m_alertLevel->setToolTip(tr("The impact alert of the USGS PAGER system, which often comes "

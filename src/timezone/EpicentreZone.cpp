@@ -285,13 +285,16 @@ QString EpicentreZone::description(const platform::Date& date) const
 {
     switch (m_rules->kind) {
     case Rules::Kind::FixedOffset:
-        return QCoreApplication::translate("EpicentreZone", "%1, the offset the feed gives").arg(readableOffset(m_rules->minutes * 60));
+        return QCoreApplication::translate("EpicentreZone", "%1, the offset the feed gives")
+            .arg(readableOffset(m_rules->minutes * 60));
     case Rules::Kind::Nautical:
-        return QCoreApplication::translate("EpicentreZone", "%1 (nautical zone)").arg(readableOffset(m_rules->minutes * 60));
+        return QCoreApplication::translate("EpicentreZone", "%1 (nautical zone)")
+            .arg(readableOffset(m_rules->minutes * 60));
     case Rules::Kind::Named:
         break;
     }
-    const QString offset = QCoreApplication::translate("EpicentreZone", "%1 at that time").arg(readableOffset(offsetSecondsAt(date)));
+    const QString offset = QCoreApplication::translate("EpicentreZone", "%1 at that time")
+                               .arg(readableOffset(offsetSecondsAt(date)));
     if (m_nearLand) {
         if (const auto land = TimeZoneMap::embedded().nearestLand(m_latitude, m_longitude)) {
             return QCoreApplication::translate("EpicentreZone", "nearest land: %1, %2 km, %3")

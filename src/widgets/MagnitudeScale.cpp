@@ -36,9 +36,10 @@ const std::vector<MagnitudeLegendEntry>& magnitudeLegend()
 QString magnitudeLegendHtml()
 {
     // Unbroken lines: a tooltip would otherwise wrap them at its own width.
-    QString html = QStringLiteral("<nobr>") +
-                   QCoreApplication::translate("MagnitudeScale", "Colour by magnitude, as on the map:") +
-                   QStringLiteral("</nobr><br/><nobr>");
+    QString html =
+        QStringLiteral("<nobr>") +
+        QCoreApplication::translate("MagnitudeScale", "Colour by magnitude, as on the map:") +
+        QStringLiteral("</nobr><br/><nobr>");
     for (const MagnitudeLegendEntry& entry : magnitudeLegend()) {
         html += QStringLiteral("<span style=\"color:%1\">&#x25CF;</span>&nbsp;M%2&nbsp; ")
                     .arg(magnitudeColor(entry.magnitude).name(), entry.label);

@@ -34,8 +34,10 @@ bool openUrlOrExplain(const QUrl& url, const QString& what)
     if (isOpenableAddress(url) && Workspace::shared().openUrl(url)) {
         return true;
     }
-    Alerts::shared().run({QCoreApplication::translate("Workspace", "No program on this desktop can open %1.").arg(what),
-                          url.toDisplayString(), AlertStyle::Warning});
+    Alerts::shared().run(
+        {QCoreApplication::translate("Workspace", "No program on this desktop can open %1.")
+             .arg(what),
+         url.toDisplayString(), AlertStyle::Warning});
     return false;
 }
 

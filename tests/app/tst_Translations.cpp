@@ -41,9 +41,8 @@ constexpr qint64 newestMs = 1710422520000;
 
 QStringList allLanguages()
 {
-    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
-            QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("ja"),
-            QStringLiteral("tr")};
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+            QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("tr")};
 }
 
 // What of a widget's text its place cuts off, empty when all of it shows.
@@ -51,10 +50,9 @@ QString cutOff(QWidget* widget)
 {
     const auto describe = [widget](const QString& text, QSize need) {
         return QStringLiteral("%1 \"%2\" (%3) needs %4x%5, has %6x%7")
-            .arg(QString::fromLatin1(widget->metaObject()->className()), text,
-                 widget->objectName(), QString::number(need.width()),
-                 QString::number(need.height()), QString::number(widget->width()),
-                 QString::number(widget->height()));
+            .arg(QString::fromLatin1(widget->metaObject()->className()), text, widget->objectName(),
+                 QString::number(need.width()), QString::number(need.height()),
+                 QString::number(widget->width()), QString::number(widget->height()));
     };
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
@@ -226,12 +224,24 @@ private slots:
         QTest::addColumn<QString>("statusStart");
         QTest::addColumn<QString>("magnitudeTitle");
         QTest::addColumn<QString>("detailCaption");
-        QTest::newRow("German") << "de" << "&Datei" << "1 Erdbeben gefunden" << "Aktualisiert um"
-                                << "Magnitude" << "Tiefe:";
-        QTest::newRow("Japanese") << "ja" << "ファイル(&F)" << "1 件の地震" << ""
-                                  << "マグニチュード" << "深さ:";
-        QTest::newRow("unknown language: English") << "xx" << "&File" << "1 earthquake found"
-                                                   << "Updated at" << "Magnitude" << "Depth:";
+        QTest::newRow("German") << "de"
+                                << "&Datei"
+                                << "1 Erdbeben gefunden"
+                                << "Aktualisiert um"
+                                << "Magnitude"
+                                << "Tiefe:";
+        QTest::newRow("Japanese") << "ja"
+                                  << "ファイル(&F)"
+                                  << "1 件の地震"
+                                  << ""
+                                  << "マグニチュード"
+                                  << "深さ:";
+        QTest::newRow("unknown language: English") << "xx"
+                                                   << "&File"
+                                                   << "1 earthquake found"
+                                                   << "Updated at"
+                                                   << "Magnitude"
+                                                   << "Depth:";
     }
     void windowSpeaksTheLanguage()
     {
@@ -282,17 +292,28 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("countLine");
         QTest::addColumn<QString>("more");
-        QTest::newRow("English, one") << "en" << 1 << "1 earthquake found" << "and 1 more";
-        QTest::newRow("English, two") << "en" << 2 << "2 earthquakes found" << "and 2 more";
-        QTest::newRow("German, one") << "de" << 1 << "1 Erdbeben gefunden" << "und 1 weiteres";
-        QTest::newRow("German, three") << "de" << 3 << "3 Erdbeben gefunden" << "und 3 weitere";
-        QTest::newRow("French, none: singular") << "fr" << 0 << "0 séisme trouvé" << "";
-        QTest::newRow("French, two") << "fr" << 2 << "2 séismes trouvés" << "et 2 autres";
-        QTest::newRow("Spanish, five") << "es" << 5 << "5 terremotos encontrados" << "y 5 más";
-        QTest::newRow("Italian, one") << "it" << 1 << "1 terremoto trovato" << "e altro 1";
-        QTest::newRow("Italian, four") << "it" << 4 << "4 terremoti trovati" << "e altri 4";
-        QTest::newRow("Japanese, one form") << "ja" << 7 << "7 件の地震" << "ほか 7 件";
-        QTest::newRow("Turkish, one form") << "tr" << 2 << "2 deprem bulundu" << "ve 2 tane daha";
+        QTest::newRow("English, one") << "en" << 1 << "1 earthquake found"
+                                      << "and 1 more";
+        QTest::newRow("English, two") << "en" << 2 << "2 earthquakes found"
+                                      << "and 2 more";
+        QTest::newRow("German, one") << "de" << 1 << "1 Erdbeben gefunden"
+                                     << "und 1 weiteres";
+        QTest::newRow("German, three") << "de" << 3 << "3 Erdbeben gefunden"
+                                       << "und 3 weitere";
+        QTest::newRow("French, none: singular") << "fr" << 0 << "0 séisme trouvé"
+                                                << "";
+        QTest::newRow("French, two") << "fr" << 2 << "2 séismes trouvés"
+                                     << "et 2 autres";
+        QTest::newRow("Spanish, five") << "es" << 5 << "5 terremotos encontrados"
+                                       << "y 5 más";
+        QTest::newRow("Italian, one") << "it" << 1 << "1 terremoto trovato"
+                                      << "e altro 1";
+        QTest::newRow("Italian, four") << "it" << 4 << "4 terremoti trovati"
+                                       << "e altri 4";
+        QTest::newRow("Japanese, one form") << "ja" << 7 << "7 件の地震"
+                                            << "ほか 7 件";
+        QTest::newRow("Turkish, one form") << "tr" << 2 << "2 deprem bulundu"
+                                           << "ve 2 tane daha";
     }
     void pluralFormsOfTheLanguage()
     {
@@ -304,10 +325,17 @@ private slots:
         QCOMPARE(countLineText(count), countLine);
         // A summary that lists the strongest few and counts `count` more.
         std::vector<TremlaDetailsPtr> announced;
-        const QByteArray document = testsupport::feedDocument(
-            {{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}, {"f", "F"}, {"g", "G"},
-             {"h", "H"}, {"i", "I"}, {"j", "J"}},
-            newestMs);
+        const QByteArray document = testsupport::feedDocument({{"a", "A"},
+                                                               {"b", "B"},
+                                                               {"c", "C"},
+                                                               {"d", "D"},
+                                                               {"e", "E"},
+                                                               {"f", "F"},
+                                                               {"g", "G"},
+                                                               {"h", "H"},
+                                                               {"i", "I"},
+                                                               {"j", "J"}},
+                                                              newestMs);
         const ParseResult parsed = parseFeed(document, false, 0.0f, std::nullopt);
         QVERIFY(parsed.records.size() >= size_t(notify::maximumSingleNotifications) + count);
         for (size_t i = 0; i < notify::maximumSingleNotifications + size_t(count); ++i) {
@@ -332,7 +360,8 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         speak(QStringLiteral("de"));
         m_fixture->launch();
-        const QString listed = app()->tableModel()
+        const QString listed = app()
+                                   ->tableModel()
                                    ->index(0, app()->tableModel()->columnIdentifiers().indexOf(
                                                   QStringLiteral("magnitude")))
                                    .data()

@@ -45,7 +45,8 @@ private slots:
         };
         for (const auto& [name, arguments] : runs) {
             for (const char* language : {"de_DE", "ja_JP", "fr_FR"}) {
-                QTest::addRow("%s, %s", name, language) << arguments << QString::fromLatin1(language);
+                QTest::addRow("%s, %s", name, language)
+                    << arguments << QString::fromLatin1(language);
             }
         }
     }

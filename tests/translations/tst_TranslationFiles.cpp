@@ -46,9 +46,12 @@ TsFile readTs(const QString& path)
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, xml.attributes().value(QLatin1String("numerus")) ==
-                                               QLatin1String("yes"),
-                              {}, {}};
+            message =
+                Message{context,
+                        {},
+                        xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"),
+                        {},
+                        {}};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
