@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 
@@ -29,7 +28,7 @@ int runWindow(int argc, char** argv, const CommandLineOptions& options,
     QApplication app(argc, argv);
     // The window speaks the desktop's language; the command line (which never gets here)
     // stays English.
-    const Translations translations(QLocale::system().uiLanguages());
+    const Translations translations(Translations::desktopLanguages());
     // A logout's SIGTERM, Ctrl+C or a closed terminal end the run as File > Quit does: the
     // event loop returns, so the settings are written and the demo's folder goes. One that
     // comes during the start is taken up as soon as the event loop runs.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 // Outside any namespace, as Q_INIT_RESOURCE wants it.
@@ -72,6 +73,11 @@ Translations::~Translations()
             QCoreApplication::removeTranslator(const_cast<QTranslator*>(translator));
         }
     }
+}
+
+QStringList Translations::desktopLanguages()
+{
+    return QLocale::system().uiLanguages();
 }
 
 QStringList Translations::available()

@@ -23,6 +23,9 @@ public:
     // The language whose translation is installed, such as "de"; empty for English.
     QString language() const { return m_language; }
 
+    // The desktop's languages, first preferred: from LANGUAGE, else LC_ALL, LC_MESSAGES or LANG.
+    static QStringList desktopLanguages();
+
     // The languages that have a translation, as the files name them.
     static QStringList available();
 
