@@ -883,7 +883,7 @@
     <message numerus="yes">
         <source>%n more new earthquakes above M%1, the strongest %2</source>
         <translation>
-            <numerusform>altro %n nuovo terremoto sopra M%1, il più forte %2</numerusform>
+            <numerusform>%n altro nuovo terremoto sopra M%1, il più forte %2</numerusform>
             <numerusform>altri %n nuovi terremoti sopra M%1, il più forte %2</numerusform>
         </translation>
     </message>
@@ -897,7 +897,7 @@
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>e altro %n</numerusform>
+            <numerusform>e %n altro</numerusform>
             <numerusform>e altri %n</numerusform>
         </translation>
     </message>

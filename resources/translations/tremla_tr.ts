@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>up to M%1</source>
-        <translation>M%1 e kadar</translation>
+        <translation>en çok M%1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation>%1 yerine uzaklık</translation>
+        <translation>%1 noktasına uzaklık</translation>
     </message>
 </context>
 <context>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Distance from %1</source>
-        <translation>%1 yerine uzaklık</translation>
+        <translation>%1 noktasına uzaklık</translation>
     </message>
     <message>
         <source>Position unknown: %1</source>
@@ -1445,7 +1445,7 @@ No automatic reload before %1.</source>
     </message>
     <message>
         <source>Distance from %1:</source>
-        <translation>%1 yerine uzaklık:</translation>
+        <translation>%1 noktasına uzaklık:</translation>
     </message>
     <message>
         <source>Current Location Unknown</source>
@@ -1562,7 +1562,7 @@ Tsunami Uyarısı</translation>
     <name>WatchedPlaceAlerts</name>
     <message>
         <source>%1 from %2</source>
-        <translation>%2 yerine %1</translation>
+        <translation>%2 noktasına %1</translation>
     </message>
 </context>
 <context>
@@ -1657,7 +1657,7 @@ Tsunami Uyarısı</translation>
     </message>
     <message>
         <source>Within %1 of your position</source>
-        <translation>Konumunuza %1 içinde</translation>
+        <translation>Konumunuzun %1 yakınında</translation>
     </message>
     <message>
         <source>Within the radius of a watched place</source>

@@ -307,7 +307,7 @@ private slots:
         QTest::newRow("Spanish, five") << "es" << 5 << "5 terremotos encontrados"
                                        << "y 5 más";
         QTest::newRow("Italian, one") << "it" << 1 << "1 terremoto trovato"
-                                      << "e altro 1";
+                                      << "e 1 altro";
         QTest::newRow("Italian, four") << "it" << 4 << "4 terremoti trovati"
                                        << "e altri 4";
         QTest::newRow("Japanese, one form") << "ja" << 7 << "7 件の地震"
