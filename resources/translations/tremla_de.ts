@@ -274,10 +274,6 @@
         <translation>Zählen…</translation>
     </message>
     <message>
-        <source>%1 earthquakes match.</source>
-        <translation>%1 Erdbeben passen.</translation>
-    </message>
-    <message>
         <source>No earthquake matches.</source>
         <translation>Kein Erdbeben passt.</translation>
     </message>
@@ -294,6 +290,13 @@
     <message>
         <source>The answer could not be read: %1</source>
         <translation>Die Antwort konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln earthquakes match.</source>
+        <translation>
+            <numerusform>%Ln Erdbeben passt.</numerusform>
+            <numerusform>%Ln Erdbeben passen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

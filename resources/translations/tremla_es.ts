@@ -274,10 +274,6 @@
         <translation>Contando…</translation>
     </message>
     <message>
-        <source>%1 earthquakes match.</source>
-        <translation>Coinciden %1 terremotos.</translation>
-    </message>
-    <message>
         <source>No earthquake matches.</source>
         <translation>Ningún terremoto coincide.</translation>
     </message>
@@ -294,6 +290,13 @@
     <message>
         <source>The answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln earthquakes match.</source>
+        <translation>
+            <numerusform>Coincide %Ln terremoto.</numerusform>
+            <numerusform>Coinciden %Ln terremotos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -274,10 +274,6 @@
         <translation>Décompte…</translation>
     </message>
     <message>
-        <source>%1 earthquakes match.</source>
-        <translation>%1 séismes correspondent.</translation>
-    </message>
-    <message>
         <source>No earthquake matches.</source>
         <translation>Aucun séisme ne correspond.</translation>
     </message>
@@ -294,6 +290,13 @@
     <message>
         <source>The answer could not be read: %1</source>
         <translation>La réponse n’a pas pu être lue : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln earthquakes match.</source>
+        <translation>
+            <numerusform>%Ln séisme correspond.</numerusform>
+            <numerusform>%Ln séismes correspondent.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

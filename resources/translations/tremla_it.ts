@@ -274,10 +274,6 @@
         <translation>Conteggio…</translation>
     </message>
     <message>
-        <source>%1 earthquakes match.</source>
-        <translation>Corrispondono %1 terremoti.</translation>
-    </message>
-    <message>
         <source>No earthquake matches.</source>
         <translation>Nessun terremoto corrisponde.</translation>
     </message>
@@ -294,6 +290,13 @@
     <message>
         <source>The answer could not be read: %1</source>
         <translation>Impossibile leggere la risposta: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln earthquakes match.</source>
+        <translation>
+            <numerusform>Corrisponde %Ln terremoto.</numerusform>
+            <numerusform>Corrispondono %Ln terremoti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -273,10 +273,6 @@
         <translation>件数を数えています…</translation>
     </message>
     <message>
-        <source>%1 earthquakes match.</source>
-        <translation>%1 件の地震が該当します。</translation>
-    </message>
-    <message>
         <source>No earthquake matches.</source>
         <translation>該当する地震はありません。</translation>
     </message>
@@ -293,6 +289,12 @@
     <message>
         <source>The answer could not be read: %1</source>
         <translation>応答を読み取れませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln earthquakes match.</source>
+        <translation>
+            <numerusform>%Ln 件の地震が該当します。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -273,10 +273,6 @@
         <translation>Sayılıyor…</translation>
     </message>
     <message>
-        <source>%1 earthquakes match.</source>
-        <translation>%1 deprem eşleşiyor.</translation>
-    </message>
-    <message>
         <source>No earthquake matches.</source>
         <translation>Eşleşen deprem yok.</translation>
     </message>
@@ -293,6 +289,12 @@
     <message>
         <source>The answer could not be read: %1</source>
         <translation>Yanıt okunamadı: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln earthquakes match.</source>
+        <translation>
+            <numerusform>%Ln deprem eşleşiyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

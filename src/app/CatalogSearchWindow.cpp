@@ -22,6 +22,9 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 using namespace catalog;
 
 namespace {
@@ -321,7 +324,9 @@ void CatalogSearchWindow::counted()
         return;
     }
     m_count = outcome.count;
-    m_status->setText(tr("%1 earthquakes match.").arg(QLocale().toString(m_count)));
+    // Counts of a catalogue stay far below the int that the plural forms take.
+    m_status->setText(tr("%Ln earthquakes match.", nullptr,
+                         int(std::min<qint64>(m_count, std::numeric_limits<int>::max()))));
     CatalogQuery asked = m_asked;
     if (m_count > m_limit->value()) {
         switch (m_choice(m_count, m_limit->value())) {
