@@ -25,6 +25,7 @@
 #include "TestNotificationServer.h"
 #include "TestSessionBus.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -384,6 +385,24 @@ private slots:
         QCOMPARE(editor->list()->topLevelItemCount(), 1);
         QCOMPARE(notificationsGroup()->distanceCheckBox()->text(),
                  QStringLiteral("Within 1,000 km of your position"));
+    }
+
+    // The fields that share a caption, and the list, have names of their own for screen readers.
+    void theEditorsFieldsHaveNames()
+    {
+        launch();
+        notify::WatchedPlacesEditor* editor = notificationsGroup()->watchedPlacesEditor();
+        notify::WatchedPlaceDialog dialog(izmir(), 1000);
+        const QList<std::pair<QWidget*, QString>> named{
+            {editor->list(), QStringLiteral("Watched places")},
+            {dialog.latitudeField(), QStringLiteral("Latitude")},
+            {dialog.longitudeField(), QStringLiteral("Longitude")},
+            {dialog.radiusField(), QStringLiteral("Radius")}};
+        for (const auto& [widget, name] : named) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
     }
 
     // Under miles the radius is shown and entered in miles and still kept in kilometres; one
