@@ -1,12 +1,12 @@
 #include "app/DistanceSourceMenu.h"
 
 #include "app/EarthquakeTableModel.h"
+#include "app/ListColumnsMenu.h"
 #include "platform/NotificationCenter.h"
 #include "settings/WatchedPlaces.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QMenu>
 
 void DistanceSourceMenu::fill(QMenu* menu)
@@ -29,15 +29,9 @@ void DistanceSourceMenu::fill(QMenu* menu)
     }
 }
 
-void DistanceSourceMenu::attach(QHeaderView* header, EarthquakeTableModel* model)
+void DistanceSourceMenu::attach(ListColumnsMenu* headerMenu, EarthquakeTableModel* model)
 {
-    header->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(header, &QHeaderView::customContextMenuRequested, header,
-                     [header](const QPoint& at) {
-                         QMenu menu(header);
-                         fill(&menu);
-                         menu.exec(header->viewport()->mapToGlobal(at));
-                     });
+    headerMenu->addMenuPart([](QMenu& menu, int) { fill(&menu); });
     const auto follow = [model](const platform::Notification& = {}) {
         model->setDistanceSource(WatchedPlaces::distanceSource());
     };

@@ -7,7 +7,7 @@
 #include <optional>
 
 class EarthquakeTableModel;
-class QHeaderView;
+class ListColumnsMenu;
 class QMenu;
 
 // Where the list and the detail window measure distances from: the user's position, or one
@@ -20,9 +20,9 @@ public:
     // place, the stored one checked. Choosing one stores it.
     static void fill(QMenu* menu);
 
-    // Gives the header a context menu with the choices, and keeps the model's Distance column
-    // on the stored choice.
-    static void attach(QHeaderView* header, EarthquakeTableModel* model);
+    // Adds the choices to the header's menu, and keeps the model's Distance column on the
+    // stored choice.
+    static void attach(ListColumnsMenu* headerMenu, EarthquakeTableModel* model);
 
     // The point the list sorts distances from; none for the user's position.
     static std::optional<platform::Coordinate2D> sortOrigin();

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QActionGroup>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -27,11 +28,29 @@ void ListColumnsMenu::addMenuPart(MenuPart part)
 std::unique_ptr<QMenu> ListColumnsMenu::makeMenu(int logicalSection) const
 {
     auto menu = std::make_unique<QMenu>(m_header);
+    fillMenu(*menu, logicalSection);
+    return menu;
+}
+
+void ListColumnsMenu::offerIn(QMenu* parentMenu)
+{
+    QMenu* columns = parentMenu->addMenu(tr("&Columns"));
+    columns->setObjectName(QStringLiteral("columnsMenu"));
+    // Filled afresh each time it opens, as the header's menu is.
+    connect(columns, &QMenu::aboutToShow, this, [this, columns] {
+        columns->clear();
+        qDeleteAll(columns->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+        fillMenu(*columns, -1);
+    });
+}
+
+void ListColumnsMenu::fillMenu(QMenu& menu, int logicalSection) const
+{
     const QAbstractItemModel* model = m_header->model();
     for (int logical = EarthquakeTableModel::firstAddedColumn; model && logical < m_header->count();
          ++logical) {
         QAction* action =
-            menu->addAction(model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString());
+            menu.addAction(model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString());
         action->setCheckable(true);
         action->setChecked(!m_header->isSectionHidden(logical));
         action->setData(logical);
@@ -43,10 +62,9 @@ std::unique_ptr<QMenu> ListColumnsMenu::makeMenu(int logicalSection) const
         });
     }
     for (const MenuPart& part : m_parts) {
-        menu->addSeparator();
-        part(*menu, logicalSection);
+        menu.addSeparator();
+        part(menu, logicalSection);
     }
-    return menu;
 }
 
 void ListColumnsMenu::setColumnShown(int logicalSection, bool shown)

@@ -30,11 +30,14 @@ public:
 
     // The menu for a right-click on the logical section, as it is shown.
     std::unique_ptr<QMenu> makeMenu(int logicalSection) const;
+    // The same items in a submenu "Columns" of parentMenu, for the keyboard.
+    void offerIn(QMenu* parentMenu);
 
     // Shows or hides one of the columns beyond the first five, and stores the layout.
     void setColumnShown(int logicalSection, bool shown);
 
 private:
+    void fillMenu(QMenu& menu, int logicalSection) const;
     void showMenu(const QPoint& position);
 
     QHeaderView* m_header;

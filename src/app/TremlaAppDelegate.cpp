@@ -147,7 +147,7 @@ void TremlaAppDelegate::setUpWindow()
             EarthquakeTableModel::columnIdentifiers().indexOf(m_sortDescriptors.first().key)),
         m_sortDescriptors.first().ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     table->setItemDelegate(new ColourMarkDelegate(table));
-    DistanceSourceMenu::attach(header, m_model);
+    DistanceSourceMenu::attach(m_columnsMenu, m_model);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     m_ui->progressIndicatorMain->setVisible(false);
     platform::WindowGeometryKeeper::attach(m_window.get(),
@@ -201,6 +201,7 @@ void TremlaAppDelegate::setUpWindow()
     platform::setAccessibleRole(m_ui->numberOfEarthquakesLabel, QAccessible::StatusBar);
     platform::setAccessibleRole(m_ui->elapsedTimeLabel, QAccessible::StatusBar);
     new SortByMenu(m_ui->menuView, table);
+    m_columnsMenu->offerIn(m_ui->menuView);
 }
 
 QMainWindow* TremlaAppDelegate::window() const

@@ -42,6 +42,8 @@ WatchedPlaceDialog::WatchedPlaceDialog(const WatchedPlace& place, qint64 warning
     m_name->setPlaceholderText(tr("Home, Family, Office…"));
     m_latitude = new QDoubleSpinBox(this);
     m_latitude->setObjectName(QStringLiteral("watchedPlaceLatitude"));
+    // Its caption names a row of several fields; screen readers need each field's own name.
+    m_latitude->setAccessibleName(tr("Latitude"));
     m_latitude->setRange(-90.0, 90.0);
     m_latitude->setDecimals(4);
     m_latitude->setSuffix(QStringLiteral("°"));
@@ -49,6 +51,7 @@ WatchedPlaceDialog::WatchedPlaceDialog(const WatchedPlace& place, qint64 warning
     m_latitude->setValue(place.coordinate.latitude);
     m_longitude = new QDoubleSpinBox(this);
     m_longitude->setObjectName(QStringLiteral("watchedPlaceLongitude"));
+    m_longitude->setAccessibleName(tr("Longitude"));
     m_longitude->setRange(-180.0, 180.0);
     m_longitude->setDecimals(4);
     m_longitude->setSuffix(QStringLiteral("°"));
@@ -59,6 +62,7 @@ WatchedPlaceDialog::WatchedPlaceDialog(const WatchedPlace& place, qint64 warning
     m_pickOnMap->setToolTip(tr("Choose the position with a click on a map"));
     m_radius = new QSpinBox(this);
     m_radius->setObjectName(QStringLiteral("watchedPlaceRadius"));
+    m_radius->setAccessibleName(tr("Radius"));
     // Shown and entered in the user's distance unit, kept in kilometres.
     const display::DistanceUnit unit = display::distanceUnit();
     m_radius->setRange(1, static_cast<int>(std::lround(

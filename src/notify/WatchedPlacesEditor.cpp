@@ -51,6 +51,7 @@ WatchedPlacesEditor::WatchedPlacesEditor(QWidget* parent) : QWidget(parent)
 {
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("watchedPlacesList"));
+    m_list->setAccessibleName(tr("Watched places"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     // The position is in each name's tooltip: the group has no room for a third column.

@@ -282,9 +282,50 @@ void PreferencesController::windowDidLoad()
     // The warning distance is shown and entered in the chosen unit.
     connect(m_displayGroup, &DisplayPreferencesGroup::changed, this,
             [this] { setDistanceControls(preferenceDistanceWarning()); });
+    arrangeInColumns();
     wireControls();
     setPreferenceWindowOptions();
     setPositionSourceOptions();
+}
+
+void PreferencesController::arrangeInColumns()
+{
+    auto* window = qobject_cast<QBoxLayout*>(m_window->layout());
+    if (!window || !m_displayGroup || !m_keepWatching) {
+        return;
+    }
+    // One column of every group is taller than most screens: what the list shows on the left,
+    // what watches for the user on the right, the buttons below both.
+    const QList<QWidget*> left{m_ui->reloadGroup, m_ui->feedGroup, m_ui->warningGroup,
+                               m_displayGroup};
+    const QList<QWidget*> right{m_ui->notificationsGroup, m_ui->positionGroup, m_keepWatching};
+    auto* columns = new QHBoxLayout;
+    columns->setObjectName(QStringLiteral("preferenceColumns"));
+    for (const QList<QWidget*>& groups : {left, right}) {
+        auto* column = new QVBoxLayout;
+        for (QWidget* group : groups) {
+            window->removeWidget(group);
+            column->addWidget(group);
+        }
+        column->addStretch(1);
+        columns->addLayout(column, 1);
+    }
+    window->insertLayout(0, columns);
+
+    // Tab follows the columns: the groups made in code came last in the focus chain.
+    QList<QWidget*> chain;
+    for (QWidget* group : left + right) {
+        for (QWidget* w = m_window->nextInFocusChain(); w != m_window.get();
+             w = w->nextInFocusChain()) {
+            if (group->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) {
+                chain << w;
+            }
+        }
+    }
+    chain << m_ui->resetButton << m_ui->okButton;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    }
 }
 
 void PreferencesController::wireControls()

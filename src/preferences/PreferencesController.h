@@ -123,6 +123,8 @@ private:
     static qint64 kilometresOfEntry(qint64 entered);
 
     void windowDidLoad();
+    // The groups in two columns, Tab going down the left one, then the right one.
+    void arrangeInColumns();
     void wireControls();
     // Hands an edited field's text to its action once, when its editing ends.
     void endEditing(QLineEdit* field);

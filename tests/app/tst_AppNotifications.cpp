@@ -9,6 +9,7 @@
 #include "preferences/PreferencesController.h"
 
 #include "AppFixture.h"
+#include "FeedDocument.h"
 #include "FakePositionSource.h"
 #include "NotificationCounter.h"
 #include "RecordingPlatform.h"
@@ -40,42 +41,11 @@ namespace {
 // 2026-03-01 12:00:00 UTC.
 constexpr double nowSince1970 = 1772366400.0;
 
-struct Quake
-{
-    QString id;
-    double magnitude = 3.0;
-    QString place = QStringLiteral("somewhere");
-    double secondsAgo = 600.0;
-    double latitude = 50.0;
-    double longitude = 50.0;
-    bool tsunami = false;
-    QString alert = {}; // the PAGER level, none when empty
-};
+using Quake = testsupport::FeedQuake;
 
 QByteArray feedDocument(const QList<Quake>& quakes)
 {
-    QJsonArray features;
-    for (const Quake& q : quakes) {
-        const double time = (nowSince1970 - q.secondsAgo) * 1000.0;
-        features.append(QJsonObject{
-            {"type", "Feature"},
-            {"id", q.id},
-            {"properties",
-             QJsonObject{{"mag", q.magnitude},
-                         {"place", q.place},
-                         {"time", time},
-                         {"updated", time},
-                         {"tz", 0},
-                         {"url", "https://earthquake.usgs.gov/earthquakes/eventpage/" + q.id},
-                         {"tsunami", q.tsunami ? 1 : 0},
-                         {"alert", q.alert.isEmpty() ? QJsonValue() : QJsonValue(q.alert)},
-                         {"type", "earthquake"}}},
-            {"geometry", QJsonObject{{"type", "Point"},
-                                     {"coordinates", QJsonArray{q.longitude, q.latitude, 10.0}}}},
-        });
-    }
-    return QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}})
-        .toJson(QJsonDocument::Compact);
+    return testsupport::feedDocument(quakes, nowSince1970);
 }
 
 // The run starts with these two: a strong one, so that the first download has one to keep

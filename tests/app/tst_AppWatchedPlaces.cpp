@@ -21,10 +21,12 @@
 #include "settings/WatchedPlaces.h"
 
 #include "AppFixture.h"
+#include "FeedDocument.h"
 #include "FakePositionSource.h"
 #include "TestNotificationServer.h"
 #include "TestSessionBus.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -49,39 +51,11 @@ namespace {
 // 2026-03-01 12:00:00 UTC.
 constexpr double nowSince1970 = 1772366400.0;
 
-struct Quake
-{
-    QString id;
-    double magnitude = 3.0;
-    QString place = QStringLiteral("somewhere");
-    double secondsAgo = 600.0;
-    double latitude = 50.0;
-    double longitude = 50.0;
-    bool tsunami = false;
-};
+using Quake = testsupport::FeedQuake;
 
 QByteArray feedDocument(const QList<Quake>& quakes)
 {
-    QJsonArray features;
-    for (const Quake& q : quakes) {
-        const double time = (nowSince1970 - q.secondsAgo) * 1000.0;
-        features.append(QJsonObject{
-            {"type", "Feature"},
-            {"id", q.id},
-            {"properties", QJsonObject{{"mag", q.magnitude},
-                                       {"place", q.place},
-                                       {"time", time},
-                                       {"updated", time},
-                                       {"tz", 0},
-                                       {"url", "https://earthquake.usgs.gov/" + q.id},
-                                       {"tsunami", q.tsunami ? 1 : 0},
-                                       {"type", "earthquake"}}},
-            {"geometry", QJsonObject{{"type", "Point"},
-                                     {"coordinates", QJsonArray{q.longitude, q.latitude, 10.0}}}},
-        });
-    }
-    return QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}})
-        .toJson(QJsonDocument::Compact);
+    return testsupport::feedDocument(quakes, nowSince1970);
 }
 
 const QList<Quake> known{{"known1", 6.1, "Kermadec Islands", 600.0, -30.0, -178.0},
@@ -384,6 +358,24 @@ private slots:
         QCOMPARE(editor->list()->topLevelItemCount(), 1);
         QCOMPARE(notificationsGroup()->distanceCheckBox()->text(),
                  QStringLiteral("Within 1,000 km of your position"));
+    }
+
+    // The fields that share a caption, and the list, have names of their own for screen readers.
+    void theEditorsFieldsHaveNames()
+    {
+        launch();
+        notify::WatchedPlacesEditor* editor = notificationsGroup()->watchedPlacesEditor();
+        notify::WatchedPlaceDialog dialog(izmir(), 1000);
+        const QList<std::pair<QWidget*, QString>> named{
+            {editor->list(), QStringLiteral("Watched places")},
+            {dialog.latitudeField(), QStringLiteral("Latitude")},
+            {dialog.longitudeField(), QStringLiteral("Longitude")},
+            {dialog.radiusField(), QStringLiteral("Radius")}};
+        for (const auto& [widget, name] : named) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
     }
 
     // Under miles the radius is shown and entered in miles and still kept in kilometres; one

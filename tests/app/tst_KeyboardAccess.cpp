@@ -1,5 +1,6 @@
 #include "app/CatalogSearchWindow.h"
 #include "app/EarthquakeTableModel.h"
+#include "app/ListColumnsMenu.h"
 #include "app/TremlaAppDelegate.h"
 #include "app/TremlaTextField.h"
 #include "detail/TremlaInfoController.h"
@@ -214,6 +215,35 @@ private slots:
         QCOMPARE(texts(openSortByMenu()->actions()), expected);
         QCOMPARE(expected.first(), QStringLiteral("Place"));
         QVERIFY(!expected.contains(QStringLiteral("Depth")));
+    }
+
+    // The header's menu (the columns beyond the first five, then where distances are measured
+    // from) is one menu, and View > Columns offers the same items to the keyboard.
+    void viewColumnsOffersTheHeadersMenu()
+    {
+        launch();
+        auto* columns = app()->window()->findChild<QMenu*>(QStringLiteral("columnsMenu"));
+        QVERIFY(columns);
+        QVERIFY(app()
+                    ->window()
+                    ->findChild<QMenu*>(QStringLiteral("menuView"))
+                    ->actions()
+                    .contains(columns->menuAction()));
+        emit columns->aboutToShow();
+        const std::unique_ptr<QMenu> headerMenu = app()->columnsMenu()->makeMenu(-1);
+        QCOMPARE(texts(columns->actions()), texts(headerMenu->actions()));
+        QVERIFY(texts(columns->actions()).contains(QStringLiteral("Distance from My Position")));
+        QCOMPARE(texts(columns->actions()).first(), QStringLiteral("Magnitude type"));
+
+        // Opened twice, it holds its items once.
+        emit columns->aboutToShow();
+        QCOMPARE(columns->actions().size(), headerMenu->actions().size());
+
+        QHeaderView* header = app()->tableView()->horizontalHeader();
+        const int logical = EarthquakeTableModel::firstAddedColumn;
+        QVERIFY(header->isSectionHidden(logical));
+        columns->actions().first()->trigger();
+        QVERIFY(!header->isSectionHidden(logical));
     }
 
     void tabLeavesTheTable_data()

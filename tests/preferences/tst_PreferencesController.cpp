@@ -4,10 +4,13 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "preferences/DisplayPreferencesGroup.h"
+#include "preferences/KeepWatchingGroup.h"
 #include "preferences/Stepper.h"
 #include "settings/DisplaySettings.h"
 
 #include "TestEnvironment.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -218,6 +221,66 @@ private slots:
         QVERIFY(normalColour(loaded().minutesLabel()) != disabledColour(loaded().minutesLabel()));
         verifyShowsDefaults(loaded());
         QVERIFY(m_recorder->seen.isEmpty());
+    }
+
+    // The groups stand in two columns, so that the window fits a small screen, and Tab goes
+    // down the left column, then down the right one, then to the buttons.
+    void groupsStandInTwoColumnsAndTabFollowsThem()
+    {
+        PreferencesController& c = loaded();
+        QWidget* window = c.window();
+        const QStringList left{"reloadGroup", "feedGroup", "warningGroup", "displayGroup"};
+        const QStringList right{"notificationsGroup", "positionGroup", "keepWatchingGroup"};
+        QList<QWidget*> groups;
+        for (const QString& name : left + right) {
+            QWidget* group = name == QLatin1String("displayGroup")
+                                 ? static_cast<QWidget*>(c.displayGroup())
+                             : name == QLatin1String("keepWatchingGroup")
+                                 ? static_cast<QWidget*>(c.keepWatchingGroup())
+                                 : window->findChild<QWidget*>(name);
+            QVERIFY2(group, qPrintable(name));
+            groups << group;
+        }
+        window->adjustSize();
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            for (qsizetype j = left.size(); j < groups.size(); ++j) {
+                QVERIFY2(groups.at(i)->geometry().right() < groups.at(j)->geometry().left(),
+                         qPrintable(left.at(i) + " left of " + right.at(j - left.size())));
+            }
+        }
+        QVERIFY2(window->sizeHint().height() <= 768,
+                 qPrintable(QString::number(window->sizeHint().height())));
+
+        // The group of each control that Tab reaches, in the order it reaches them.
+        QList<qsizetype> visited;
+        QWidget* first = c.window()->findChild<QWidget*>(QStringLiteral("periodicOff"));
+        QVERIFY(first);
+        QWidget* w = first;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus) {
+                for (qsizetype g = 0; g < groups.size(); ++g) {
+                    if (groups.at(g)->isAncestorOf(w)) {
+                        visited << g;
+                    }
+                }
+                if (w->objectName() == QLatin1String("okButton")) {
+                    visited << groups.size();
+                }
+            }
+            w = w->nextInFocusChain();
+        } while (w != first && w != window);
+        QVERIFY(!visited.isEmpty());
+        QVERIFY2(std::is_sorted(visited.begin(), visited.end()), qPrintable([&] {
+                     QStringList names;
+                     for (qsizetype g : visited) {
+                         names << QString::number(g);
+                     }
+                     return names.join(u' ');
+                 }()));
+        // Every group is reached.
+        for (qsizetype g = 0; g <= groups.size(); ++g) {
+            QVERIFY2(visited.contains(g), qPrintable(QString::number(g)));
+        }
     }
 
     void fillShowsTheStoreAndAnnouncesNothing()
