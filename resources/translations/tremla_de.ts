@@ -647,6 +647,13 @@
     </message>
 </context>
 <context>
+    <name>ListColumnsMenu</name>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Spalten</translation>
+    </message>
+</context>
+<context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
@@ -1732,6 +1739,18 @@ Tsunamiwarnung</translation>
         <source>Remove Place</source>
         <translation>Ort entfernen</translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
@@ -1782,6 +1801,10 @@ Tsunamiwarnung</translation>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
         <translation>Die Warnentfernung der Details, bis Sie Ihrem Standort einen eigenen Radius geben</translation>
+    </message>
+    <message>
+        <source>Watched places</source>
+        <translation>Beobachtete Orte</translation>
     </message>
 </context>
 </TS>

@@ -647,6 +647,13 @@
     </message>
 </context>
 <context>
+    <name>ListColumnsMenu</name>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Columnas</translation>
+    </message>
+</context>
+<context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
@@ -1732,6 +1739,18 @@ Alerta de tsunami</translation>
         <source>Remove Place</source>
         <translation>Quitar lugar</translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
@@ -1782,6 +1801,10 @@ Alerta de tsunami</translation>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
         <translation>La distancia de aviso de los detalles, hasta que dé a su posición un radio propio</translation>
+    </message>
+    <message>
+        <source>Watched places</source>
+        <translation>Lugares vigilados</translation>
     </message>
 </context>
 </TS>

@@ -647,6 +647,13 @@
     </message>
 </context>
 <context>
+    <name>ListColumnsMenu</name>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Colonnes</translation>
+    </message>
+</context>
+<context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
@@ -1732,6 +1739,18 @@ Alerte au tsunami</translation>
         <source>Remove Place</source>
         <translation>Retirer le lieu</translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
@@ -1782,6 +1801,10 @@ Alerte au tsunami</translation>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
         <translation>La distance d’alerte des détails, jusqu’à ce que vous donniez un rayon propre à votre position</translation>
+    </message>
+    <message>
+        <source>Watched places</source>
+        <translation>Lieux surveillés</translation>
     </message>
 </context>
 </TS>

@@ -647,6 +647,13 @@
     </message>
 </context>
 <context>
+    <name>ListColumnsMenu</name>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Colonne</translation>
+    </message>
+</context>
+<context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
@@ -1732,6 +1739,18 @@ Allerta tsunami</translation>
         <source>Remove Place</source>
         <translation>Rimuovi luogo</translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
@@ -1782,6 +1801,10 @@ Allerta tsunami</translation>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
         <translation>La distanza di avviso dei dettagli, finché non dai alla tua posizione un raggio proprio</translation>
+    </message>
+    <message>
+        <source>Watched places</source>
+        <translation>Luoghi monitorati</translation>
     </message>
 </context>
 </TS>

@@ -644,6 +644,13 @@
     </message>
 </context>
 <context>
+    <name>ListColumnsMenu</name>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>列(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
@@ -1724,6 +1731,18 @@ Tsunami Alert</source>
         <source>Remove Place</source>
         <translation>場所を削除</translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>経度</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
@@ -1774,6 +1793,10 @@ Tsunami Alert</source>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
         <translation>現在地に独自の半径を設定するまでは、詳細の警告距離</translation>
+    </message>
+    <message>
+        <source>Watched places</source>
+        <translation>見守る場所</translation>
     </message>
 </context>
 </TS>

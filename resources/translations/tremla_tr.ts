@@ -644,6 +644,13 @@
     </message>
 </context>
 <context>
+    <name>ListColumnsMenu</name>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Sütunlar</translation>
+    </message>
+</context>
+<context>
     <name>LocationServiceProbe</name>
     <message>
         <source>There is no location service on this desktop.</source>
@@ -1724,6 +1731,18 @@ Tsunami Uyarısı</translation>
         <source>Remove Place</source>
         <translation>Yeri Kaldır</translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Enlem</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Yarıçap</translation>
+    </message>
 </context>
 <context>
     <name>notify::WatchedPlacesEditor</name>
@@ -1774,6 +1793,10 @@ Tsunami Uyarısı</translation>
     <message>
         <source>The warning distance of the details, until you give your position a radius of its own</source>
         <translation>Konumunuza kendi yarıçapını verene kadar ayrıntıların uyarı uzaklığı</translation>
+    </message>
+    <message>
+        <source>Watched places</source>
+        <translation>İzlenen yerler</translation>
     </message>
 </context>
 </TS>
