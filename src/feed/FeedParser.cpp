@@ -344,58 +344,115 @@ struct Feature
     }
 };
 
+// A text of at most fifteen bytes and its length as two words, so that telling it from another
+// is two comparisons.
+struct ShortText
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    friend bool operator==(const ShortText&, const ShortText&) = default;
+};
+
+constexpr std::size_t shortTextCapacity = 15;
+
+// The words of a text of at most shortTextCapacity bytes; in two loads where sixteen bytes of
+// the text are left from the text on (textEnd, or null for a text that is not in the document).
+ShortText shortText(std::string_view text, const char* textEnd)
+{
+    ShortText words;
+    const std::size_t size = text.size();
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (textEnd && textEnd - text.data() >= 16) {
+        std::memcpy(&words.low, text.data(), sizeof words.low);
+        std::memcpy(&words.high, text.data() + 8, sizeof words.high);
+        if (size < 8) {
+            words.low &= (std::uint64_t(1) << (8 * size)) - 1;
+            words.high = 0;
+        } else {
+            words.high &= (std::uint64_t(1) << (8 * (size - 8))) - 1;
+        }
+        words.high |= std::uint64_t(size) << 56;
+        return words;
+    }
+#endif
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint64_t byte = static_cast<unsigned char>(text[i]);
+        if (i < 8) {
+            words.low |= byte << (8 * i);
+        } else {
+            words.high |= byte << (8 * (i - 8));
+        }
+    }
+    words.high |= std::uint64_t(size) << 56;
+    return words;
+}
+
 // The few texts of one of the feed's short strings ("mww", "reviewed", "earthquake", "us") are
 // made once per document, kept in the reading's share and named there by their place, instead
 // of once per record. Neighbouring features mostly share them: the last one found is tried first.
 class StringInterner
 {
 public:
-    // The place of the text in texts, appended when it is new; 0 for no string.
-    quint32 place(const Scalar& scalar, std::vector<QString>& texts)
+    // The place of the text in texts, appended when it is new; 0 for no string. textEnd is the
+    // end of the document the scalar's text lies in.
+    quint32 place(const Scalar& scalar, std::vector<QString>& texts, const char* textEnd)
     {
         if (scalar.kind != Scalar::Kind::String) {
             return 0;
         }
-        std::string unescaped;
-        std::string_view raw = scalar.text;
         if (scalar.escaped) {
-            unescaped = unescapedJsonString(raw);
-            raw = unescaped;
+            const std::string unescaped = unescapedJsonString(scalar.text);
+            return place(unescaped, nullptr, texts);
         }
-        // Most of these texts are at most seven bytes: their word tells them apart at once.
-        const std::uint64_t word = packedKey(raw);
-        const auto matches = [&](const Known& known) {
-            return known.word == word && (word != 0 || known.bytes == raw);
-        };
-        if (m_last < m_known.size() && matches(m_known[m_last])) {
-            return m_known[m_last].place;
-        }
-        for (std::size_t i = 0; i < m_known.size(); ++i) {
-            if (matches(m_known[i])) {
-                m_last = i;
-                return m_known[i].place;
+        return place(scalar.text, textEnd, texts);
+    }
+
+private:
+    quint32 place(std::string_view raw, const char* textEnd, std::vector<QString>& texts)
+    {
+        const bool isShort = raw.size() <= shortTextCapacity;
+        if (isShort) {
+            const ShortText words = shortText(raw, textEnd);
+            // A text seen before is mostly found at once in its slot of the recent ones.
+            Known& recent = m_recent[recentSlot(words)];
+            if (recent.place != 0 && recent.words == words) {
+                return recent.place;
+            }
+            for (const Known& known : m_known) {
+                if (known.words == words) {
+                    recent = known;
+                    return known.place;
+                }
             }
         }
         const auto place = static_cast<quint32>(texts.size());
         texts.push_back(utf8Text(raw));
-        // A feed with many different values here would make a long search of every one.
-        if (m_known.size() < maxKnown && raw.size() <= 32) {
-            m_last = m_known.size();
-            m_known.push_back({word, std::string(raw), place});
+        // A feed with many different values here would make a long search of every one. A
+        // longer text is made anew each time.
+        if (m_known.size() < maxKnown && isShort) {
+            const ShortText words = shortText(raw, nullptr);
+            m_known.push_back({words, place});
+            m_recent[recentSlot(words)] = m_known.back();
         }
         return place;
     }
 
-private:
     struct Known
     {
-        std::uint64_t word; // packedKey, 0 for a longer text
-        std::string bytes;
-        quint32 place;
+        ShortText words;
+        quint32 place = 0; // 0: an empty slot of m_recent
     };
     static constexpr std::size_t maxKnown = 32;
+    static constexpr int recentBits = 6;
+
+    static std::size_t recentSlot(const ShortText& words)
+    {
+        return static_cast<std::size_t>(((words.low ^ words.high) * 0x9E3779B97F4A7C15ull) >>
+                                        (64 - recentBits));
+    }
+
     std::vector<Known> m_known;
-    std::size_t m_last = 0;
+    std::array<Known, std::size_t(1) << recentBits> m_recent{};
 };
 
 struct FeedStrings
@@ -434,7 +491,8 @@ struct Settings
 // reads every property as missing; one whose "properties" is null or no object is dropped.
 std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings& settings,
                                           FeedStrings& strings,
-                                          const std::shared_ptr<FeedShare>& share)
+                                          const std::shared_ptr<FeedShare>& share,
+                                          const char* textEnd)
 {
     if (feature.properties == Shape::Other || feature.geometry != Shape::Expected ||
         feature.coordinates != Shape::Expected || feature.coordinateCount < 3 ||
@@ -471,10 +529,10 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setTsunamiAlert(feedValue(p.tsunami));
     record->setQuakeInfoURL(identifierText(p.url));
     std::vector<QString>& texts = share->texts;
-    record->setFeedShare(share, {strings.magnitudeType.place(p.magType, texts),
-                                 strings.status.place(p.status, texts),
-                                 strings.eventType.place(p.type, texts),
-                                 strings.network.place(p.net, texts)});
+    record->setFeedShare(share, {strings.magnitudeType.place(p.magType, texts, textEnd),
+                                 strings.status.place(p.status, texts, textEnd),
+                                 strings.eventType.place(p.type, texts, textEnd),
+                                 strings.network.place(p.net, texts, textEnd)});
     record->setFeedFelt(feedNumber(p.felt));
     record->setFeedCdi(feedNumber(p.cdi));
     record->setFeedMmi(feedNumber(p.mmi));
@@ -673,7 +731,7 @@ public:
                 m_feature.geometryStart,
                 static_cast<std::size_t>(m_objectEnd - m_feature.geometryStart));
         } else if (context == Context::Feature) {
-            if (auto record = makeRecord(m_feature, m_settings, m_strings, m_share)) {
+            if (auto record = makeRecord(m_feature, m_settings, m_strings, m_share, m_textEnd)) {
                 m_result.records.push_back(std::move(record));
             }
             // What the feature's values pointed to is in its record now.
