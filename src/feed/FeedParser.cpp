@@ -355,26 +355,11 @@ struct ShortText
 
 constexpr std::size_t shortTextCapacity = 15;
 
-// The words of a text of at most shortTextCapacity bytes; in two loads where sixteen bytes of
-// the text are left from the text on (textEnd, or null for a text that is not in the document).
-ShortText shortText(std::string_view text, const char* textEnd)
+// The words of a text of at most shortTextCapacity bytes.
+ShortText shortText(std::string_view text)
 {
     ShortText words;
     const std::size_t size = text.size();
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (textEnd && textEnd - text.data() >= 16) {
-        std::memcpy(&words.low, text.data(), sizeof words.low);
-        std::memcpy(&words.high, text.data() + 8, sizeof words.high);
-        if (size < 8) {
-            words.low &= (std::uint64_t(1) << (8 * size)) - 1;
-            words.high = 0;
-        } else {
-            words.high &= (std::uint64_t(1) << (8 * (size - 8))) - 1;
-        }
-        words.high |= std::uint64_t(size) << 56;
-        return words;
-    }
-#endif
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint64_t byte = static_cast<unsigned char>(text[i]);
         if (i < 8) {
@@ -387,9 +372,43 @@ ShortText shortText(std::string_view text, const char* textEnd)
     return words;
 }
 
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// The same in two loads, for a text with at least sixteen bytes from its start to textEnd.
+bool hasRoomForTwoLoads(std::string_view text, const char* textEnd)
+{
+    return text.size() <= shortTextCapacity && textEnd - text.data() >= 16;
+}
+
+ShortText shortTextInTwoLoads(std::string_view text)
+{
+    ShortText words;
+    const std::size_t size = text.size();
+    std::memcpy(&words.low, text.data(), sizeof words.low);
+    std::memcpy(&words.high, text.data() + 8, sizeof words.high);
+    if (size < 8) {
+        words.low &= (std::uint64_t(1) << (8 * size)) - 1;
+        words.high = 0;
+    } else {
+        words.high &= (std::uint64_t(1) << (8 * (size - 8))) - 1;
+    }
+    words.high |= std::uint64_t(size) << 56;
+    return words;
+}
+#else
+bool hasRoomForTwoLoads(std::string_view, const char*)
+{
+    return false;
+}
+
+ShortText shortTextInTwoLoads(std::string_view text)
+{
+    return shortText(text);
+}
+#endif
+
 // The few texts of one of the feed's short strings ("mww", "reviewed", "earthquake", "us") are
 // made once per document, kept in the reading's share and named there by their place, instead
-// of once per record. Neighbouring features mostly share them: the last one found is tried first.
+// of once per record. A text seen before is mostly found at once in its slot of the recent ones.
 class StringInterner
 {
 public:
@@ -400,20 +419,31 @@ public:
         if (scalar.kind != Scalar::Kind::String) {
             return 0;
         }
-        if (scalar.escaped) {
-            const std::string unescaped = unescapedJsonString(scalar.text);
-            return place(unescaped, nullptr, texts);
+        if (!scalar.escaped && hasRoomForTwoLoads(scalar.text, textEnd)) {
+            const ShortText words = shortTextInTwoLoads(scalar.text);
+            const Known& recent = m_recent[recentSlot(words)];
+            if (recent.place != 0 && recent.words == words) {
+                return recent.place;
+            }
         }
-        return place(scalar.text, textEnd, texts);
+        return placeOfString(scalar, texts);
     }
 
 private:
-    quint32 place(std::string_view raw, const char* textEnd, std::vector<QString>& texts)
+    [[gnu::noinline]] quint32 placeOfString(const Scalar& scalar, std::vector<QString>& texts)
+    {
+        if (scalar.escaped) {
+            const std::string unescaped = unescapedJsonString(scalar.text);
+            return placeOfText(unescaped, texts);
+        }
+        return placeOfText(scalar.text, texts);
+    }
+
+    quint32 placeOfText(std::string_view raw, std::vector<QString>& texts)
     {
         const bool isShort = raw.size() <= shortTextCapacity;
+        const ShortText words = isShort ? shortText(raw) : ShortText();
         if (isShort) {
-            const ShortText words = shortText(raw, textEnd);
-            // A text seen before is mostly found at once in its slot of the recent ones.
             Known& recent = m_recent[recentSlot(words)];
             if (recent.place != 0 && recent.words == words) {
                 return recent.place;
@@ -430,7 +460,6 @@ private:
         // A feed with many different values here would make a long search of every one. A
         // longer text is made anew each time.
         if (m_known.size() < maxKnown && isShort) {
-            const ShortText words = shortText(raw, nullptr);
             m_known.push_back({words, place});
             m_recent[recentSlot(words)] = m_known.back();
         }
