@@ -40,6 +40,18 @@ public:
         }
         return number;
     }
+    // The same for a token that lies in a text ending at textEnd: where the text goes on for
+    // textCapacity bytes, they are copied as one block, without a copy of variable length.
+    static FeedNumber numberInText(std::string_view token, const char* textEnd)
+    {
+        if (token.size() > textCapacity || textEnd - token.data() < qsizetype(textCapacity)) {
+            return number(token);
+        }
+        FeedNumber number(Kind::Number);
+        std::memcpy(number.m_text, token.data(), textCapacity);
+        number.m_length = static_cast<quint8>(token.size());
+        return number;
+    }
 
     Kind kind() const { return m_kind; }
     bool isNumber() const { return m_kind == Kind::Number; }

@@ -259,44 +259,78 @@ std::uint64_t packedKey(std::string_view key, const char* textEnd)
     return packedKey(key);
 }
 
+// The keys that are read, each with its place in Properties.
+struct ReadKey
+{
+    std::uint64_t word;
+    Scalar Properties::*slot;
+};
+
+constexpr std::array<ReadKey, 16> readKeys{{
+    {packedKey("mag"), &Properties::mag},         {packedKey("time"), &Properties::time},
+    {packedKey("place"), &Properties::place},     {packedKey("updated"), &Properties::updated},
+    {packedKey("tz"), &Properties::tz},           {packedKey("felt"), &Properties::felt},
+    {packedKey("cdi"), &Properties::cdi},         {packedKey("mmi"), &Properties::mmi},
+    {packedKey("alert"), &Properties::alert},     {packedKey("tsunami"), &Properties::tsunami},
+    {packedKey("url"), &Properties::url},         {packedKey("magType"), &Properties::magType},
+    {packedKey("status"), &Properties::status},   {packedKey("type"), &Properties::type},
+    {packedKey("sig"), &Properties::sig},         {packedKey("net"), &Properties::net},
+}};
+
+// The read keys in a table of 64 slots, each key in the slot its word multiplied by a factor
+// gives: telling a key from the dozen others of every feature is one multiplication and one
+// comparison. The factor is the first one under which no two keys share a slot.
+constexpr int keySlotBits = 6;
+constexpr std::size_t keySlotCount = std::size_t(1) << keySlotBits;
+// No word of a key: its first byte, the length, is above seven.
+constexpr std::uint64_t noKey = ~std::uint64_t(0);
+
+constexpr std::size_t keySlot(std::uint64_t word, std::uint64_t factor)
+{
+    return static_cast<std::size_t>((word * factor) >> (64 - keySlotBits));
+}
+
+constexpr std::uint64_t keySlotFactor()
+{
+    for (std::uint64_t factor = 0x9E3779B97F4A7C15ull;; factor += 0x2545F4914F6CDD1Dull) {
+        std::array<bool, keySlotCount> taken{};
+        bool collides = false;
+        for (const ReadKey& key : readKeys) {
+            const std::size_t slot = keySlot(key.word, factor);
+            collides = collides || taken[slot];
+            taken[slot] = true;
+        }
+        if (!collides) {
+            return factor;
+        }
+    }
+}
+
+constexpr std::uint64_t keyFactor = keySlotFactor();
+
+struct KeySlot
+{
+    std::uint64_t word = noKey;
+    Scalar Properties::*slot = nullptr;
+};
+
+constexpr std::array<KeySlot, keySlotCount> makeKeySlots()
+{
+    std::array<KeySlot, keySlotCount> table{};
+    for (const ReadKey& key : readKeys) {
+        KeySlot& slot = table.at(keySlot(key.word, keyFactor));
+        slot.word = key.word;
+        slot.slot = key.slot;
+    }
+    return table;
+}
+
+constexpr std::array<KeySlot, keySlotCount> keySlots = makeKeySlots();
+
 Scalar* propertySlot(Properties& properties, std::uint64_t key)
 {
-    switch (key) {
-    case packedKey("mag"):
-        return &properties.mag;
-    case packedKey("time"):
-        return &properties.time;
-    case packedKey("place"):
-        return &properties.place;
-    case packedKey("updated"):
-        return &properties.updated;
-    case packedKey("tz"):
-        return &properties.tz;
-    case packedKey("felt"):
-        return &properties.felt;
-    case packedKey("cdi"):
-        return &properties.cdi;
-    case packedKey("mmi"):
-        return &properties.mmi;
-    case packedKey("alert"):
-        return &properties.alert;
-    case packedKey("tsunami"):
-        return &properties.tsunami;
-    case packedKey("url"):
-        return &properties.url;
-    case packedKey("magType"):
-        return &properties.magType;
-    case packedKey("status"):
-        return &properties.status;
-    case packedKey("type"):
-        return &properties.type;
-    case packedKey("sig"):
-        return &properties.sig;
-    case packedKey("net"):
-        return &properties.net;
-    default:
-        return nullptr;
-    }
+    const KeySlot& slot = keySlots[keySlot(key, keyFactor)];
+    return slot.word == key ? &(properties.*slot.slot) : nullptr;
 }
 
 // Whether a key is there, and whether its value is an object (or, for "coordinates", an array).
@@ -490,7 +524,7 @@ struct FeedStrings
 };
 
 // A number of the feed as written, or what stands there instead.
-FeedNumber feedNumber(const Scalar& scalar)
+FeedNumber feedNumber(const Scalar& scalar, const char* textEnd)
 {
     switch (scalar.kind) {
     case Scalar::Kind::Missing:
@@ -498,7 +532,7 @@ FeedNumber feedNumber(const Scalar& scalar)
     case Scalar::Kind::Null:
         return FeedNumber::null();
     case Scalar::Kind::Number:
-        return FeedNumber::number(scalar.text);
+        return FeedNumber::numberInText(scalar.text, textEnd);
     default:
         return FeedNumber::other();
     }
@@ -562,10 +596,10 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
                                  strings.status.place(p.status, texts, textEnd),
                                  strings.eventType.place(p.type, texts, textEnd),
                                  strings.network.place(p.net, texts, textEnd)});
-    record->setFeedFelt(feedNumber(p.felt));
-    record->setFeedCdi(feedNumber(p.cdi));
-    record->setFeedMmi(feedNumber(p.mmi));
-    record->setSignificance(feedNumber(p.sig));
+    record->setFeedFelt(feedNumber(p.felt, textEnd));
+    record->setFeedCdi(feedNumber(p.cdi, textEnd));
+    record->setFeedMmi(feedNumber(p.mmi, textEnd));
+    record->setSignificance(feedNumber(p.sig, textEnd));
     if (share->document) {
         record->setFeedTextInShare(byteView(feature.propertiesText),
                                    byteView(feature.geometryText));
