@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <cstring>
 #include <string_view>
 
 // A number of the feed as the feed wrote it: its value and its text ("7.9", "8.806", "12"),
@@ -28,7 +29,29 @@ public:
     static FeedNumber null() { return FeedNumber(Kind::Null); }
     static FeedNumber other() { return FeedNumber(Kind::Other); }
     // A number token as the JSON text has it; its value is read when asked for.
-    static FeedNumber number(std::string_view text);
+    static FeedNumber number(std::string_view text)
+    {
+        FeedNumber number(Kind::Number);
+        if (text.size() > textCapacity) {
+            number.setLongNumber(text);
+        } else {
+            std::memcpy(number.m_text, text.data(), text.size());
+            number.m_length = static_cast<quint8>(text.size());
+        }
+        return number;
+    }
+    // The same for a token that lies in a text ending at textEnd: where the text goes on for
+    // textCapacity bytes, they are copied as one block, without a copy of variable length.
+    static FeedNumber numberInText(std::string_view token, const char* textEnd)
+    {
+        if (token.size() > textCapacity || textEnd - token.data() < qsizetype(textCapacity)) {
+            return number(token);
+        }
+        FeedNumber number(Kind::Number);
+        std::memcpy(number.m_text, token.data(), textCapacity);
+        number.m_length = static_cast<quint8>(token.size());
+        return number;
+    }
 
     Kind kind() const { return m_kind; }
     bool isNumber() const { return m_kind == Kind::Number; }
@@ -47,10 +70,13 @@ public:
 
 private:
     explicit FeedNumber(Kind kind) : m_kind(kind) {}
+    // A text too long to keep: the shortest text of its value where that fits, which reads
+    // back as the same value; otherwise the value itself, without a text.
+    void setLongNumber(std::string_view text);
 
-    // A text too long to keep: its value, and the shortest text of that value.
-    double m_longValue = 0.0;
-    // Only the first m_length characters count; the rest is never read.
+    // Only the first m_length characters count; the rest is never read. While m_long, the
+    // first bytes hold the value instead (a double, unaligned: a record holds several of
+    // these, and 16 bytes each keep them small).
     char m_text[textCapacity];
     quint8 m_length = 0;
     Kind m_kind = Kind::Absent;

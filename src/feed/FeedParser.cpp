@@ -261,44 +261,78 @@ std::uint64_t packedKey(std::string_view key, const char* textEnd)
     return packedKey(key);
 }
 
+// The keys that are read, each with its place in Properties.
+struct ReadKey
+{
+    std::uint64_t word;
+    Scalar Properties::*slot;
+};
+
+constexpr std::array<ReadKey, 16> readKeys{{
+    {packedKey("mag"), &Properties::mag},         {packedKey("time"), &Properties::time},
+    {packedKey("place"), &Properties::place},     {packedKey("updated"), &Properties::updated},
+    {packedKey("tz"), &Properties::tz},           {packedKey("felt"), &Properties::felt},
+    {packedKey("cdi"), &Properties::cdi},         {packedKey("mmi"), &Properties::mmi},
+    {packedKey("alert"), &Properties::alert},     {packedKey("tsunami"), &Properties::tsunami},
+    {packedKey("url"), &Properties::url},         {packedKey("magType"), &Properties::magType},
+    {packedKey("status"), &Properties::status},   {packedKey("type"), &Properties::type},
+    {packedKey("sig"), &Properties::sig},         {packedKey("net"), &Properties::net},
+}};
+
+// The read keys in a table of 64 slots, each key in the slot its word multiplied by a factor
+// gives: telling a key from the dozen others of every feature is one multiplication and one
+// comparison. The factor is the first one under which no two keys share a slot.
+constexpr int keySlotBits = 6;
+constexpr std::size_t keySlotCount = std::size_t(1) << keySlotBits;
+// No word of a key: its first byte, the length, is above seven.
+constexpr std::uint64_t noKey = ~std::uint64_t(0);
+
+constexpr std::size_t keySlot(std::uint64_t word, std::uint64_t factor)
+{
+    return static_cast<std::size_t>((word * factor) >> (64 - keySlotBits));
+}
+
+constexpr std::uint64_t keySlotFactor()
+{
+    for (std::uint64_t factor = 0x9E3779B97F4A7C15ull;; factor += 0x2545F4914F6CDD1Dull) {
+        std::array<bool, keySlotCount> taken{};
+        bool collides = false;
+        for (const ReadKey& key : readKeys) {
+            const std::size_t slot = keySlot(key.word, factor);
+            collides = collides || taken[slot];
+            taken[slot] = true;
+        }
+        if (!collides) {
+            return factor;
+        }
+    }
+}
+
+constexpr std::uint64_t keyFactor = keySlotFactor();
+
+struct KeySlot
+{
+    std::uint64_t word = noKey;
+    Scalar Properties::*slot = nullptr;
+};
+
+constexpr std::array<KeySlot, keySlotCount> makeKeySlots()
+{
+    std::array<KeySlot, keySlotCount> table{};
+    for (const ReadKey& key : readKeys) {
+        KeySlot& slot = table.at(keySlot(key.word, keyFactor));
+        slot.word = key.word;
+        slot.slot = key.slot;
+    }
+    return table;
+}
+
+constexpr std::array<KeySlot, keySlotCount> keySlots = makeKeySlots();
+
 Scalar* propertySlot(Properties& properties, std::uint64_t key)
 {
-    switch (key) {
-    case packedKey("mag"):
-        return &properties.mag;
-    case packedKey("time"):
-        return &properties.time;
-    case packedKey("place"):
-        return &properties.place;
-    case packedKey("updated"):
-        return &properties.updated;
-    case packedKey("tz"):
-        return &properties.tz;
-    case packedKey("felt"):
-        return &properties.felt;
-    case packedKey("cdi"):
-        return &properties.cdi;
-    case packedKey("mmi"):
-        return &properties.mmi;
-    case packedKey("alert"):
-        return &properties.alert;
-    case packedKey("tsunami"):
-        return &properties.tsunami;
-    case packedKey("url"):
-        return &properties.url;
-    case packedKey("magType"):
-        return &properties.magType;
-    case packedKey("status"):
-        return &properties.status;
-    case packedKey("type"):
-        return &properties.type;
-    case packedKey("sig"):
-        return &properties.sig;
-    case packedKey("net"):
-        return &properties.net;
-    default:
-        return nullptr;
-    }
+    const KeySlot& slot = keySlots[keySlot(key, keyFactor)];
+    return slot.word == key ? &(properties.*slot.slot) : nullptr;
 }
 
 // Whether a key is there, and whether its value is an object (or, for "coordinates", an array).
@@ -346,58 +380,144 @@ struct Feature
     }
 };
 
+// A text of at most fifteen bytes and its length as two words, so that telling it from another
+// is two comparisons.
+struct ShortText
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    friend bool operator==(const ShortText&, const ShortText&) = default;
+};
+
+constexpr std::size_t shortTextCapacity = 15;
+
+// The words of a text of at most shortTextCapacity bytes.
+ShortText shortText(std::string_view text)
+{
+    ShortText words;
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint64_t byte = static_cast<unsigned char>(text[i]);
+        if (i < 8) {
+            words.low |= byte << (8 * i);
+        } else {
+            words.high |= byte << (8 * (i - 8));
+        }
+    }
+    words.high |= std::uint64_t(size) << 56;
+    return words;
+}
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// The same in two loads, for a text with at least sixteen bytes from its start to textEnd.
+bool hasRoomForTwoLoads(std::string_view text, const char* textEnd)
+{
+    return text.size() <= shortTextCapacity && textEnd - text.data() >= 16;
+}
+
+ShortText shortTextInTwoLoads(std::string_view text)
+{
+    ShortText words;
+    const std::size_t size = text.size();
+    std::memcpy(&words.low, text.data(), sizeof words.low);
+    std::memcpy(&words.high, text.data() + 8, sizeof words.high);
+    if (size < 8) {
+        words.low &= (std::uint64_t(1) << (8 * size)) - 1;
+        words.high = 0;
+    } else {
+        words.high &= (std::uint64_t(1) << (8 * (size - 8))) - 1;
+    }
+    words.high |= std::uint64_t(size) << 56;
+    return words;
+}
+#else
+bool hasRoomForTwoLoads(std::string_view, const char*)
+{
+    return false;
+}
+
+ShortText shortTextInTwoLoads(std::string_view text)
+{
+    return shortText(text);
+}
+#endif
+
 // The few texts of one of the feed's short strings ("mww", "reviewed", "earthquake", "us") are
 // made once per document, kept in the reading's share and named there by their place, instead
-// of once per record. Neighbouring features mostly share them: the last one found is tried first.
+// of once per record. A text seen before is mostly found at once in its slot of the recent ones.
 class StringInterner
 {
 public:
-    // The place of the text in texts, appended when it is new; 0 for no string.
-    quint32 place(const Scalar& scalar, std::vector<QString>& texts)
+    // The place of the text in texts, appended when it is new; 0 for no string. textEnd is the
+    // end of the document the scalar's text lies in.
+    quint32 place(const Scalar& scalar, std::vector<QString>& texts, const char* textEnd)
     {
         if (scalar.kind != Scalar::Kind::String) {
             return 0;
         }
-        std::string unescaped;
-        std::string_view raw = scalar.text;
+        if (!scalar.escaped && hasRoomForTwoLoads(scalar.text, textEnd)) {
+            const ShortText words = shortTextInTwoLoads(scalar.text);
+            const Known& recent = m_recent[recentSlot(words)];
+            if (recent.place != 0 && recent.words == words) {
+                return recent.place;
+            }
+        }
+        return placeOfString(scalar, texts);
+    }
+
+private:
+    [[gnu::noinline]] quint32 placeOfString(const Scalar& scalar, std::vector<QString>& texts)
+    {
         if (scalar.escaped) {
-            unescaped = unescapedJsonString(raw);
-            raw = unescaped;
+            const std::string unescaped = unescapedJsonString(scalar.text);
+            return placeOfText(unescaped, texts);
         }
-        // Most of these texts are at most seven bytes: their word tells them apart at once.
-        const std::uint64_t word = packedKey(raw);
-        const auto matches = [&](const Known& known) {
-            return known.word == word && (word != 0 || known.bytes == raw);
-        };
-        if (m_last < m_known.size() && matches(m_known[m_last])) {
-            return m_known[m_last].place;
-        }
-        for (std::size_t i = 0; i < m_known.size(); ++i) {
-            if (matches(m_known[i])) {
-                m_last = i;
-                return m_known[i].place;
+        return placeOfText(scalar.text, texts);
+    }
+
+    quint32 placeOfText(std::string_view raw, std::vector<QString>& texts)
+    {
+        const bool isShort = raw.size() <= shortTextCapacity;
+        const ShortText words = isShort ? shortText(raw) : ShortText();
+        if (isShort) {
+            Known& recent = m_recent[recentSlot(words)];
+            if (recent.place != 0 && recent.words == words) {
+                return recent.place;
+            }
+            for (const Known& known : m_known) {
+                if (known.words == words) {
+                    recent = known;
+                    return known.place;
+                }
             }
         }
         const auto place = static_cast<quint32>(texts.size());
         texts.push_back(utf8Text(raw));
-        // A feed with many different values here would make a long search of every one.
-        if (m_known.size() < maxKnown && raw.size() <= 32) {
-            m_last = m_known.size();
-            m_known.push_back({word, std::string(raw), place});
+        // A feed with many different values here would make a long search of every one. A
+        // longer text is made anew each time.
+        if (m_known.size() < maxKnown && isShort) {
+            m_known.push_back({words, place});
+            m_recent[recentSlot(words)] = m_known.back();
         }
         return place;
     }
 
-private:
     struct Known
     {
-        std::uint64_t word; // packedKey, 0 for a longer text
-        std::string bytes;
-        quint32 place;
+        ShortText words;
+        quint32 place = 0; // 0: an empty slot of m_recent
     };
     static constexpr std::size_t maxKnown = 32;
+    static constexpr int recentBits = 6;
+
+    static std::size_t recentSlot(const ShortText& words)
+    {
+        return static_cast<std::size_t>(((words.low ^ words.high) * 0x9E3779B97F4A7C15ull) >>
+                                        (64 - recentBits));
+    }
+
     std::vector<Known> m_known;
-    std::size_t m_last = 0;
+    std::array<Known, std::size_t(1) << recentBits> m_recent{};
 };
 
 struct FeedStrings
@@ -406,7 +526,7 @@ struct FeedStrings
 };
 
 // A number of the feed as written, or what stands there instead.
-FeedNumber feedNumber(const Scalar& scalar)
+FeedNumber feedNumber(const Scalar& scalar, const char* textEnd)
 {
     switch (scalar.kind) {
     case Scalar::Kind::Missing:
@@ -414,7 +534,7 @@ FeedNumber feedNumber(const Scalar& scalar)
     case Scalar::Kind::Null:
         return FeedNumber::null();
     case Scalar::Kind::Number:
-        return FeedNumber::number(scalar.text);
+        return FeedNumber::numberInText(scalar.text, textEnd);
     default:
         return FeedNumber::other();
     }
@@ -436,7 +556,8 @@ struct Settings
 // reads every property as missing; one whose "properties" is null or no object is dropped.
 std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings& settings,
                                           FeedStrings& strings,
-                                          const std::shared_ptr<FeedShare>& share)
+                                          const std::shared_ptr<FeedShare>& share,
+                                          const char* textEnd)
 {
     if (feature.properties == Shape::Other || feature.geometry != Shape::Expected ||
         feature.coordinates != Shape::Expected || feature.coordinateCount < 3 ||
@@ -473,14 +594,14 @@ std::shared_ptr<TremlaDetails> makeRecord(const Feature& feature, const Settings
     record->setTsunamiAlert(feedValue(p.tsunami));
     record->setQuakeInfoURL(identifierText(p.url));
     std::vector<QString>& texts = share->texts;
-    record->setFeedShare(share, {strings.magnitudeType.place(p.magType, texts),
-                                 strings.status.place(p.status, texts),
-                                 strings.eventType.place(p.type, texts),
-                                 strings.network.place(p.net, texts)});
-    record->setFeedFelt(feedNumber(p.felt));
-    record->setFeedCdi(feedNumber(p.cdi));
-    record->setFeedMmi(feedNumber(p.mmi));
-    record->setSignificance(feedNumber(p.sig));
+    record->setFeedShare(share, {strings.magnitudeType.place(p.magType, texts, textEnd),
+                                 strings.status.place(p.status, texts, textEnd),
+                                 strings.eventType.place(p.type, texts, textEnd),
+                                 strings.network.place(p.net, texts, textEnd)});
+    record->setFeedFelt(feedNumber(p.felt, textEnd));
+    record->setFeedCdi(feedNumber(p.cdi, textEnd));
+    record->setFeedMmi(feedNumber(p.mmi, textEnd));
+    record->setSignificance(feedNumber(p.sig, textEnd));
     if (share->document) {
         record->setFeedTextInShare(byteView(feature.propertiesText),
                                    byteView(feature.geometryText));
@@ -675,7 +796,7 @@ public:
                 m_feature.geometryStart,
                 static_cast<std::size_t>(m_objectEnd - m_feature.geometryStart));
         } else if (context == Context::Feature) {
-            if (auto record = makeRecord(m_feature, m_settings, m_strings, m_share)) {
+            if (auto record = makeRecord(m_feature, m_settings, m_strings, m_share, m_textEnd)) {
                 m_result.records.push_back(std::move(record));
             }
             // What the feature's values pointed to is in its record now.

@@ -801,6 +801,17 @@ private slots:
                                      << QByteArray("\"sig\":1013");
         QTest::newRow("sig null") << QByteArray("sig") << QByteArray("null") << "" << -1
                                   << QByteArray("\"sig\":null");
+        // A text longer than a record keeps: the shortest text of its value where that is
+        // short enough, none otherwise; the feed's own object keeps it as written.
+        QTest::newRow("sig written long")
+            << QByteArray("sig") << QByteArray("1013.000000000000000") << "1013" << -1
+            << QByteArray("\"sig\":1013.000000000000000");
+        QTest::newRow("mmi written long")
+            << QByteArray("mmi") << QByteArray("8.8060000000000000001") << "8.806" << 8
+            << QByteArray("\"mmi\":8.8060000000000000001");
+        QTest::newRow("cdi with too many digits")
+            << QByteArray("cdi") << QByteArray("7.12345678901234567") << "" << 7
+            << QByteArray("\"cdi\":7.12345678901234567");
     }
     void feedNumbersKeepWhatTheFeedWrote()
     {
@@ -823,6 +834,18 @@ private slots:
                                     .section('\n', 1, 1)
                                     .split('\t');
         QCOMPARE(tsv.at(listColumnNames().indexOf(column)), cell);
+        // The record's value is the number the feed wrote, however long its text.
+        const QString field =
+            key == "sig" ? QStringLiteral("significance")
+                         : QStringLiteral("feed") + QChar(QLatin1Char(key[0])).toUpper() +
+                               QString::fromLatin1(key.mid(1));
+        bool isNumber = false;
+        const double written = QString::fromLatin1(value).toDouble(&isNumber);
+        const QVariant read = record.valueForKey(field);
+        QCOMPARE(read.isValid(), isNumber);
+        if (isNumber) {
+            QCOMPARE(read.toDouble(), written);
+        }
         if (key == "felt") {
             QCOMPARE(record.felt(), reading);
         } else if (key == "cdi") {

@@ -219,6 +219,8 @@ private slots:
     void onlyANumberTzFixesTheOffset();
     void stringFields_data();
     void stringFields();
+    void shortTextsOfManyFeatures_data();
+    void shortTextsOfManyFeatures();
     void feedValues_data();
     void feedValues();
     void everyOtherPropertyIsKept_data();
@@ -783,6 +785,68 @@ void TestFeedParser::stringFields()
     if (value.isValid()) {
         QCOMPARE(read.metaType(), QMetaType::fromType<QString>());
         QCOMPARE(read.toString(), value.toString());
+    }
+}
+
+// The short texts of the feed are made once per document: each record still has its own
+// feature's text, however its neighbours' differ, and an escaped text is the same text.
+void TestFeedParser::shortTextsOfManyFeatures_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArrayList>("values"); // as the JSON text has them
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("neighbours differ")
+        << QByteArray("net") << "network"
+        << QByteArrayList{"\"us\"", "\"ci\"", "\"us\"", "\"nc\"", "\"ci\"", "\"us\""}
+        << QStringList{"us", "ci", "us", "nc", "ci", "us"};
+    QTest::newRow("escaped and plain")
+        << QByteArray("magType") << "magnitudeType"
+        << QByteArrayList{"\"mww\"", R"("m\u0077w")", "\"ml\"", "\"mww\""}
+        << QStringList{"mww", "mww", "ml", "mww"};
+    QTest::newRow("longer than eight bytes, differing after them")
+        << QByteArray("type") << "eventType"
+        << QByteArrayList{"\"earthquake\"", "\"earthquakes\"", "\"earthquake\"", "\"earthquakez\""}
+        << QStringList{"earthquake", "earthquakes", "earthquake", "earthquakez"};
+    QTest::newRow("longer than fifteen bytes")
+        << QByteArray("type") << "eventType"
+        << QByteArrayList{"\"chemical explosion\"", "\"chemical explosioN\"",
+                          "\"chemical explosion\""}
+        << QStringList{"chemical explosion", "chemical explosioN", "chemical explosion"};
+    QTest::newRow("differing in length only")
+        << QByteArray("status") << "status"
+        << QByteArrayList{"\"ab\"", R"("ab\u0000")", "\"ab\"", R"("ab\u0000\u0000")"}
+        << QStringList{"ab", QString::fromUtf8("ab\0", 3), "ab", QString::fromUtf8("ab\0\0", 4)};
+    QTest::newRow("empty and absent")
+        << QByteArray("net") << "network" << QByteArrayList{"\"\"", "null", "\"us\"", "\"\"", "5"}
+        << QStringList{"", QString(), "us", "", QString()};
+    // More different texts than a reading remembers, then the same again the other way round.
+    QByteArrayList many;
+    QStringList manyTexts;
+    for (int i = 0; i < 80; ++i) {
+        const QString text = QStringLiteral("n%1").arg(i < 40 ? i : 79 - i);
+        many << "\"" + text.toUtf8() + "\"";
+        manyTexts << text;
+    }
+    QTest::newRow("many different ones") << QByteArray("net") << "network" << many << manyTexts;
+}
+
+void TestFeedParser::shortTextsOfManyFeatures()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, field);
+    QFETCH(QByteArrayList, values);
+    QFETCH(QStringList, texts);
+    QByteArrayList features;
+    for (const QByteArray& value : values) {
+        features << feature("\"mag\":1,\"time\":1,\"" + key + "\":" + value);
+    }
+    const ParseResult result = parse(collection(features.join(',')));
+    QCOMPARE(result.records.size(), std::size_t(texts.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QVariant read = result.records[std::size_t(i)]->valueForKey(field);
+        QCOMPARE(read.isValid(), !texts[i].isNull());
+        QCOMPARE(read.toString(), texts[i]);
     }
 }
 
