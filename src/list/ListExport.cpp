@@ -142,12 +142,24 @@ double distanceKilometres(float metres)
 
 QString distanceNumberText(const TremlaDetails& record)
 {
-    return record.isUnknownDistance() ? QString() : fixed(distanceKilometres(record.distanceFromHere()), 2);
+    return record.isUnknownDistance() ? QString()
+                                      : fixed(distanceKilometres(record.distanceFromHere()), 2);
+}
+
+// The feed's text of a number, or, where that was too long to keep, the value written so that
+// it reads back the same; empty for a null, a missing value or one that is no finite number.
+QByteArray feedNumberBytes(const FeedNumber& number)
+{
+    const std::string_view text = number.textUtf8();
+    if (!text.empty() || !number.isNumber() || !std::isfinite(number.value())) {
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return QByteArray::number(number.value(), 'g', 17);
 }
 
 QString feedNumberText(const FeedNumber& number)
 {
-    return number.text();
+    return QString::fromLatin1(feedNumberBytes(number));
 }
 
 QString alertText(const FeedValue& value)
@@ -471,9 +483,15 @@ void appendRow(RowBuffer& out, const TremlaDetails& record, char separator, Deli
     for (const FeedNumber* number :
          {&record.feedFelt(), &record.feedCdi(), &record.feedMmi(), &record.significance()}) {
         out.append(separator);
-        // A number's text is plain ASCII without anything to quote.
+        // A number's text is plain ASCII without anything to quote; one too long to keep is
+        // written from its value (rare: the copy costs nothing in the common case).
         const std::string_view text = number->textUtf8();
-        out.append(text.data(), static_cast<qsizetype>(text.size()));
+        if (!text.empty() || !number->isNumber()) {
+            out.append(text.data(), static_cast<qsizetype>(text.size()));
+        } else {
+            const QByteArray full = feedNumberBytes(*number);
+            out.append(full.constData(), full.size());
+        }
     }
     out.append(separator);
     if (record.timeUpdated() && record.feedGaveUpdated()) {
@@ -769,12 +787,8 @@ void appendFeedNumber(QByteArray& out, const char* key, const FeedNumber& number
     out += ",\"";
     out += key;
     out += "\":";
-    if (number.isNumber()) {
-        const std::string_view text = number.textUtf8();
-        out.append(text.data(), static_cast<qsizetype>(text.size()));
-    } else {
-        out += "null";
-    }
+    const QByteArray text = feedNumberBytes(number);
+    out += text.isEmpty() ? QByteArray("null") : text;
 }
 
 void appendJsonTextOrNull(QByteArray& out, const QString& text)
@@ -938,12 +952,8 @@ void appendFeature(QByteArray& out, const TremlaDetails& record)
         appendJsonTextOrNull(out, record.eventType());
     }
     if (column(SignificanceColumn, "significance")) {
-        const std::string_view text = record.significance().textUtf8();
-        if (text.empty()) {
-            out += "null";
-        } else {
-            out.append(text.data(), static_cast<qsizetype>(text.size()));
-        }
+        const QByteArray text = feedNumberBytes(record.significance());
+        out += text.isEmpty() ? QByteArray("null") : text;
     }
     if (column(NetworkColumn, "network")) {
         appendJsonTextOrNull(out, record.network());

@@ -802,7 +802,7 @@ private slots:
         QTest::newRow("sig null") << QByteArray("sig") << QByteArray("null") << "" << -1
                                   << QByteArray("\"sig\":null");
         // A text longer than a record keeps: the shortest text of its value where that is
-        // short enough, none otherwise; the feed's own object keeps it as written.
+        // short enough, else the value in full; the feed's own object keeps it as written.
         QTest::newRow("sig written long")
             << QByteArray("sig") << QByteArray("1013.000000000000000") << "1013" << -1
             << QByteArray("\"sig\":1013.000000000000000");
@@ -810,7 +810,7 @@ private slots:
             << QByteArray("mmi") << QByteArray("8.8060000000000000001") << "8.806" << 8
             << QByteArray("\"mmi\":8.8060000000000000001");
         QTest::newRow("cdi with too many digits")
-            << QByteArray("cdi") << QByteArray("7.12345678901234567") << "" << 7
+            << QByteArray("cdi") << QByteArray("7.12345678901234567") << "7.1234567890123452" << 7
             << QByteArray("\"cdi\":7.12345678901234567");
     }
     void feedNumbersKeepWhatTheFeedWrote()
