@@ -50,12 +50,11 @@ KeepWatchingGroup::KeepWatchingGroup(QWidget* parent)
 
 void KeepWatchingGroup::refresh()
 {
-    const platform::UserDefaults& defaults = platform::UserDefaults::standard();
     const std::pair<QCheckBox*, bool> states[] = {
         {m_runInBackground, PreferencesStore::runInBackground()},
         {m_startAtLogin, PreferencesStore::startAtLogin()},
-        {m_keepLastList, defaults.boolForKey(keys::TremlaKeepLastList)},
-        {m_keepSelection, defaults.boolForKey(keys::TremlaKeepSelection)},
+        {m_keepLastList, PreferencesStore::preferenceKeepLastList()},
+        {m_keepSelection, PreferencesStore::preferenceKeepSelection()},
     };
     for (const auto& [box, on] : states) {
         const QSignalBlocker blocker(box);

@@ -205,6 +205,5 @@ QString WatchedPlaces::distanceText(double kilometres)
 
 QString WatchedPlaces::distanceUnitSuffix()
 {
-    return display::distanceUnit() == display::DistanceUnit::Miles ? QStringLiteral(" mi")
-                                                                   : QStringLiteral(" km");
+    return QLatin1Char(' ') + display::distanceUnitName(display::distanceUnit());
 }
